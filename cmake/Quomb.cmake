@@ -1,0 +1,59 @@
+# Build settings shared by every target of the project.
+
+add_library(quomb_options INTERFACE)
+target_compile_options(quomb_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+target_include_directories(quomb_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_definitions(quomb_options INTERFACE
+  QUOMB_VERSION="${PROJECT_VERSION}"
+  QUOMB_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+if(QUOMB_DEVELOPMENT)
+  target_compile_definitions(quomb_options INTERFACE QUOMB_DEVELOPMENT=1)
+endif()
+if(QUOMB_SANITIZE)
+  target_compile_options(quomb_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(quomb_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(QUOMB_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "QUOMB_FUZZ needs clang (use the fuzz preset)")
+  endif()
+  target_compile_options(quomb_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+  target_link_options(quomb_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# A static library made of every .cpp below the given folders. Each folder owns its
+# sources; adding a file needs no edit here.
+function(quomb_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    file(WRITE ${stub} "// ${name} has no sources yet\n")
+    set(sources ${stub})
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC quomb_options ${ARG_DEPS})
+endfunction()
+
+# One test program per folder of tests; each test case is its own CTest test.
+function(quomb_test_program name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "QUOMB_TEST=1")
+endfunction()

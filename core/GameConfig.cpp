@@ -1,0 +1,14 @@
+#include "core/GameConfig.h"
+
+namespace core {
+
+std::vector<engine::ConfigKey> GameConfigKeys() {
+  return {
+      {"dataFolder", "", false,
+       "Per-user data folder; empty means $XDG_DATA_HOME/quomb-rpg (~/.local/share/quomb-rpg)."},
+      {"devRun", false, true,
+       "Development run: turns on the game's development switches. Development builds only."},
+  };
+}
+
+}  // namespace core

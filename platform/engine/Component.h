@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+class Object;
+class World;
+class Component;
+
+// What a contact or trigger hook is told: the other side of the touch.
+struct Contact {
+  Ref<Object> other;                // the object whose collider was touched
+  Ref<Component> otherCollider;     // that collider
+  Ref<Component> collider;          // this object's collider that touched it
+  Vec2 point;                       // a world point of the touch (collisions only)
+  Vec2 normal;                      // from this collider towards the other (collisions only)
+};
+
+// Behaviour attached to one object. The hooks are called in the order of
+// FrameOrder.h: Awake when the object is first active in the hierarchy, OnEnable
+// whenever it becomes active and enabled, Start before its first step or frame,
+// then Update / FixedUpdate / LateUpdate, and OnDisable / OnDestroy at the end.
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  Object& object() const { return *object_; }
+  World& world() const;
+  const Time& time() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an object that is active in the hierarchy, and not destroyed.
+  bool isActiveAndEnabled() const;
+  bool destroyed() const { return !token_->alive; }
+
+  // A weak reference to this component; empty once it is destroyed.
+  template <class Self = Component>
+  Ref<Self> ref() {
+    return Ref<Self>(static_cast<Self*>(this), token_);
+  }
+
+  // Routines run on this component; all stop when its object is disabled or destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+  // Stops the routine behind handle, starts the new one and stores its handle there.
+  void RestartRoutine(RoutineHandle& handle, Routine routine);
+  bool IsRunning(RoutineHandle handle) const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  virtual void OnCollisionEnter(const Contact&) {}
+  virtual void OnCollisionStay(const Contact&) {}
+  virtual void OnCollisionExit(const Contact&) {}
+  virtual void OnTriggerEnter(const Contact&) {}
+  virtual void OnTriggerStay(const Contact&) {}
+  virtual void OnTriggerExit(const Contact&) {}
+
+ private:
+  friend class Object;
+  friend class World;
+
+  Object* object_ = nullptr;
+  std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
+  std::vector<RoutineHandle> routines_;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool onEnableCalled_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool tornDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Number and time texts that never depend on the process locale.
+
+std::string FormatInt(int64_t value);
+// "#,###": thousands grouped with ",", and the empty text for 0.
+std::string FormatGrouped(int64_t value);
+// Shortest text that reads back as the same value, with "." as decimal point.
+std::string FormatFloat(double value);
+
+std::optional<int64_t> ParseInt(std::string_view text);
+std::optional<int32_t> ParseInt32(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
+std::optional<float> ParseFloat(std::string_view text);
+
+// A calendar date and time of day, with no zone of its own.
+struct DateTime {
+  int year = 1, month = 1, day = 1;
+  int hour = 0, minute = 0, second = 0;
+  bool operator==(const DateTime&) const = default;
+  auto operator<=>(const DateTime&) const = default;
+};
+
+// "MM/dd/yyyy HH:mm:ss", two-digit fields and a four-digit year.
+std::string FormatTime(const DateTime& time);
+// Reads that form back; empty for anything else or an impossible date.
+std::optional<DateTime> ParseTime(std::string_view text);
+
+// Seconds since 1970-01-01 00:00:00 in the same reckoning (no leap seconds).
+int64_t ToUnixSeconds(const DateTime& time);
+DateTime FromUnixSeconds(int64_t seconds);
+int DaysInMonth(int year, int month);
+
+}  // namespace engine

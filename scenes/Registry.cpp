@@ -1,0 +1,17 @@
+#include "scenes/Registry.h"
+
+#include "scenes/SceneNames.h"
+
+namespace scenes {
+namespace {
+
+void BuildBoot(engine::World& world) {
+  // The start-up manager's object; the start-up chain is assembled on it.
+  world.CreateObject("SystemManager");
+}
+
+}  // namespace
+
+void RegisterAll(engine::World& world) { world.RegisterScene(kBootScene, BuildBoot); }
+
+}  // namespace scenes

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace scenes {
+
+inline constexpr const char* kBootScene = "Boot";
+
+}  // namespace scenes

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the release and the sanitizer builds and runs every test in both.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+jobs="$(nproc)"
+for preset in release sanitize; do
+  echo "== $preset: configure and build"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j"$jobs"
+  echo "== $preset: tests"
+  ctest --preset "$preset" -j"$jobs"
+done
