@@ -2,4 +2,6 @@
 
 #include "scenes/App.h"
 
-int main(int argc, char** argv) { return scenes::RunApp(argc, argv); }
+int main(int argc, char** argv) {
+  return scenes::RunApp(argc, argv);
+}

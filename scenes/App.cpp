@@ -45,13 +45,17 @@ Options ParseOptions(int argc, char** argv) {
       o.version = true;
     } else if (arg == "--config") {
       auto v = value();
-      if (!v) o.error = "--config needs a file";
-      else o.configFile = std::filesystem::path(*v);
+      if (!v)
+        o.error = "--config needs a file";
+      else
+        o.configFile = std::filesystem::path(*v);
     } else if (arg == "--frames") {
       auto v = value();
       auto n = v ? engine::ParseInt32(*v) : std::nullopt;
-      if (!n || *n < 1) o.error = "--frames needs a whole number of at least 1";
-      else o.frames = *n;
+      if (!n || *n < 1)
+        o.error = "--frames needs a whole number of at least 1";
+      else
+        o.frames = *n;
     } else {
       o.error = "unknown option " + std::string(arg);
     }
@@ -97,8 +101,9 @@ int RunApp(int argc, char** argv) {
   engine::World world;
   world.random().SeedAllFromOperatingSystem();
   RegisterAll(world);
-  std::printf("Quomb RPG %s: there is no window yet; running the boot scene headless for %d frames.\n",
-              QUOMB_VERSION, options.frames);
+  std::printf(
+      "Quomb RPG %s: there is no window yet; running the boot scene headless for %d frames.\n",
+      QUOMB_VERSION, options.frames);
   if (!world.LoadSceneNow(kBootScene)) return 1;
   int frame = 0;
   engine::RunFrameLoop(world, 60, [&] { return frame++ < options.frames; });

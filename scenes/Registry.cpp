@@ -12,6 +12,8 @@ void BuildBoot(engine::World& world) {
 
 }  // namespace
 
-void RegisterAll(engine::World& world) { world.RegisterScene(kBootScene, BuildBoot); }
+void RegisterAll(engine::World& world) {
+  world.RegisterScene(kBootScene, BuildBoot);
+}
 
 }  // namespace scenes

@@ -8,11 +8,17 @@
 
 namespace engine {
 
-Component::~Component() { token_->alive = false; }
+Component::~Component() {
+  token_->alive = false;
+}
 
-World& Component::world() const { return object_->world(); }
+World& Component::world() const {
+  return object_->world();
+}
 
-const Time& Component::time() const { return object_->world().time(); }
+const Time& Component::time() const {
+  return object_->world().time();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

@@ -17,11 +17,11 @@ class Component;
 
 // What a contact or trigger hook is told: the other side of the touch.
 struct Contact {
-  Ref<Object> other;                // the object whose collider was touched
-  Ref<Component> otherCollider;     // that collider
-  Ref<Component> collider;          // this object's collider that touched it
-  Vec2 point;                       // a world point of the touch (collisions only)
-  Vec2 normal;                      // from this collider towards the other (collisions only)
+  Ref<Object> other;             // the object whose collider was touched
+  Ref<Component> otherCollider;  // that collider
+  Ref<Component> collider;       // this object's collider that touched it
+  Vec2 point;                    // a world point of the touch (collisions only)
+  Vec2 normal;                   // from this collider towards the other (collisions only)
 };
 
 // Behaviour attached to one object. The hooks are called in the order of

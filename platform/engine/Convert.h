@@ -18,7 +18,11 @@ constexpr Int TruncSaturate(double value) {
   return static_cast<Int>(value);
 }
 
-inline int32_t TruncToInt(double value) { return TruncSaturate<int32_t>(value); }
-inline int64_t TruncToInt64(double value) { return TruncSaturate<int64_t>(value); }
+inline int32_t TruncToInt(double value) {
+  return TruncSaturate<int32_t>(value);
+}
+inline int64_t TruncToInt64(double value) {
+  return TruncSaturate<int64_t>(value);
+}
 
 }  // namespace engine

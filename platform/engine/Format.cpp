@@ -45,10 +45,18 @@ std::optional<T> ParseWhole(std::string_view text) {
 
 }  // namespace
 
-std::optional<int64_t> ParseInt(std::string_view text) { return ParseWhole<int64_t>(text); }
-std::optional<int32_t> ParseInt32(std::string_view text) { return ParseWhole<int32_t>(text); }
-std::optional<double> ParseDouble(std::string_view text) { return ParseWhole<double>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return ParseWhole<float>(text); }
+std::optional<int64_t> ParseInt(std::string_view text) {
+  return ParseWhole<int64_t>(text);
+}
+std::optional<int32_t> ParseInt32(std::string_view text) {
+  return ParseWhole<int32_t>(text);
+}
+std::optional<double> ParseDouble(std::string_view text) {
+  return ParseWhole<double>(text);
+}
+std::optional<float> ParseFloat(std::string_view text) {
+  return ParseWhole<float>(text);
+}
 
 int DaysInMonth(int year, int month) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -114,8 +122,12 @@ DateTime FromUnixSeconds(int64_t seconds) {
   int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
   int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
   int64_t y = yoe + era * 400 + (m <= 2);
-  return {static_cast<int>(y), m, d, static_cast<int>(rest / 3600),
-          static_cast<int>(rest % 3600 / 60), static_cast<int>(rest % 60)};
+  return {static_cast<int>(y),
+          m,
+          d,
+          static_cast<int>(rest / 3600),
+          static_cast<int>(rest % 3600 / 60),
+          static_cast<int>(rest % 60)};
 }
 
 }  // namespace engine

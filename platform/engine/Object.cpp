@@ -18,7 +18,8 @@ Vec3 Rotate(Vec3 v, float degrees) {
 
 }  // namespace
 
-Object::Object(World& world, std::string objectName) : name(std::move(objectName)), world_(&world) {}
+Object::Object(World& world, std::string objectName)
+    : name(std::move(objectName)), world_(&world) {}
 
 Object::~Object() {
   token_->alive = false;

@@ -18,7 +18,8 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT: an empty reference
-  Ref(T* target, std::shared_ptr<const LifeToken> token) : target_(target), token_(std::move(token)) {}
+  Ref(T* target, std::shared_ptr<const LifeToken> token)
+      : target_(target), token_(std::move(token)) {}
   template <class U>
   Ref(T* target, const Ref<U>& same) : target_(target), token_(same.Token()) {}
 

@@ -106,11 +106,17 @@ struct WaitAwaiter {
 };
 
 // Waits this many seconds of game time (frozen while the time scale is 0).
-inline WaitAwaiter Wait(double seconds) { return {{WaitKind::GameTime, seconds, {}}}; }
+inline WaitAwaiter Wait(double seconds) {
+  return {{WaitKind::GameTime, seconds, {}}};
+}
 // Waits this many seconds of real time, whatever the time scale.
-inline WaitAwaiter WaitRealtime(double seconds) { return {{WaitKind::RealTime, seconds, {}}}; }
+inline WaitAwaiter WaitRealtime(double seconds) {
+  return {{WaitKind::RealTime, seconds, {}}};
+}
 // Waits until the next frame's routine phase.
-inline WaitAwaiter NextFrame() { return {{WaitKind::NextFrame, 0, {}}}; }
+inline WaitAwaiter NextFrame() {
+  return {{WaitKind::NextFrame, 0, {}}};
+}
 // Checks the condition once a frame, from the next frame on.
 inline WaitAwaiter Until(std::function<bool()> predicate) {
   return {{WaitKind::Until, 0, std::move(predicate)}};

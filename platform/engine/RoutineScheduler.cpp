@@ -92,7 +92,9 @@ void RoutineScheduler::Suspend(uint32_t slot, std::coroutine_handle<> top, WaitR
   }
 }
 
-void RoutineScheduler::MarkFinished(uint32_t slot) { slots_[slot].finished = true; }
+void RoutineScheduler::MarkFinished(uint32_t slot) {
+  slots_[slot].finished = true;
+}
 
 bool RoutineScheduler::Waiting(const Entry& e) const {
   const Slot& s = slots_[e.slot];

@@ -12,7 +12,7 @@ struct Time {
   float unscaledDeltaTime = 0;  // real length of the frame, capped at kMaximumDeltaTime
   float fixedDeltaTime = static_cast<float>(kFixedDeltaTime);
   float timeScale = 1;
-  double time = 0;              // game time: the sum of scaled frame times
+  double time = 0;  // game time: the sum of scaled frame times
   double realtimeSinceStartup = 0;
   int64_t frameCount = 0;
   int64_t fixedStepCount = 0;

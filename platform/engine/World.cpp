@@ -11,7 +11,8 @@ namespace {
 World* g_current = nullptr;
 
 constexpr SceneId kKeptScene = 0;
-constexpr double kStepEpsilon = 1e-9;
+// Frame times add up with rounding error; a step this close to due is due.
+constexpr double kStepEpsilon = 1e-6;
 constexpr float kProgressPerFrame = 0.45f;
 constexpr float kProgressHeld = 0.9f;
 
@@ -51,7 +52,9 @@ World::~World() {
   if (g_current == this) g_current = previous_;
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+  return g_current;
+}
 
 void World::Tick(double frameSeconds) {
   inTick_ = true;
@@ -67,7 +70,7 @@ void World::Tick(double frameSeconds) {
   dispatcher_->Drain();
   RunHooks(Phase::Dispatch);
   RunHooks(Phase::Input);
-  RunFixedSteps();
+  RunFixedSteps(capped * time_.timeScale);
   RunStartPass();
   RunPass(&Component::Update);
   RunHooks(Phase::Update);
@@ -105,8 +108,8 @@ void World::RunHooks(Phase phase) {
   std::erase_if(list, [](const Hook& h) { return !h.run; });
 }
 
-void World::RunFixedSteps() {
-  accumulator_ += time_.deltaTime;
+void World::RunFixedSteps(double scaledDelta) {
+  accumulator_ += scaledDelta;
   float frameDelta = time_.deltaTime;
   while (accumulator_ + kStepEpsilon >= kFixedDeltaTime) {
     accumulator_ = std::max(0.0, accumulator_ - kFixedDeltaTime);
@@ -207,7 +210,9 @@ void World::OnAttached(Component* c) {
     WakeComponent(*c);
 }
 
-void World::BeginConstruction() { ++constructionDepth_; }
+void World::BeginConstruction() {
+  ++constructionDepth_;
+}
 
 void World::EndConstruction() {
   if (--constructionDepth_ > 0) return;
@@ -288,9 +293,13 @@ void World::Deactivate(Object& object) {
 }
 
 void World::MarkDestroyed(Object& object) {
+  // Routines stop at once: nothing may run on an object that reads as gone.
   VisitSubtree(object, [](Object& o) {
     o.token_->alive = false;
-    for (auto& c : o.components_) c->token_->alive = false;
+    for (auto& c : o.components_) {
+      c->token_->alive = false;
+      c->StopAllRoutines();
+    }
   });
 }
 
@@ -343,6 +352,7 @@ void World::Destroy(Object* object) {
 void World::Destroy(Component* component) {
   if (!component || component->destroyed()) return;
   component->token_->alive = false;
+  component->StopAllRoutines();
   componentDestroyQueue_.push_back(component);
 }
 
@@ -400,7 +410,9 @@ void World::RegisterTemplate(std::string path, TemplateFactory factory) {
   templates_[std::move(path)] = std::move(factory);
 }
 
-bool World::HasTemplate(std::string_view path) const { return templates_.contains(path); }
+bool World::HasTemplate(std::string_view path) const {
+  return templates_.contains(path);
+}
 
 Object* World::Instantiate(std::string_view path, Object* parent) {
   auto it = templates_.find(path);
@@ -479,7 +491,9 @@ void World::RegisterScene(std::string name, SceneBuilder builder) {
   builders_[std::move(name)] = std::move(builder);
 }
 
-bool World::HasScene(std::string_view name) const { return builders_.contains(name); }
+bool World::HasScene(std::string_view name) const {
+  return builders_.contains(name);
+}
 
 void World::LoadScene(std::string name, LoadMode mode) {
   auto load = std::make_shared<SceneLoad>();

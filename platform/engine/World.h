@@ -100,7 +100,7 @@ class World {
   };
 
   void RunHooks(Phase phase);
-  void RunFixedSteps();
+  void RunFixedSteps(double scaledDelta);
   void RunStartPass();
   void RunPass(void (Component::*hook)());
   void RunEndOfFrame();

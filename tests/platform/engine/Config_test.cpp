@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/Config.h"
+
+namespace {
+
+std::vector<engine::ConfigKey> Keys() {
+  return {{"servers", nlohmann::json::array({"a", "b"}), false, ""},
+          {"port", 13, false, ""},
+          {"scale", 1.5, false, ""},
+          {"devRun", false, true, ""}};
+}
+
+TEST(ConfigTest, DefaultsHoldUntilOverridden) {
+  engine::Config config(Keys(), false);
+  EXPECT_EQ(config.GetStringList("servers"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(config.GetInt("port"), 13);
+  EXPECT_FALSE(config.GetBool("devRun"));
+  EXPECT_TRUE(config.LoadText(R"({"port": 1300, "scale": 2})").empty());
+  EXPECT_EQ(config.GetInt("port"), 1300);
+  EXPECT_DOUBLE_EQ(config.GetDouble("scale"), 2.0) << "a whole number fits a decimal setting";
+  EXPECT_EQ(config.GetStringList("servers").size(), 2u);
+}
+
+TEST(ConfigTest, OverrideFileIsRead) {
+  auto path = std::filesystem::temp_directory_path() / "quomb-config-test.json";
+  std::ofstream(path) << R"({"servers": ["local"]})";
+  engine::Config config(Keys(), false);
+  EXPECT_TRUE(config.LoadFile(path).empty());
+  EXPECT_EQ(config.GetStringList("servers"), (std::vector<std::string>{"local"}));
+  std::filesystem::remove(path);
+  EXPECT_THROW(config.LoadFile(path), engine::ConfigError) << "a named file must exist";
+}
+
+TEST(ConfigTest, DevelopmentKeyIgnoredWithAWarningInARelease) {
+  engine::Config release(Keys(), false);
+  auto warnings = release.LoadText(R"({"devRun": true})");
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("devRun"), std::string::npos);
+  EXPECT_FALSE(release.GetBool("devRun"));
+
+  engine::Config development(Keys(), true);
+  EXPECT_TRUE(development.LoadText(R"({"devRun": true})").empty());
+  EXPECT_TRUE(development.GetBool("devRun"));
+}
+
+TEST(ConfigTest, BadMembersWarnAndBadFilesFail) {
+  engine::Config config(Keys(), false);
+  auto warnings = config.LoadText(R"({"port": "thirteen", "colour": 1})");
+  EXPECT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(config.GetInt("port"), 13);
+  EXPECT_THROW(config.LoadText("{not json"), engine::ConfigError);
+  EXPECT_THROW(config.LoadText("[1, 2]"), engine::ConfigError);
+  EXPECT_THROW(config.Get("nothing"), engine::ConfigError);
+}
+
+}  // namespace

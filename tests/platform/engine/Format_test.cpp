@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdint>
+#include <locale>
+#include <string>
+
+#include "platform/engine/Format.h"
+
+namespace {
+
+// Every format test runs under a locale whose decimal point is ",", and fails
+// (rather than skips) when the machine cannot switch to it.
+class FormatTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "de_DE.UTF-8 is missing: run scripts/setup.sh";
+    std::locale::global(std::locale("de_DE.UTF-8"));
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
+  }
+  void TearDown() override {
+    std::setlocale(LC_ALL, previous_.c_str());
+    std::locale::global(std::locale::classic());
+  }
+
+ private:
+  std::string previous_;
+};
+
+TEST_F(FormatTest, GroupedThousands) {
+  struct Case {
+    int64_t value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, ""},
+      {7, "7"},
+      {999, "999"},
+      {1000, "1,000"},
+      {123456, "123,456"},
+      {1234567, "1,234,567"},
+      {-1500, "-1,500"},
+      {INT64_MAX, "9,223,372,036,854,775,807"},
+      {INT64_MIN, "-9,223,372,036,854,775,808"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::FormatGrouped(c.value), c.text) << c.value;
+}
+
+TEST_F(FormatTest, NumbersUseThePointAndReadBack) {
+  EXPECT_EQ(engine::FormatInt(-42), "-42");
+  EXPECT_EQ(engine::FormatFloat(1.5), "1.5");
+  for (double v : {0.1, 2.5e-7, 1234.5678, -3.0}) {
+    auto back = engine::ParseDouble(engine::FormatFloat(v));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, v);
+  }
+  EXPECT_EQ(engine::ParseFloat("0.25"), 0.25f);
+  EXPECT_FALSE(engine::ParseDouble("0,25").has_value());
+  EXPECT_FALSE(engine::ParseDouble("").has_value());
+}
+
+TEST_F(FormatTest, WholeNumberParsing) {
+  EXPECT_EQ(engine::ParseInt32("12"), 12);
+  EXPECT_EQ(engine::ParseInt32("+12"), 12);
+  EXPECT_EQ(engine::ParseInt32("-3"), -3);
+  for (const char* bad : {"", "1.0", "1e3", " 1", "12a", "99999999999", "+"})
+    EXPECT_FALSE(engine::ParseInt32(bad).has_value()) << bad;
+}
+
+TEST_F(FormatTest, TimeTextRoundTrips) {
+  engine::DateTime t{2026, 3, 7, 9, 5, 1};
+  EXPECT_EQ(engine::FormatTime(t), "03/07/2026 09:05:01");
+  EXPECT_EQ(engine::ParseTime("03/07/2026 09:05:01"), t);
+  engine::DateTime leap{2024, 2, 29, 23, 59, 59};
+  EXPECT_EQ(engine::ParseTime(engine::FormatTime(leap)), leap);
+  for (const char* bad : {"", "3/7/2026 09:05:01", "02/30/2026 00:00:00", "13/01/2026 00:00:00",
+                          "01/01/2026 24:00:00", "01/01/2026T00:00:00", "01/01/2026 00:00:00Z",
+                          "02/29/2025 00:00:00"})
+    EXPECT_FALSE(engine::ParseTime(bad).has_value()) << bad;
+}
+
+TEST_F(FormatTest, UnixSecondsRoundTrip) {
+  EXPECT_EQ(engine::ToUnixSeconds({1970, 1, 1, 0, 0, 0}), 0);
+  EXPECT_EQ(engine::ToUnixSeconds({2000, 3, 1, 0, 0, 0}), 951868800);
+  for (int64_t s : {int64_t{0}, int64_t{951868799}, int64_t{1798675200}, int64_t{-86401}})
+    EXPECT_EQ(engine::ToUnixSeconds(engine::FromUnixSeconds(s)), s) << s;
+}
+
+}  // namespace

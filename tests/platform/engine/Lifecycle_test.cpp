@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/HeadlessRunner.h"
+#include "tests/platform/engine/Recorder.h"
+
+using engine::Component;
+using engine::Object;
+using enginetest::Recorder;
+using Log = std::vector<std::string>;
+
+namespace {
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  Log log;  // first, so that it outlives the world's final destroy hooks
+  engine::HeadlessRunner runner;
+  engine::World& world = runner.world();
+
+  Object* Make(const std::string& name, Object* parent = nullptr) {
+    Object* o = world.CreateObject(name, parent);
+    o->AddComponent<Recorder>(&log);
+    return o;
+  }
+  // The log so far, without physics steps unless asked for.
+  Log Take(bool withSteps = false) {
+    Log out;
+    for (auto& line : std::exchange(log, {}))
+      if (withSteps || line.find(".FixedUpdate") == std::string::npos) out.push_back(line);
+    return out;
+  }
+  void Frame() { runner.Step(1, 0.01); }
+};
+
+TEST_F(LifecycleTest, NewActiveObjectWakesAtOnceAndStartsBeforeItsFirstUpdate) {
+  Make("A");
+  EXPECT_EQ(Take(), (Log{"A.Awake", "A.OnEnable"}));
+  Frame();
+  EXPECT_EQ(Take(), (Log{"A.Start", "A.Update", "A.LateUpdate"}));
+  Frame();
+  EXPECT_EQ(Take(), (Log{"A.Update", "A.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, StartComesBeforeTheFirstFixedUpdate) {
+  Make("A");
+  Take();
+  runner.Step(1, 0.02);
+  EXPECT_EQ(Take(true), (Log{"A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
+  Object* a = world.CreateObject("A");
+  a->SetActive(false);
+  a->AddComponent<Recorder>(&log);
+  Frame();
+  EXPECT_TRUE(Take().empty());
+  a->SetActive(true);
+  EXPECT_EQ(Take(), (Log{"A.Awake", "A.OnEnable"}));
+  a->SetActive(false);
+  a->SetActive(true);
+  EXPECT_EQ(Take(), (Log{"A.OnDisable", "A.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ChildrenFollowTheirParentsActivation) {
+  Object* parent = Make("P");
+  Object* child = Make("C", parent);
+  Frame();
+  Take();
+  parent->SetActive(false);
+  EXPECT_EQ(Take(), (Log{"P.OnDisable", "C.OnDisable"}));
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_FALSE(child->activeInHierarchy());
+  Frame();
+  EXPECT_TRUE(Take().empty()) << "no frame hooks while the parent is inactive";
+  child->SetActive(false);
+  parent->SetActive(true);
+  EXPECT_EQ(Take(), (Log{"P.OnEnable"}));
+  child->SetActive(true);
+  EXPECT_EQ(Take(), (Log{"C.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ChildAddedUnderInactiveParentWakesWithIt) {
+  Object* parent = world.CreateObject("P");
+  parent->SetActive(false);
+  Make("C", parent);
+  EXPECT_TRUE(Take().empty());
+  parent->SetActive(true);
+  EXPECT_EQ(Take(), (Log{"C.Awake", "C.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredButReferencesEmptyAtOnce) {
+  Object* a = Make("A");
+  Object* child = Make("B", a);
+  engine::Ref<Object> ref = a->ref();
+  engine::Ref<Recorder> childRecorder = child->GetComponent<Recorder>()->ref<Recorder>();
+  Frame();
+  Take();
+  world.Destroy(a);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(childRecorder) << "children go with their parent";
+  EXPECT_TRUE(Take().empty()) << "hooks wait for the end of the frame";
+  Frame();
+  EXPECT_EQ(Take(), (Log{"A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy"}));
+  Frame();
+  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(world.Find("A"), nullptr);
+}
+
+TEST_F(LifecycleTest, NeverAwokenComponentGetsNoDestroyHook) {
+  Object* a = world.CreateObject("A");
+  a->SetActive(false);
+  a->AddComponent<Recorder>(&log);
+  world.DestroyImmediate(a);
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoFrameHooks) {
+  Object* a = Make("A");
+  Frame();
+  Take();
+  auto* r = a->GetComponent<Recorder>();
+  r->SetEnabled(false);
+  Frame();
+  EXPECT_EQ(Take(), (Log{"A.OnDisable"}));
+  r->SetEnabled(true);
+  Frame();
+  EXPECT_EQ(Take(), (Log{"A.OnEnable", "A.Update", "A.LateUpdate"}));
+}
+
+// Creates one object on its first Update.
+class Spawner : public Component {
+ public:
+  explicit Spawner(std::function<void()> spawn) : spawn_(std::move(spawn)) {}
+  void Update() override {
+    if (!done_) spawn_();
+    done_ = true;
+  }
+
+ private:
+  std::function<void()> spawn_;
+  bool done_ = false;
+};
+
+TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
+  world.CreateObject("S")->AddComponent<Spawner>([&] { Make("New"); });
+  Frame();
+  EXPECT_EQ(Take(), (Log{"New.Awake", "New.OnEnable"}));
+  Frame();
+  EXPECT_EQ(Take(), (Log{"New.Start", "New.Update", "New.LateUpdate"}));
+}
+
+// Reads a field in Awake, to show construction scopes set fields first.
+class Configured : public Component {
+ public:
+  int value = 0;
+  int seenInAwake = -1;
+  void Awake() override { seenInAwake = value; }
+};
+
+TEST_F(LifecycleTest, ConstructionScopeWakesAfterFieldsAreSet) {
+  Configured* c;
+  {
+    engine::ConstructionScope scope(world);
+    c = world.CreateObject("A")->AddComponent<Configured>();
+    c->value = 7;
+    EXPECT_EQ(c->seenInAwake, -1);
+  }
+  EXPECT_EQ(c->seenInAwake, 7);
+}
+
+TEST_F(LifecycleTest, TemplatesMakeNamedClones) {
+  world.RegisterTemplate("Item/Item", [&](engine::World& w) {
+    Object* o = w.CreateObject("Item");
+    o->AddComponent<Recorder>(&log);
+    return o;
+  });
+  Object* made = world.Instantiate("Item/Item", engine::Vec3{2, 3});
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->name, "Item(Clone)");
+  EXPECT_EQ(made->position(), (engine::Vec3{2, 3}));
+  EXPECT_EQ(Take(), (Log{"Item(Clone).Awake", "Item(Clone).OnEnable"}));
+  EXPECT_EQ(world.Instantiate("No/Such"), nullptr);
+}
+
+TEST(TransformTest, WorldPositionFollowsParentsAndFacing) {
+  engine::World world;
+  Object* parent = world.CreateObject("P");
+  parent->localPosition = {10, 0};
+  parent->localScale = {-1, 1, 1};  // facing left
+  Object* child = world.CreateObject("C", parent);
+  child->localPosition = {2, 1};
+  EXPECT_EQ(child->position(), (engine::Vec3{8, 1}));
+  child->SetPosition({0, 0});
+  EXPECT_EQ(child->localPosition, (engine::Vec3{10, 0}));
+  child->SetParent(nullptr);
+  EXPECT_EQ(child->position(), (engine::Vec3{0, 0}));
+  EXPECT_EQ(child->localScale.x, -1) << "world scale kept on reparenting";
+}
+
+TEST(FindTest, FindsActiveObjectsByNameTagAndType) {
+  std::vector<std::string> log;
+  engine::World world;
+  Object* a = world.CreateObject("A");
+  a->tag = "Item";
+  Object* b = world.CreateObject("B", a);
+  b->AddComponent<Recorder>(&log);
+  EXPECT_EQ(world.Find("B"), b);
+  EXPECT_EQ(world.FindWithTag("Item"), a);
+  EXPECT_EQ(world.FindObjectOfType<Recorder>(), b->GetComponent<Recorder>());
+  a->SetActive(false);
+  EXPECT_EQ(world.Find("B"), nullptr);
+  EXPECT_EQ(world.FindObjectOfType<Recorder>(), nullptr);
+  EXPECT_NE(world.FindObjectOfType<Recorder>(true), nullptr);
+  EXPECT_EQ(a->FindChild("B"), b) << "child search sees inactive children";
+}
+
+}  // namespace
