@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "platform/engine/HeadlessRunner.h"
@@ -21,6 +22,7 @@ struct StepCase {
   std::vector<double> frames;
   float timeScale;
   int expectedSteps;
+  friend void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class FixedStepTest : public ::testing::TestWithParam<StepCase> {};
