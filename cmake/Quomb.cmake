@@ -2,6 +2,9 @@
 
 add_library(quomb_options INTERFACE)
 target_compile_options(quomb_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+# GCC 12 reports -Wrestrict inside libstdc++'s own string concatenation at -O2
+# (a false positive in the standard headers, not in our code).
+target_compile_options(quomb_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 target_include_directories(quomb_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(quomb_options INTERFACE
   QUOMB_VERSION="${PROJECT_VERSION}"
