@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace audio {
+
+// Finds the sound file of a clip's resource path under the sound folder: the path
+// as given when it names a file, else with ".ogg", ".wav", ".mp3" or ".flac". A
+// clip with no file, or one that cannot be decoded, is reported once and stays
+// silent from then on; the game has no recorded sound yet, so this is normal.
+class ClipLibrary {
+ public:
+  using Reporter = std::function<void(const std::string&)>;
+
+  explicit ClipLibrary(std::filesystem::path root, Reporter report = {});
+
+  // content/sound/ of the source tree.
+  static std::filesystem::path DefaultRoot();
+  // Writes "audio: ..." lines to standard error.
+  static Reporter StandardErrorReporter();
+
+  const std::filesystem::path& root() const { return root_; }
+  // The clip's file, or nothing for a silent clip.
+  std::optional<std::filesystem::path> Resolve(const std::string& clip);
+  // Silences a clip for good, saying why the first time.
+  void MarkBroken(const std::string& clip, const std::string& why);
+
+ private:
+  std::optional<std::filesystem::path> Find(const std::string& clip) const;
+  void ReportOnce(const std::string& clip, const std::string& message);
+
+  std::filesystem::path root_;
+  Reporter report_;
+  std::map<std::string, std::filesystem::path, std::less<>> found_;
+  std::set<std::string, std::less<>> silent_;
+};
+
+}  // namespace audio

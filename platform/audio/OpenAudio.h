@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/ClipLibrary.h"
+
+namespace audio {
+
+struct AudioOptions {
+  bool enabled = true;  // false: the null output, with no attempt at a device
+  std::filesystem::path soundRoot = ClipLibrary::DefaultRoot();
+  ClipLibrary::Reporter report;  // standard error when empty
+};
+
+// The SDL_mixer output on the default sound device. When no device can be opened
+// (a machine with no sound, a virtual display in CI) it says so in one message and
+// gives the null output, so the game goes on in silence.
+std::unique_ptr<AudioBackend> OpenAudio(const AudioOptions& options = {});
+
+}  // namespace audio
