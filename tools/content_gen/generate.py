@@ -9,10 +9,13 @@ writes nothing and fails when a CSV differs from what the parameters give (for
 finding hand edits that the parameters would undo).
 """
 
+import sys
+
+sys.dont_write_bytecode = True  # keep the source folder clean
+
 import argparse
 import filecmp
 import os
-import sys
 import tempfile
 
 import commerce
