@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "platform/engine/Math.h"
+#include "platform/input/Key.h"
+
+namespace input {
+
+// Pointer positions are screen points: canvas pixels, origin bottom-left, y up.
+struct PointerEvent {
+  enum class Type { Down, Up, Move, Scroll };
+  Type type = Type::Move;
+  engine::Vec2 position;
+  engine::Vec2 scroll;  // wheel notches (Scroll only), y up
+};
+
+struct KeyEvent {
+  Key key = Key::Unknown;
+  bool down = true;
+  bool repeat = false;  // held down long enough to repeat
+};
+
+// Typed text, as the keyboard layout makes it (UTF-8).
+struct TextEvent {
+  std::string text;
+};
+
+// The window was closed.
+struct QuitEvent {};
+
+using InputEvent = std::variant<PointerEvent, KeyEvent, TextEvent, QuitEvent>;
+
+}  // namespace input

@@ -1,0 +1,33 @@
+#include "platform/input/KeyMap.h"
+
+namespace input {
+
+KeyMap KeyMap::Desktop() {
+  KeyMap m;
+  m.Bind(Key::Left, Action::MoveLeft);
+  m.Bind(Key::A, Action::MoveLeft);
+  m.Bind(Key::Right, Action::MoveRight);
+  m.Bind(Key::D, Action::MoveRight);
+  m.Bind(Key::Up, Action::Up);
+  m.Bind(Key::W, Action::Up);
+  m.Bind(Key::Space, Action::Jump);
+  m.Bind(Key::Escape, Action::Back);
+  for (int slot = 0; slot < 9; ++slot) m.Bind(DigitKey(slot + 1), SkillAction(slot));
+  return m;
+}
+
+std::vector<Action> KeyMap::ActionsOf(Key key) const {
+  std::vector<Action> out;
+  for (auto& [k, a] : bindings_)
+    if (k == key) out.push_back(a);
+  return out;
+}
+
+std::vector<Key> KeyMap::KeysOf(Action action) const {
+  std::vector<Key> out;
+  for (auto& [k, a] : bindings_)
+    if (a == action) out.push_back(k);
+  return out;
+}
+
+}  // namespace input

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "platform/input/Key.h"
+
+namespace input {
+
+// What a key means to the game on the desktop, in place of the phone's touch
+// controls and back key.
+enum class Action {
+  MoveLeft,
+  MoveRight,
+  Up,
+  Jump,
+  Back,
+  Skill1,
+  Skill2,
+  Skill3,
+  Skill4,
+  Skill5,
+  Skill6,
+  Skill7,
+  Skill8,
+  Skill9,
+};
+
+inline constexpr int kActionCount = static_cast<int>(Action::Skill9) + 1;
+
+// The skill slot action for slot 0 to 8.
+constexpr Action SkillAction(int slot) {
+  return static_cast<Action>(static_cast<int>(Action::Skill1) + slot);
+}
+
+class KeyMap {
+ public:
+  // Arrows or A/D move, Up or W is up, Space jumps, 1 to 9 are the skill slots,
+  // Escape is the back key.
+  static KeyMap Desktop();
+
+  void Bind(Key key, Action action) { bindings_.emplace_back(key, action); }
+  void Clear() { bindings_.clear(); }
+  std::vector<Action> ActionsOf(Key key) const;
+  std::vector<Key> KeysOf(Action action) const;
+
+ private:
+  std::vector<std::pair<Key, Action>> bindings_;
+};
+
+}  // namespace input

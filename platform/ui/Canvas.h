@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace ui {
+
+enum class RenderMode {
+  ScreenOverlay,  // over the world, in canvas pixels of the 1280 x 720 reference
+  WorldSpace,     // in the world, in the world's sorting order (health bars, labels)
+};
+
+// The root of a tree of widgets. A window opens and closes by enabling its
+// canvas: a disabled canvas is neither drawn nor hit by pointers.
+class Canvas : public engine::Component {
+ public:
+  static constexpr float kReferenceWidth = 1280;
+  static constexpr float kReferenceHeight = 720;
+
+  RenderMode renderMode = RenderMode::ScreenOverlay;
+  int sortingOrder = 0;                  // interface canvases: higher draws on top
+  std::string sortingLayer = "Default";  // world-space canvases, with sortingOrder
+  // Whether pointers reach this canvas's widgets; off, it is still drawn.
+  bool pointerInput = true;
+
+  // How many window pixels one reference pixel is (the canvas is scaled to the window).
+  float scaleFactor() const;
+  // Places an interface canvas over the whole screen and lays out its widgets.
+  void Layout();
+  // The nearest enclosing canvas, or this one when it is a root.
+  Canvas* rootCanvas();
+  bool shown() const { return isActiveAndEnabled(); }
+};
+
+}  // namespace ui

@@ -1,0 +1,185 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasTree.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenPoint.h"
+#include "platform/ui/TextInput.h"
+
+namespace ui {
+
+void EventSystem::OnEnable() {
+  auto* in = object().GetComponent<input::Input>();
+  if (!in) return;
+  in->pointerHandler = [this](const input::PointerEvent& e) { HandlePointer(e); };
+  in->keyHandler = [this](const input::KeyEvent& e) { return HandleKey(e); };
+  in->textHandler = [this](std::string_view t) { HandleText(t); };
+}
+
+void EventSystem::OnDisable() {
+  if (auto* in = object().GetComponent<input::Input>()) {
+    in->pointerHandler = nullptr;
+    in->keyHandler = nullptr;
+    in->textHandler = nullptr;
+  }
+  down_ = false;
+}
+
+std::vector<RaycastHit> EventSystem::RaycastAll(engine::Vec2 screen) const {
+  auto layerOf = [this](const Canvas& c) {
+    return sortingLayers ? sortingLayers->Index(c.sortingLayer) : 0;
+  };
+  std::vector<RaycastHit> hits;
+  for (Canvas* canvas : RootCanvasesInDrawOrder(world(), layerOf)) {
+    if (!canvas->pointerInput) continue;
+    auto point = ScreenToCanvasWorld(*canvas, screen);
+    if (!point) continue;
+    VisitCanvas(*canvas, [&](Graphic& g, const Clips& clips) {
+      if (!g.raycastTarget) return;
+      const RectTransform* rt = g.rectTransform();
+      if (!rt || !rt->Contains(*point)) return;
+      for (const RectTransform* clip : clips)
+        if (!clip->Contains(*point)) return;
+      const Canvas* own = g.object().GetComponentInParent<Canvas>();
+      if (own && !own->pointerInput) return;
+      hits.push_back({g.object().ref(), g.ref<Graphic>()});
+    });
+  }
+  std::reverse(hits.begin(), hits.end());
+  return hits;
+}
+
+engine::Object* EventSystem::RaycastTop(engine::Vec2 screen) const {
+  auto hits = RaycastAll(screen);
+  return hits.empty() ? nullptr : hits.front().object.Get();
+}
+
+EventSystem::Target EventSystem::FindHandler(engine::Object* from,
+                                             bool (PointerHandler::*takes)() const) {
+  for (engine::Object* o = from; o; o = o->parent())
+    for (auto& c : o->components()) {
+      auto* h = dynamic_cast<PointerHandler*>(c.get());
+      if (h && c->isActiveAndEnabled() && (h->*takes)()) return {c->ref(), h};
+    }
+  return {};
+}
+
+void EventSystem::SetSelected(engine::Object* object) {
+  if (engine::Component* f = focused_.Get(); f && &f->object() != object) {
+    focused_.Reset();
+    if (auto* h = dynamic_cast<PointerHandler*>(f)) h->OnDeselect();
+  }
+  lastPressed_ = object ? object->ref() : engine::Ref<engine::Object>();
+}
+
+void EventSystem::HandlePointer(const input::PointerEvent& e) {
+  using Type = input::PointerEvent::Type;
+  switch (e.type) {
+    case Type::Down:
+      Press(e.position);
+      break;
+    case Type::Move:
+      Move(e.position);
+      break;
+    case Type::Up:
+      Release(e.position);
+      break;
+    case Type::Scroll:
+      Scroll(e.position, e.scroll);
+      break;
+  }
+}
+
+void EventSystem::Press(engine::Vec2 at) {
+  data_ = {};
+  data_.position = data_.pressPosition = at;
+  engine::Object* hit = RaycastTop(at);
+  data_.hovered = hit ? hit->ref() : engine::Ref<engine::Object>();
+  press_ = FindHandler(hit, &PointerHandler::TakesPress);
+  drag_ = FindHandler(hit, &PointerHandler::TakesDrag);
+  engine::Object* pressed = press_.Get() ? &press_.component->object() : nullptr;
+  SetSelected(pressed);
+  data_.pressed = lastPressed_;
+  down_ = true;
+  clickable_ = press_.Get() != nullptr;
+  if (PointerHandler* h = press_.Get()) h->OnPointerDown(data_);
+}
+
+void EventSystem::Move(engine::Vec2 at) {
+  data_.delta = at - data_.position;
+  data_.position = at;
+  if (!down_) return;
+  PointerHandler* drag = drag_.Get();
+  if (drag && !data_.dragging && (at - data_.pressPosition).Length() >= dragThreshold) {
+    data_.dragging = true;
+    // Dragging something else (a list around a button) is no click on the button.
+    if (drag_.component != press_.component) clickable_ = false;
+    drag->OnBeginDrag(data_);
+  }
+  if (data_.dragging && (drag = drag_.Get())) drag->OnDrag(data_);
+}
+
+void EventSystem::Release(engine::Vec2 at) {
+  if (!down_) return;
+  down_ = false;
+  data_.delta = at - data_.position;
+  data_.position = at;
+  PointerHandler* press = press_.Get();
+  if (press) press->OnPointerUp(data_);
+  if (clickable_ && (press = press_.Get())) {
+    Target over = FindHandler(RaycastTop(at), &PointerHandler::TakesPress);
+    if (over.component == press_.component) {
+      press->OnPointerClick(data_);
+      auto* field = dynamic_cast<TextInput*>(press_.component.Get());
+      if (field && field->focused()) focused_ = press_.component;
+    }
+  }
+  if (PointerHandler* drag = drag_.Get(); drag && data_.dragging) drag->OnEndDrag(data_);
+  data_.dragging = false;
+  press_ = drag_ = {};
+}
+
+void EventSystem::Scroll(engine::Vec2 at, engine::Vec2 delta) {
+  Target t = FindHandler(RaycastTop(at), &PointerHandler::TakesScroll);
+  if (PointerHandler* h = t.Get()) {
+    PointerEventData e = data_;
+    e.position = at;
+    e.scrollDelta = delta;
+    h->OnScroll(e);
+  }
+}
+
+bool EventSystem::HandleKey(const input::KeyEvent& e) {
+  auto* field = dynamic_cast<TextInput*>(focused_.Get());
+  if (!field || !field->focused()) return false;
+  if (e.key == input::Key::Backspace) {
+    field->Backspace();
+  } else if (e.key == input::Key::Return || e.key == input::Key::Escape) {
+    focused_.Reset();
+    field->EndEdit();
+  }
+  // Every key belongs to the field while it types; the text comes as text events.
+  return true;
+}
+
+void EventSystem::HandleText(std::string_view utf8) {
+  if (auto* field = dynamic_cast<TextInput*>(focused_.Get()); field && field->focused())
+    field->Type(utf8);
+}
+
+engine::Object* InstallEventSystem(engine::World& world) {
+  if (auto* existing = world.FindObjectOfType<EventSystem>(true)) return &existing->object();
+  engine::Object* o = world.CreateObject("EventSystem");
+  world.KeepAcrossLoads(o);
+  o->AddComponent<input::Input>();
+  o->AddComponent<EventSystem>();
+  return o;
+}
+
+}  // namespace ui

@@ -1,0 +1,34 @@
+#include "platform/ui/Text.h"
+
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/WidgetDraw.h"
+
+namespace ui {
+
+void Text::AppendDraw(WidgetDraw& draw) const {
+  const RectTransform* rt = rectTransform();
+  if (!rt || text.empty()) return;
+  auto box = draw.ToDraw(*rt);
+  if (!box) return;
+  float ppu = draw.PixelsPerUnit(*rt);
+  video::DrawItem item;
+  item.kind = video::DrawKind::Text;
+  item.rect = *box;
+  item.color = video::Modulate(color, tint);
+  item.runs = richText ? ParseRichText(text, {1, 1, 1, 1}, fontSize)
+                       : std::vector<video::TextRun>{{text, {1, 1, 1, 1}, fontSize}};
+  // Sizes are written in canvas units, tags included.
+  for (auto& run : item.runs) run.size *= ppu;
+  item.style.hAlign = hAlign;
+  item.style.vAlign = vAlign;
+  item.style.wrap = wrap;
+  item.style.lineSpacing = lineSpacing;
+  if (outlineColor && outlineWidth > 0) {
+    item.style.outline = outlineColor;
+    item.style.outlineWidth = outlineWidth * ppu;
+  }
+  draw.Add(std::move(item));
+}
+
+}  // namespace ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/ui/Graphic.h"
+#include "platform/video/DrawList.h"
+
+namespace ui {
+
+// A text in its rectangle, with rich-text colour and size tags (RichText.h).
+// Text from outside the game goes through EscapeRichText first.
+class Text : public Graphic {
+ public:
+  std::string text;
+  float fontSize = 24;  // canvas units
+  video::HAlign hAlign = video::HAlign::Center;
+  video::VAlign vAlign = video::VAlign::Middle;
+  bool richText = true;
+  bool wrap = false;
+  float lineSpacing = 1;
+  std::optional<engine::Color> outlineColor;
+  float outlineWidth = 0;  // canvas units
+
+  Text() { raycastTarget = false; }
+  void SetText(std::string t) { text = std::move(t); }
+
+  void AppendDraw(WidgetDraw& draw) const override;
+};
+
+}  // namespace ui

@@ -1,0 +1,59 @@
+#include "platform/video/Camera.h"
+
+#include "platform/engine/Object.h"
+#include "platform/engine/World.h"
+#include "platform/video/Screen.h"
+
+namespace video {
+
+float Camera::aspect() const {
+  return static_cast<float>(kScreenWidth) / kScreenHeight;
+}
+
+float Camera::halfWidth() const {
+  return orthographicSize * aspect();
+}
+
+float Camera::pixelsPerUnit() const {
+  return orthographicSize > 0 ? kScreenHeight / (2 * orthographicSize) : 0;
+}
+
+engine::Vec3 Camera::WorldToScreenPoint(engine::Vec3 world) const {
+  engine::Vec3 eye = object().position();
+  float ppu = pixelsPerUnit();
+  return {(world.x - eye.x) * ppu + kScreenWidth / 2.0f,
+          (world.y - eye.y) * ppu + kScreenHeight / 2.0f, world.z - eye.z};
+}
+
+engine::Vec3 Camera::ScreenToWorldPoint(engine::Vec3 screen) const {
+  engine::Vec3 eye = object().position();
+  float ppu = pixelsPerUnit();
+  if (ppu == 0) return eye;
+  return {(screen.x - kScreenWidth / 2.0f) / ppu + eye.x,
+          (screen.y - kScreenHeight / 2.0f) / ppu + eye.y, eye.z + screen.z};
+}
+
+engine::Vec2 Camera::WorldToDraw(engine::Vec3 world) const {
+  engine::Vec3 s = WorldToScreenPoint(world);
+  return {s.x, kScreenHeight - s.y};
+}
+
+Camera* Camera::Main(const engine::World& world) {
+  Camera* first = nullptr;
+  Camera* tagged = nullptr;
+  world.ForEachObject([&](engine::Object& o) {
+    if (!o.activeInHierarchy()) return true;
+    for (Camera* c : o.GetComponents<Camera>()) {
+      if (!c->enabled()) continue;
+      if (!first) first = c;
+      if (o.tag == "MainCamera") {
+        tagged = c;
+        return false;
+      }
+    }
+    return true;
+  });
+  return tagged ? tagged : first;
+}
+
+}  // namespace video

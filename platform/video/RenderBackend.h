@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/video/DrawList.h"
+
+namespace video {
+
+struct PixelSize {
+  int w = 0, h = 0;
+};
+
+// Where a draw list ends up. Game code never sees a backend: it sets sprite and
+// widget state, and the frame's draw phase hands the resulting list to one.
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  virtual void Render(const DrawList& list) = 0;
+  // The pixel size of a sprite's image; none when the file is missing or unreadable.
+  virtual std::optional<PixelSize> ImageSize(std::string_view path) = 0;
+};
+
+}  // namespace video

@@ -1,0 +1,209 @@
+#include "platform/video/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/video/Screen.h"
+#include "platform/video/TextRenderer.h"
+#include "platform/video/TextureCache.h"
+
+namespace video {
+namespace {
+
+Uint8 Byte(float v) {
+  return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+SDL_Rect Pixels(const DrawRect& r) {
+  int x = static_cast<int>(std::floor(r.x)), y = static_cast<int>(std::floor(r.y));
+  return {x, y, static_cast<int>(std::ceil(r.Right())) - x,
+          static_cast<int>(std::ceil(r.Bottom())) - y};
+}
+
+// The part of a texture a filled image shows, and the matching part of its rectangle.
+void SourceAndDestination(const DrawItem& item, int tw, int th, SDL_Rect& src, SDL_FRect& dst) {
+  const DrawRect& s = item.source;
+  src = {static_cast<int>(std::lround(s.x * tw)), static_cast<int>(std::lround(s.y * th)),
+         std::max(1, static_cast<int>(std::lround(s.w * tw))),
+         std::max(1, static_cast<int>(std::lround(s.h * th)))};
+  dst = {item.rect.x + s.x * item.rect.w, item.rect.y + s.y * item.rect.h, s.w * item.rect.w,
+         s.h * item.rect.h};
+}
+
+}  // namespace
+
+std::filesystem::path SdlBackend::DefaultArtRoot() {
+  std::error_code ec;
+  if (std::filesystem::is_directory("content/art", ec)) return "content/art";
+  return std::filesystem::path(QUOMB_SOURCE_DIR) / "content" / "art";
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::string& error) {
+  std::unique_ptr<SdlBackend> backend(new SdlBackend());
+  if (!backend->Init(options, error)) return nullptr;
+  return backend;
+}
+
+bool SdlBackend::Init(const WindowOptions& options, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot start SDL video: ") + SDL_GetError();
+    return false;
+  }
+  videoUp_ = true;
+  imageUp_ = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
+  if (TTF_Init() != 0) {
+    error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+    return false;
+  }
+  ttfUp_ = true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+  renderer_ = SDL_CreateRenderer(window_, -1, flags);
+  if (!renderer_ && !options.software)
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    error = std::string("cannot create a renderer: ") + SDL_GetError();
+    return false;
+  }
+  // The canvas keeps its size and aspect; SDL scales it and letterboxes the window.
+  SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  textures_ = std::make_unique<TextureCache>(
+      renderer_, options.artRoot.empty() ? DefaultArtRoot() : options.artRoot);
+  text_ = std::make_unique<TextRenderer>(renderer_, options.fonts);
+  return true;
+}
+
+SdlBackend::~SdlBackend() {
+  text_.reset();
+  textures_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (ttfUp_) TTF_Quit();
+  if (imageUp_) IMG_Quit();
+  if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+uint32_t SdlBackend::windowId() const {
+  return SDL_GetWindowID(window_);
+}
+
+void SdlBackend::CanvasToWindow(float x, float y, int& wx, int& wy) const {
+  SDL_RenderLogicalToWindow(renderer_, x, y, &wx, &wy);
+}
+
+size_t SdlBackend::cachedTextTextures() const {
+  return text_->cachedTextures();
+}
+
+std::optional<PixelSize> SdlBackend::ImageSize(std::string_view path) {
+  return textures_->ImageSize(path);
+}
+
+void SdlBackend::Render(const DrawList& list) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  engine::Color bg = list.clearColor;
+  SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+  SDL_Rect canvas{0, 0, kScreenWidth, kScreenHeight};
+  SDL_RenderFillRect(renderer_, &canvas);
+  for (const DrawItem& item : list.items()) DrawItemOf(item);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (wantScreenshot_) Capture();
+  SDL_RenderPresent(renderer_);
+  text_->EndFrame();
+}
+
+void SdlBackend::DrawItemOf(const DrawItem& item) {
+  if (item.clip) {
+    SDL_Rect clip = Pixels(*item.clip);
+    SDL_RenderSetClipRect(renderer_, &clip);
+  } else {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  switch (item.kind) {
+    case DrawKind::Rect: {
+      const engine::Color& c = item.color;
+      SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+      SDL_FRect r{item.rect.x + item.source.x * item.rect.w,
+                  item.rect.y + item.source.y * item.rect.h, item.source.w * item.rect.w,
+                  item.source.h * item.rect.h};
+      SDL_RenderFillRectF(renderer_, &r);
+      break;
+    }
+    case DrawKind::Sprite:
+      DrawSprite(item);
+      break;
+    case DrawKind::Text:
+      text_->Draw(item);
+      break;
+  }
+}
+
+void SdlBackend::DrawSprite(const DrawItem& item) {
+  const TextureCache::Texture* t = textures_->Image(item.sprite.path);
+  if (!t) {
+    DrawPlaceholder(item);
+    return;
+  }
+  SDL_Rect src;
+  SDL_FRect dst;
+  SourceAndDestination(item, t->w, t->h, src, dst);
+  SDL_SetTextureColorMod(t->texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
+  SDL_SetTextureAlphaMod(t->texture, Byte(item.color.a));
+  SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, 0, nullptr,
+                    item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlBackend::DrawPlaceholder(const DrawItem& item) {
+  const TextureCache::Texture& shape = textures_->Shape(item.sprite.shape);
+  if (!shape.texture) return;
+  engine::Color c = Modulate(item.sprite.placeholderColor, item.color);
+  SDL_Rect src;
+  SDL_FRect dst;
+  SourceAndDestination(item, shape.w, shape.h, src, dst);
+  SDL_SetTextureColorMod(shape.texture, Byte(c.r), Byte(c.g), Byte(c.b));
+  SDL_SetTextureAlphaMod(shape.texture, Byte(c.a));
+  SDL_RenderCopyF(renderer_, shape.texture, &src, &dst);
+  // Dark letters on a light tint, light ones on a dark tint.
+  float luminance = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  engine::Color ink =
+      luminance > 0.55f ? engine::Color{0.08f, 0.08f, 0.1f, c.a} : engine::Color{1, 1, 1, c.a};
+  text_->DrawLabel(item.sprite.PlaceholderLabel(), item.rect, ink);
+}
+
+void SdlBackend::Capture() {
+  wantScreenshot_ = false;
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  Screenshot shot;
+  shot.w = static_cast<int>(std::lround(viewport.w * sx));
+  shot.h = static_cast<int>(std::lround(viewport.h * sy));
+  shot.pixels.resize(static_cast<size_t>(shot.w) * shot.h);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(),
+                           shot.w * 4) != 0)
+    return;
+  screenshot_ = std::move(shot);
+}
+
+std::optional<Screenshot> SdlBackend::TakeScreenshot() {
+  auto shot = std::move(screenshot_);
+  screenshot_.reset();
+  return shot;
+}
+
+}  // namespace video

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/video/FontFiles.h"
+#include "platform/video/RenderBackend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace video {
+
+class TextureCache;
+class TextRenderer;
+
+// The pixels of one frame of the canvas, 0xAARRGGBB, row by row from the top.
+struct Screenshot {
+  int w = 0, h = 0;
+  std::vector<uint32_t> pixels;
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * w + x]; }
+};
+
+struct WindowOptions {
+  std::string title = "Quomb RPG";
+  int width = 1280, height = 720;
+  bool software = false;  // the SDL software renderer instead of an accelerated one
+  bool vsync = false;
+  std::filesystem::path artRoot;  // empty: content/art
+  FontFiles fonts = FontFiles::Installed();
+};
+
+// A resizable window showing the fixed 1280 x 720 canvas, letterboxed. Owns the
+// SDL video subsystem while it lives: every texture and font it made is freed
+// before the subsystem closes.
+class SdlBackend : public RenderBackend {
+ public:
+  // Null, with the reason in error, when no window can be opened (no display).
+  static std::unique_ptr<SdlBackend> Open(const WindowOptions& options, std::string& error);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  void Render(const DrawList& list) override;
+  std::optional<PixelSize> ImageSize(std::string_view path) override;
+
+  // The next Render keeps a copy of what it drew, read back before it is shown.
+  void RequestScreenshot() { wantScreenshot_ = true; }
+  std::optional<Screenshot> TakeScreenshot();
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  uint32_t windowId() const;
+  // Canvas pixels (origin top-left) to window pixels, for events sent to the window.
+  void CanvasToWindow(float x, float y, int& wx, int& wy) const;
+  size_t cachedTextTextures() const;
+
+  // content/art in the working folder when present, else in the source tree.
+  static std::filesystem::path DefaultArtRoot();
+
+ private:
+  SdlBackend() = default;
+  bool Init(const WindowOptions& options, std::string& error);
+  void DrawItemOf(const struct DrawItem& item);
+  void DrawSprite(const struct DrawItem& item);
+  void DrawPlaceholder(const struct DrawItem& item);
+  void Capture();
+
+  bool videoUp_ = false, imageUp_ = false, ttfUp_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<TextRenderer> text_;
+  bool wantScreenshot_ = false;
+  std::optional<Screenshot> screenshot_;
+};
+
+}  // namespace video

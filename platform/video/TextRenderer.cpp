@@ -1,0 +1,277 @@
+#include "platform/video/TextRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/video/Utf8.h"
+
+namespace video {
+namespace {
+
+constexpr int kMinSize = 4;
+constexpr int kMaxSize = 160;
+constexpr int kProbeSize = 16;
+constexpr int64_t kEvictEvery = 120;  // frames
+constexpr int64_t kKeepUnused = 600;  // frames
+
+Uint8 Byte(float v) {
+  return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+engine::Color Lerp(engine::Color a, engine::Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
+}
+
+std::string ColorKey(engine::Color c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  return buf;
+}
+
+// Bakes a vertical gradient into a white text surface, top row to bottom row.
+void ApplyGradient(SDL_Surface* s, engine::Color top, engine::Color bottom) {
+  auto* pixels = static_cast<Uint32*>(s->pixels);
+  int pitch = s->pitch / 4;
+  for (int y = 0; y < s->h; ++y) {
+    engine::Color c = Lerp(top, bottom, s->h > 1 ? static_cast<float>(y) / (s->h - 1) : 0);
+    for (int x = 0; x < s->w; ++x) {
+      Uint32& p = pixels[y * pitch + x];
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(p, s->format, &r, &g, &b, &a);
+      p = SDL_MapRGBA(s->format, static_cast<Uint8>(r * c.r), static_cast<Uint8>(g * c.g),
+                      static_cast<Uint8>(b * c.b), static_cast<Uint8>(a * c.a));
+    }
+  }
+}
+
+}  // namespace
+
+// One stretch of one run set in one face, measured.
+struct TextRenderer::Piece {
+  int face = kLatin;
+  std::string text;
+  const TextRun* run = nullptr;
+  bool lineBreak = false;  // ends its line
+  int px = 0;              // rendered size
+  float scale = 1;         // drawn size / rendered size
+  float w = 0, h = 0, ascent = 0;
+};
+
+struct TextRenderer::Line {
+  std::vector<Piece> pieces;
+  float width = 0, height = 0, ascent = 0;
+};
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, FontFiles files)
+    : renderer_(renderer), files_(std::move(files)) {}
+
+TextRenderer::~TextRenderer() {
+  for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, font] : fonts_)
+    if (font) TTF_CloseFont(font);
+}
+
+int TextRenderer::RenderSize(float pixels) {
+  int px = static_cast<int>(std::lround(pixels));
+  if (px >= 96)
+    px = px / 8 * 8;
+  else if (px >= 48)
+    px = px / 4 * 4;
+  else if (px >= 24)
+    px = px / 2 * 2;
+  return std::clamp(px, kMinSize, kMaxSize);
+}
+
+TTF_Font* TextRenderer::Font(int face, int px, int outline) {
+  auto key = std::make_tuple(face, px, outline);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  TTF_Font* font = nullptr;
+  if (!faceMissing_[face]) {
+    const auto& path = face == kLatin ? files_.latin : files_.korean;
+    long index = face == kLatin ? 0 : files_.koreanIndex;
+    font = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), px, index);
+    if (!font) {
+      faceMissing_[face] = true;
+      std::fprintf(stderr, "video: cannot open font %s (%s); its texts are skipped\n",
+                   path.empty() ? (face == kLatin ? "DejaVu Sans" : "Noto Sans CJK") : path.c_str(),
+                   TTF_GetError());
+    } else if (outline > 0) {
+      TTF_SetFontOutline(font, outline);
+    }
+  }
+  fonts_[key] = font;
+  return font;
+}
+
+bool TextRenderer::Provides(int face, char32_t cp) {
+  auto key = std::make_pair(face, cp);
+  if (auto it = provides_.find(key); it != provides_.end()) return it->second;
+  TTF_Font* font = Font(face, kProbeSize, 0);
+  bool yes = font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)) != 0;
+  provides_[key] = yes;
+  return yes;
+}
+
+int TextRenderer::FaceFor(char32_t cp, int current) {
+  if (Provides(current, cp)) return current;
+  int other = current == kLatin ? kKorean : kLatin;
+  return Provides(other, cp) ? other : current;
+}
+
+void TextRenderer::Split(const TextRun& run, const TextStyle& style, std::vector<Piece>& out) {
+  int px = RenderSize(run.size);
+  Piece piece;
+  piece.run = &run;
+  piece.px = px;
+  piece.face = out.empty() ? kLatin : out.back().face;
+  auto flush = [&](bool lineBreak) {
+    if (!piece.text.empty() || lineBreak) {
+      piece.lineBreak = lineBreak;
+      out.push_back(piece);
+    }
+    piece.text.clear();
+  };
+  std::string_view text = run.text;
+  for (size_t i = 0; i < text.size();) {
+    char32_t cp = NextCodePoint(text, i);
+    if (cp == '\n') {
+      flush(true);
+      continue;
+    }
+    int face = FaceFor(cp, piece.face);
+    if (face != piece.face) {
+      flush(false);
+      piece.face = face;
+    }
+    AppendUtf8(piece.text, cp);
+    if (style.wrap && cp == ' ') flush(false);  // a word with its space is one piece
+  }
+  flush(false);
+}
+
+std::vector<TextRenderer::Line> TextRenderer::Layout(const DrawItem& item) {
+  std::vector<Piece> pieces;
+  for (const TextRun& run : item.runs)
+    if (run.size > 0) Split(run, item.style, pieces);
+  std::vector<Line> lines(1);
+  for (Piece& p : pieces) {
+    TTF_Font* font = Font(p.face, p.px, 0);
+    if (!font) continue;
+    p.scale = p.run->size / p.px;
+    int w = 0, h = 0;
+    if (!p.text.empty()) TTF_SizeUTF8(font, p.text.c_str(), &w, &h);
+    p.w = w * p.scale;
+    p.h = TTF_FontLineSkip(font) * p.scale;
+    p.ascent = TTF_FontAscent(font) * p.scale;
+    Line* line = &lines.back();
+    if (item.style.wrap && !line->pieces.empty() && line->width + p.w > item.rect.w + 0.5f)
+      line = &lines.emplace_back();
+    line->width += p.w;
+    line->height = std::max(line->height, p.h * item.style.lineSpacing);
+    line->ascent = std::max(line->ascent, p.ascent);
+    bool lineBreak = p.lineBreak;
+    line->pieces.push_back(std::move(p));
+    if (lineBreak) lines.emplace_back();
+  }
+  return lines;
+}
+
+const TextRenderer::Cached* TextRenderer::Render(const Piece& piece, int outline,
+                                                 const TextStyle& style) {
+  std::string key = std::to_string(piece.face) + ':' + std::to_string(piece.px) + ':' +
+                    std::to_string(outline) + ':';
+  bool gradient = style.gradient && outline == 0;
+  if (gradient) key += ColorKey(style.gradient->first) + ColorKey(style.gradient->second);
+  key += ':';
+  key += piece.text;
+  auto it = textures_.find(key);
+  if (it == textures_.end()) {
+    TTF_Font* font = Font(piece.face, piece.px, outline);
+    SDL_Surface* s =
+        font ? TTF_RenderUTF8_Blended(font, piece.text.c_str(), {255, 255, 255, 255}) : nullptr;
+    Cached c;
+    if (s) {
+      if (gradient) ApplyGradient(s, style.gradient->first, style.gradient->second);
+      c.texture = SDL_CreateTextureFromSurface(renderer_, s);
+      c.w = s->w;
+      c.h = s->h;
+      SDL_FreeSurface(s);
+    }
+    it = textures_.emplace(std::move(key), c).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.texture ? &it->second : nullptr;
+}
+
+void TextRenderer::DrawPiece(const Piece& piece, float x, float y, const DrawItem& item) {
+  if (piece.text.empty()) return;
+  if (item.style.outline && item.style.outlineWidth > 0) {
+    int outline = std::max(1, static_cast<int>(std::lround(item.style.outlineWidth / piece.scale)));
+    if (const Cached* o = Render(piece, outline, item.style)) {
+      engine::Color c = *item.style.outline;
+      SDL_SetTextureColorMod(o->texture, Byte(c.r), Byte(c.g), Byte(c.b));
+      SDL_SetTextureAlphaMod(o->texture, Byte(c.a * item.color.a));
+      float off = outline * piece.scale;
+      SDL_FRect dst{x - off, y - off, o->w * piece.scale, o->h * piece.scale};
+      SDL_RenderCopyF(renderer_, o->texture, nullptr, &dst);
+    }
+  }
+  if (const Cached* t = Render(piece, 0, item.style)) {
+    engine::Color c = Modulate(piece.run->color, item.color);
+    SDL_SetTextureColorMod(t->texture, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(t->texture, Byte(c.a));
+    SDL_FRect dst{x, y, t->w * piece.scale, t->h * piece.scale};
+    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+  }
+}
+
+void TextRenderer::Draw(const DrawItem& item) {
+  std::vector<Line> lines = Layout(item);
+  float total = 0;
+  for (const Line& l : lines) total += l.height;
+  const DrawRect& r = item.rect;
+  float y = item.style.vAlign == VAlign::Top      ? r.y
+            : item.style.vAlign == VAlign::Bottom ? r.Bottom() - total
+                                                  : r.y + (r.h - total) / 2;
+  for (const Line& line : lines) {
+    float x = item.style.hAlign == HAlign::Left    ? r.x
+              : item.style.hAlign == HAlign::Right ? r.Right() - line.width
+                                                   : r.x + (r.w - line.width) / 2;
+    for (const Piece& p : line.pieces) {
+      DrawPiece(p, x, y + line.ascent - p.ascent, item);
+      x += p.w;
+    }
+    y += line.height;
+  }
+}
+
+void TextRenderer::DrawLabel(std::string_view text, const DrawRect& box, engine::Color color) {
+  if (text.empty() || box.w <= 0 || box.h <= 0) return;
+  DrawItem item;
+  item.kind = DrawKind::Text;
+  item.rect = box;
+  // Fit the label in the box: a glyph is about 0.6 of the size wide.
+  float size = std::min(box.h * 0.3f, box.w / (0.62f * static_cast<float>(CodePointCount(text))));
+  item.runs.push_back({std::string(text), color, std::max(size, 6.0f)});
+  Draw(item);
+}
+
+void TextRenderer::EndFrame() {
+  ++frame_;
+  if (frame_ % kEvictEvery != 0) return;
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepUnused) {
+      SDL_DestroyTexture(it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace video

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/video/DrawList.h"
+#include "platform/video/FontFiles.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace video {
+
+// Draws text items through SDL2_ttf. Each stretch of text is rendered once into a
+// white texture and tinted at draw time; textures unused for a while are dropped,
+// so ever-changing texts (damage numbers) cannot pile up.
+class TextRenderer {
+ public:
+  TextRenderer(SDL_Renderer* renderer, FontFiles files);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  void Draw(const DrawItem& item);
+  // A single centred line, for placeholder labels.
+  void DrawLabel(std::string_view text, const DrawRect& box, engine::Color color);
+  void EndFrame();
+  size_t cachedTextures() const { return textures_.size(); }
+
+  // Sizes are rendered at a few steps and scaled from there, which bounds the number
+  // of open fonts while texts grow and shrink.
+  static int RenderSize(float pixels);
+
+ private:
+  enum Face { kLatin = 0, kKorean = 1 };
+  struct Cached {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    int64_t lastUsed = 0;
+  };
+  struct Piece;
+  struct Line;
+
+  TTF_Font* Font(int face, int px, int outline);
+  bool Provides(int face, char32_t cp);
+  int FaceFor(char32_t cp, int current);
+  const Cached* Render(const Piece& piece, int outline, const TextStyle& style);
+  void Split(const TextRun& run, const TextStyle& style, std::vector<Piece>& out);
+  std::vector<Line> Layout(const DrawItem& item);
+  void DrawPiece(const Piece& piece, float x, float y, const DrawItem& item);
+
+  SDL_Renderer* renderer_;
+  FontFiles files_;
+  std::map<std::tuple<int, int, int>, TTF_Font*> fonts_;
+  std::map<std::pair<int, char32_t>, bool> provides_;
+  std::unordered_map<std::string, Cached> textures_;
+  bool faceMissing_[2] = {false, false};
+  int64_t frame_ = 0;
+};
+
+}  // namespace video

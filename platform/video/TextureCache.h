@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/video/RenderBackend.h"
+#include "platform/video/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace video {
+
+// Sprite images by resource path, loaded once through SDL2_image, and the white
+// placeholder shapes that stand in for missing ones. Owns every texture it hands
+// out; they die with the cache, which must go before the renderer.
+class TextureCache {
+ public:
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+  };
+
+  TextureCache(SDL_Renderer* renderer, std::filesystem::path artRoot);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // Null when there is no readable file for the path (remembered, not retried).
+  const Texture* Image(std::string_view path);
+  const Texture& Shape(PlaceholderShape shape);
+  std::optional<PixelSize> ImageSize(std::string_view path);
+
+  // The file a path resolves to: the path with .png or .jpg under the art folder,
+  // or the path itself when it names an extension. Empty when none exists.
+  static std::filesystem::path Resolve(const std::filesystem::path& artRoot, std::string_view path);
+
+ private:
+  Texture MakeShape(PlaceholderShape shape);
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path artRoot_;
+  std::map<std::string, std::optional<Texture>, std::less<>> images_;
+  std::map<PlaceholderShape, Texture> shapes_;
+};
+
+}  // namespace video

@@ -1,0 +1,83 @@
+#include "platform/video/Video.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/World.h"
+#include "platform/video/Camera.h"
+#include "platform/video/SpriteRenderer.h"
+
+namespace video {
+namespace {
+
+engine::Vec2 SpriteWorldSize(const SpriteRenderer& s, RenderBackend& backend) {
+  if (s.size.x != 0 || s.size.y != 0) return s.size;
+  if (!s.sprite.empty())
+    if (auto px = backend.ImageSize(s.sprite.path))
+      return {px->w / SpriteRenderer::kPixelsPerUnit, px->h / SpriteRenderer::kPixelsPerUnit};
+  return {1, 1};
+}
+
+void AppendSprite(DrawContext& context, const SpriteRenderer& s) {
+  const engine::Object& o = s.object();
+  engine::Vec3 scale = o.lossyScale();
+  engine::Vec2 size = SpriteWorldSize(s, context.backend);
+  float w = size.x * std::fabs(scale.x), h = size.y * std::fabs(scale.y);
+  engine::Vec3 centre = o.position();
+  // The pivot is a fraction of the sprite from its bottom-left corner.
+  engine::Vec3 topLeft{centre.x - s.pivot.x * w, centre.y + (1 - s.pivot.y) * h, centre.z};
+  engine::Vec2 a = context.camera->WorldToDraw(topLeft);
+  float ppu = context.camera->pixelsPerUnit();
+
+  DrawItem item;
+  item.kind = DrawKind::Sprite;
+  item.rect = {a.x, a.y, w * ppu, h * ppu};
+  item.color = s.color;
+  item.sprite = s.sprite;
+  item.flipX = s.flipX != (scale.x < 0);
+  item.pass = DrawList::kWorldPass;
+  item.layer = context.layers.Index(s.sortingLayer);
+  item.order = s.sortingOrder;
+  context.list.Add(std::move(item));
+}
+
+}  // namespace
+
+Video::Video(engine::World& world, std::shared_ptr<RenderBackend> backend)
+    : world_(world), backend_(std::move(backend)) {
+  hook_ = world_.AddHook(engine::Phase::Draw, [this] { Draw(); });
+}
+
+Video::~Video() {
+  world_.RemoveHook(hook_);
+}
+
+const DrawList& Video::BuildDrawList() {
+  list_.Clear();
+  const Camera* camera = Camera::Main(world_);
+  list_.clearColor = camera ? camera->backgroundColor : engine::Color{0, 0, 0, 1};
+  DrawContext context{world_, camera, *layers_, *backend_, list_};
+  AppendSprites(context);
+  for (auto& source : sources_) source(context);
+  list_.Sort();
+  return list_;
+}
+
+void Video::Draw() {
+  backend_->Render(BuildDrawList());
+}
+
+void AppendSprites(DrawContext& context) {
+  if (!context.camera) return;
+  context.world.ForEachObject([&](engine::Object& o) {
+    if (!o.activeInHierarchy()) return true;
+    for (auto& c : o.components())
+      if (auto* s = dynamic_cast<SpriteRenderer*>(c.get());
+          s && !s->sprite.empty() && s->isActiveAndEnabled())
+        AppendSprite(context, *s);
+    return true;
+  });
+}
+
+}  // namespace video
