@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace services {
+
+// Whether a text may be handed to the browser: an http or https address with a
+// host, no blanks or control characters, at most kLongestWebAddress bytes. Any
+// other scheme (file:, javascript:, a local program) is refused.
+inline constexpr size_t kLongestWebAddress = 2048;
+bool IsWebAddress(std::string_view url);
+
+}  // namespace services
