@@ -36,6 +36,9 @@ namespace tables {
     static constexpr tablestore::Id128 kTableId{high, low};                            \
     static constexpr int kFactory = factory;                                           \
     using Factory = TableFactory<Self>;                                                \
+    using Action = Closure::Action;                                                    \
+    using Filter = Closure::Filter;                                                    \
+    using Sort = Closure::Sort;                                                        \
                                                                                        \
    private:                                                                            \
     static inline std::shared_ptr<tablestore::RowTable> _metaDefault;                  \
@@ -58,8 +61,7 @@ namespace tables {
         : AccessorBase(t, rowId) {}                                                    \
                                                                                        \
    public:                                                                             \
-    static void ForEachEntity(Closure::Action action, Closure::Filter filter = {},     \
-                              Closure::Sort sort = {}) {                               \
+    static void ForEachEntity(Action action, Filter filter = {}, Sort sort = {}) {     \
       detail::Visit(Closure{std::move(action), std::move(filter), std::move(sort)});   \
     }                                                                                  \
   };                                                                                   \
