@@ -114,3 +114,15 @@ PET_PRICE_POWER = 1.5
 SLOT_BASE = 40
 SLOT_EXPAND = 5
 SLOT_COST = 100  # cash for the first expansion; the n-th costs n times this
+
+# --- Main story -----------------------------------------------------------------------
+# Step s of chapter c: a hunt of monster k needs (HUNT_BASE + HUNT_STEP*k) kills, a
+# collection of material k needs (COLLECT_BASE + COLLECT_STEP*k) pieces, both times
+# STORY_CHAPTER_GROWTH^(c-1); the region boss (k = 5) needs fixed counts.
+STORY_HUNT_BASE = 10
+STORY_HUNT_STEP = 5
+STORY_COLLECT_BASE = 5
+STORY_COLLECT_STEP = 2
+STORY_CHAPTER_GROWTH = 1.5
+STORY_BOSS_HUNT = 3
+STORY_BOSS_COLLECT = 10

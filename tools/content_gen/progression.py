@@ -146,6 +146,12 @@ def _story_reward(chapter, step):
     return I.MP_POTIONS[chapter - 1], 20
 
 
+def _story_count(chapter, k, base, step, boss):
+    if k == P.REGION_BOSS_INDEX:
+        return boss
+    return round((base + step * k) * P.STORY_CHAPTER_GROWTH ** (chapter - 1))
+
+
 def storymain_rows():
     rows = []
     for c in range(1, P.REGIONS + 1):
@@ -157,11 +163,15 @@ def storymain_rows():
             elif s % 2:
                 k = (s - 1) // 2
                 map_id = _map_of(c, I.region_monster(c, k))
-                need, require = I.story_material(c, k), 10 if k == 5 else 10 + 5 * k
+                need = I.story_material(c, k)
+                require = _story_count(c, k, P.STORY_COLLECT_BASE, P.STORY_COLLECT_STEP,
+                                       P.STORY_BOSS_COLLECT)
             else:
                 k = (s - 2) // 2
                 map_id = _map_of(c, I.region_monster(c, k))
-                need, require = I.region_monster(c, k), 3 if k == 5 else 20 + 10 * k
+                need = I.region_monster(c, k)
+                require = _story_count(c, k, P.STORY_HUNT_BASE, P.STORY_HUNT_STEP,
+                                       P.STORY_BOSS_HUNT)
             item, quantity = _story_reward(c, s)
             rows.append({"id": c * 100 + s, "map": map_id, "need": need, "require": require,
                          "item": item, "quantity": quantity, "character": (c + s) % 4})
