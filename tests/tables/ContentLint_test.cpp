@@ -186,8 +186,28 @@ TEST(ContentLint, SkillEnchantPetAndExtractReachTheirCaps) {
   }
 }
 
+// A skill with cooldown 0 is passive: it is enchanted but never cast.
+bool IsPassive(const tables::SkillTable& s) {
+  return s.cooltime == 0.0F;
+}
+
+void CheckSkillRow(const tables::SkillTable& r, int index) {
+  const std::string row = "id " + std::to_string(r.id);
+  if (r.getLv < 1 || r.getLv > Max::level) Fail("skill", row, "getLv lies in 1..Max.level");
+  if (index == 0 && (r.getLv != 1 || IsPassive(r)))
+    Fail("skill", row,
+         "the first skill is active and usable at level 1 (a new character casts it)");
+  if (r.mp < 0 || r.mpUp < 0) Fail("skill", row, "MP costs are not negative");
+  if (r.damage < 1 || r.damageUp < 0) Fail("skill", row, "damage is at least 1 percent");
+  if (r.mobCount < 1 || r.attackCount < 1)
+    Fail("skill", row, "a cast hits at least one monster at least once");
+  if (!std::isfinite(r.cooltime) || r.cooltime < 0.0F)
+    Fail("skill", row, "the cooldown is 0 (passive) or more seconds");
+}
+
 TEST(ContentLint, SkillsForEveryCharacterSlot) {
-  for (int slot = 0; slot < kCharacterSlots; ++slot)
+  for (int slot = 0; slot < kCharacterSlots; ++slot) {
+    std::set<int32_t> unlockLevels;
     for (int index = 0; index < kSkillsPerSlot; ++index) {
       const int32_t id = 1000 + 1000 * slot + index;
       const auto* r = FindRow(C().skill, [id](const auto& s) { return s.id == id; });
@@ -195,17 +215,14 @@ TEST(ContentLint, SkillsForEveryCharacterSlot) {
         Fail("skill", Missing("id", id), "every skill of every character slot has its row");
         continue;
       }
-      const std::string row = "id " + std::to_string(id);
-      if (r->getLv < 1 || r->getLv > Max::level) Fail("skill", row, "getLv lies in 1..Max.level");
-      if (index == 0 && r->getLv != 1)
-        Fail("skill", row, "the first skill is usable at level 1 (a new character holds it)");
-      if (r->mp < 0 || r->mpUp < 0) Fail("skill", row, "MP costs are not negative");
-      if (r->damage < 1 || r->damageUp < 0) Fail("skill", row, "damage is at least 1 percent");
-      if (r->mobCount < 1 || r->attackCount < 1)
-        Fail("skill", row, "a cast hits at least one monster at least once");
-      if (!std::isfinite(r->cooltime) || r->cooltime <= 0.0F)
-        Fail("skill", row, "the cooldown is above 0 seconds");
+      CheckSkillRow(*r, index);
+      // The new-skill check puts the first skill unlocked at a level on a quick slot.
+      if (unlockLevels.insert(r->getLv).second && index > 0 && IsPassive(*r))
+        Fail("skill", "id " + std::to_string(id),
+             "a passive skill is not the first unlocked at its level (it would land on a quick "
+             "slot)");
     }
+  }
 }
 
 TEST(ContentLint, SlotAndCostumes) {
