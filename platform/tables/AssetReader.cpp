@@ -93,19 +93,23 @@ struct ColumnValues {
   std::vector<float> floats;
 };
 
+std::string Where(const TableSpec& spec, size_t row) {
+  return "table '" + spec.name + "' row " + std::to_string(row);
+}
+
 void ReadCell(const SqliteStatement& rows, int at, const ColumnSpec& column, ColumnValues& out,
-              const std::string& where) {
+              const TableSpec& table, size_t row) {
   if (column.kind == ColumnKind::Int) {
     const int64_t v = rows.Int(at);
     if (!rows.IsInteger(at) || v < std::numeric_limits<int32_t>::min() ||
         v > std::numeric_limits<int32_t>::max())
-      Fail(where + " column '" + column.name + "': not a 32-bit integer");
+      Fail(Where(table, row) + " column '" + column.name + "': not a 32-bit integer");
     out.ints.push_back(static_cast<int32_t>(v));
     return;
   }
   const double v = rows.Double(at);
   if (!rows.IsNumber(at) || !std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
-    Fail(where + " column '" + column.name + "': not a 32-bit float");
+    Fail(Where(table, row) + " column '" + column.name + "': not a 32-bit float");
   out.floats.push_back(static_cast<float>(v));
 }
 
@@ -123,12 +127,14 @@ std::shared_ptr<RowTable> ReadTable(SqliteDatabase& db, const CatalogEntry& entr
   try {
     SqliteStatement rows(db, SelectRows(spec));
     while (rows.Step()) {
-      const int32_t index = static_cast<int32_t>(rowIds.size());
-      const std::string where = "table '" + spec.name + "' row " + std::to_string(index);
-      if (rows.Int(0) != index) Fail(where + ": the row indices are not 0, 1, 2, ...");
-      rowIds.push_back(ParseId(rows.Text(1), where + " row id"));
+      const size_t index = rowIds.size();
+      if (rows.Int(0) != static_cast<int64_t>(index))
+        Fail(Where(spec, index) + ": the row indices are not 0, 1, 2, ...");
+      auto rowId = Id128::FromHex(rows.Text(1));
+      if (!rowId) Fail(Where(spec, index) + ": its row id is not a 128-bit id");
+      rowIds.push_back(*rowId);
       for (size_t c = 0; c < spec.columns.size(); ++c)
-        ReadCell(rows, static_cast<int>(c) + 2, spec.columns[c], values[c], where);
+        ReadCell(rows, static_cast<int>(c) + 2, spec.columns[c], values[c], spec, index);
     }
   } catch (const AssetError& e) {
     Fail("table '" + spec.name + "': cannot read its rows: " + e.what());

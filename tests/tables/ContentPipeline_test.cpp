@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/tables/AssetReader.h"
+#include "tables/Content.h"
 #include "tables/ContentSchema.h"
 #include "tests/tables/FixtureAsset.h"
 #include "tools/content_builder/ContentBuilder.h"
@@ -156,6 +157,12 @@ TEST(ContentPipelineTest, BuiltAssetHasTheGamesLayoutAndRowIdsFromTableAndIndex)
   ASSERT_EQ(etc.rowCount(), 2);
   EXPECT_EQ(etc.RowIdAt(1), tablestore::RowIdFor(schema[0].id, 1));
   EXPECT_NE(etc.RowIdAt(0), etc.RowIdAt(1));
+}
+
+TEST(ContentPipelineTest, TheBuildsAssetOpensAgainstTheGamesTables) {
+  ASSERT_TRUE(std::filesystem::exists(tables::BuiltAssetPath()))
+      << "the build makes the asset before the tables library";
+  EXPECT_NO_THROW(tables::OpenContent(tables::BuiltAssetPath()));
 }
 
 }  // namespace
