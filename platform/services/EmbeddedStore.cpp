@@ -1,0 +1,255 @@
+#include "platform/services/EmbeddedStore.h"
+
+#include <openssl/rand.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "platform/services/ValueCodec.h"
+
+namespace services {
+namespace {
+
+int64_t Now() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+User ReadUser(const SqliteStatement& s) {
+  return User{s.Text(0), s.Text(1), s.Int(2) != 0};
+}
+
+nlohmann::ordered_json EncodeParameters(const AnalyticsEvent& event) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (const auto& p : event.parameters) {
+    if (auto* text = std::get_if<std::string>(&p.value))
+      out.push_back({p.name, *text});
+    else
+      out.push_back({p.name, std::get<int64_t>(p.value)});
+  }
+  return out;
+}
+
+AnalyticsEvent DecodeEvent(std::string name, const std::string& parameters) {
+  AnalyticsEvent event{std::move(name), {}};
+  auto j = nlohmann::json::parse(parameters, nullptr, false);
+  if (!j.is_array()) return event;
+  for (const auto& p : j) {
+    if (!p.is_array() || p.size() != 2 || !p[0].is_string()) continue;
+    if (p[1].is_string())
+      event.parameters.push_back({p[0].get<std::string>(), p[1].get<std::string>()});
+    else if (p[1].is_number_integer())
+      event.parameters.push_back({p[0].get<std::string>(), p[1].get<int64_t>()});
+  }
+  return event;
+}
+
+}  // namespace
+
+std::string NewAccountId() {
+  static constexpr char kAlphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::string id;
+  while (id.size() < 28) {
+    unsigned char bytes[32];
+    if (RAND_bytes(bytes, sizeof bytes) != 1) throw StoreError("no random bytes for an account id");
+    // 62 * 4 = 248: bytes above it are dropped so every letter is equally likely.
+    for (unsigned char b : bytes)
+      if (b < 248 && id.size() < 28) id += kAlphabet[b % 62];
+  }
+  return id;
+}
+
+EmbeddedStore::EmbeddedStore(const std::filesystem::path& file) : db_(file) {
+  try {
+    CheckOwnership();
+    db_.Execute("PRAGMA journal_mode=WAL");
+    CreateSchema();
+  } catch (const StoreError& e) {
+    throw StoreError("backend file " + file.string() + " cannot be used: " + e.what());
+  }
+}
+
+// A new, empty file becomes ours; any other SQLite file is left alone.
+void EmbeddedStore::CheckOwnership() {
+  SqliteStatement id(db_, "PRAGMA application_id");
+  int64_t owner = id.Step() ? id.Int(0) : 0;
+  if (owner == kApplicationId) return;
+  SqliteStatement tables(db_, "SELECT count(*) FROM sqlite_master");
+  if (owner != 0 || (tables.Step() && tables.Int(0) != 0))
+    throw StoreError("it is not a backend file");
+  db_.Execute("PRAGMA application_id = 1363299141");
+}
+
+void EmbeddedStore::CreateSchema() {
+  db_.Execute(
+      "CREATE TABLE IF NOT EXISTS accounts (uid TEXT PRIMARY KEY, display_name TEXT NOT NULL,"
+      " anonymous INTEGER NOT NULL, created INTEGER NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS credentials (provider TEXT NOT NULL, player_id TEXT NOT NULL,"
+      " uid TEXT NOT NULL, PRIMARY KEY (provider, player_id));"
+      "CREATE TABLE IF NOT EXISTS documents (collection TEXT NOT NULL, id TEXT NOT NULL,"
+      " body TEXT NOT NULL, updated INTEGER NOT NULL, PRIMARY KEY (collection, id));"
+      "CREATE TABLE IF NOT EXISTS analytics_events (seq INTEGER PRIMARY KEY AUTOINCREMENT,"
+      " uid TEXT NOT NULL, name TEXT NOT NULL, parameters TEXT NOT NULL, logged INTEGER NOT "
+      "NULL);");
+}
+
+std::optional<User> EmbeddedStore::FindAccount(const std::string& uid) {
+  SqliteStatement s(db_, "SELECT uid, display_name, anonymous FROM accounts WHERE uid = ?1");
+  s.Bind(1, uid);
+  if (!s.Step()) return std::nullopt;
+  return ReadUser(s);
+}
+
+std::vector<User> EmbeddedStore::Accounts() {
+  SqliteStatement s(db_, "SELECT uid, display_name, anonymous FROM accounts ORDER BY created, uid");
+  std::vector<User> out;
+  while (s.Step()) out.push_back(ReadUser(s));
+  return out;
+}
+
+void EmbeddedStore::InsertAccount(const User& user) {
+  SqliteStatement s(db_,
+                    "INSERT INTO accounts (uid, display_name, anonymous, created)"
+                    " VALUES (?1, ?2, ?3, ?4)");
+  s.Bind(1, user.uid).Bind(2, user.displayName).Bind(3, int64_t{user.anonymous}).Bind(4, Now());
+  s.Run();
+}
+
+User EmbeddedStore::CreateAnonymous() {
+  User user{NewAccountId(), "", true};
+  InsertAccount(user);
+  return user;
+}
+
+std::optional<std::string> EmbeddedStore::BoundAccount(const std::string& playerId) {
+  SqliteStatement s(db_, "SELECT uid FROM credentials WHERE provider = ?1 AND player_id = ?2");
+  s.Bind(1, kProvider).Bind(2, playerId);
+  if (!s.Step()) return std::nullopt;
+  return s.Text(0);
+}
+
+std::optional<std::string> EmbeddedStore::BoundPlayer(const std::string& uid) {
+  SqliteStatement s(db_, "SELECT player_id FROM credentials WHERE provider = ?1 AND uid = ?2");
+  s.Bind(1, kProvider).Bind(2, uid);
+  if (!s.Step()) return std::nullopt;
+  return s.Text(0);
+}
+
+void EmbeddedStore::Bind(const std::string& playerId, const std::string& uid) {
+  SqliteStatement s(db_, "INSERT INTO credentials (provider, player_id, uid) VALUES (?1, ?2, ?3)");
+  s.Bind(1, kProvider).Bind(2, playerId).Bind(3, uid);
+  s.Run();
+}
+
+User EmbeddedStore::SignInWithCredential(const PlatformCredential& credential) {
+  SqliteTransaction tx(db_);
+  User user;
+  if (auto uid = BoundAccount(credential.playerId); uid && FindAccount(*uid)) {
+    SqliteStatement s(db_, "UPDATE accounts SET display_name = ?1 WHERE uid = ?2");
+    s.Bind(1, credential.displayName).Bind(2, *uid);
+    s.Run();
+    user = *FindAccount(*uid);
+  } else {
+    if (uid) {
+      SqliteStatement drop(db_, "DELETE FROM credentials WHERE provider = ?1 AND player_id = ?2");
+      drop.Bind(1, kProvider).Bind(2, credential.playerId);
+      drop.Run();
+    }
+    user = User{NewAccountId(), credential.displayName, false};
+    InsertAccount(user);
+    Bind(credential.playerId, user.uid);
+  }
+  tx.Commit();
+  return user;
+}
+
+User EmbeddedStore::Link(const std::string& uid, const PlatformCredential& credential) {
+  SqliteTransaction tx(db_);
+  if (!FindAccount(uid)) throw StoreError("the account does not exist");
+  auto holder = BoundAccount(credential.playerId);
+  if (holder && *holder != uid) throw StoreError("the credential belongs to another account");
+  if (!holder) {
+    if (BoundPlayer(uid)) throw StoreError("the account is bound to another player");
+    Bind(credential.playerId, uid);
+  }
+  SqliteStatement s(db_, "UPDATE accounts SET display_name = ?1, anonymous = 0 WHERE uid = ?2");
+  s.Bind(1, credential.displayName).Bind(2, uid);
+  s.Run();
+  User user = *FindAccount(uid);
+  tx.Commit();
+  return user;
+}
+
+std::optional<ValueMap> EmbeddedStore::Get(const std::string& collection, const std::string& id) {
+  SqliteStatement s(db_, "SELECT body FROM documents WHERE collection = ?1 AND id = ?2");
+  s.Bind(1, collection).Bind(2, id);
+  if (!s.Step()) return std::nullopt;
+  auto fields = DecodeDocument(s.Text(0));
+  if (!fields) throw StoreError("document " + collection + "/" + id + " is damaged");
+  return fields;
+}
+
+void EmbeddedStore::Put(const std::string& collection, const std::string& id,
+                        const ValueMap& fields) {
+  std::string body = EncodeDocument(fields);
+  SqliteStatement s(db_,
+                    "INSERT INTO documents (collection, id, body, updated) VALUES (?1, ?2, ?3, ?4)"
+                    " ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body,"
+                    " updated = excluded.updated");
+  s.Bind(1, collection).Bind(2, id).Bind(3, body).Bind(4, Now());
+  s.Run();
+}
+
+bool EmbeddedStore::Insert(const std::string& collection, const std::string& id,
+                           const ValueMap& fields) {
+  std::string body = EncodeDocument(fields);
+  SqliteStatement s(db_,
+                    "INSERT INTO documents (collection, id, body, updated) VALUES (?1, ?2, ?3, ?4)"
+                    " ON CONFLICT (collection, id) DO NOTHING");
+  s.Bind(1, collection).Bind(2, id).Bind(3, body).Bind(4, Now());
+  s.Run();
+  return db_.Changes() > 0;
+}
+
+void EmbeddedStore::Remove(const std::string& collection, const std::string& id) {
+  SqliteStatement s(db_, "DELETE FROM documents WHERE collection = ?1 AND id = ?2");
+  s.Bind(1, collection).Bind(2, id);
+  s.Run();
+}
+
+std::vector<std::pair<std::string, ValueMap>> EmbeddedStore::List(const std::string& collection) {
+  SqliteStatement s(db_, "SELECT id, body FROM documents WHERE collection = ?1 ORDER BY id");
+  s.Bind(1, collection);
+  std::vector<std::pair<std::string, ValueMap>> out;
+  while (s.Step()) {
+    auto fields = DecodeDocument(s.Text(1));
+    if (!fields) throw StoreError("document " + collection + "/" + s.Text(0) + " is damaged");
+    out.emplace_back(s.Text(0), std::move(*fields));
+  }
+  return out;
+}
+
+void EmbeddedStore::LogEvent(const std::string& uid, const AnalyticsEvent& event) {
+  std::string parameters;
+  try {
+    parameters = EncodeParameters(event).dump();
+  } catch (const nlohmann::json::type_error&) {
+    throw StoreError("an event parameter is not valid UTF-8");
+  }
+  SqliteStatement s(db_,
+                    "INSERT INTO analytics_events (uid, name, parameters, logged)"
+                    " VALUES (?1, ?2, ?3, ?4)");
+  s.Bind(1, uid).Bind(2, event.name).Bind(3, parameters).Bind(4, Now());
+  s.Run();
+}
+
+std::vector<std::pair<std::string, AnalyticsEvent>> EmbeddedStore::Events() {
+  SqliteStatement s(db_, "SELECT uid, name, parameters FROM analytics_events ORDER BY seq");
+  std::vector<std::pair<std::string, AnalyticsEvent>> out;
+  while (s.Step()) out.emplace_back(s.Text(0), DecodeEvent(s.Text(1), s.Text(2)));
+  return out;
+}
+
+}  // namespace services

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/services/GamesPlatform.h"
+#include "platform/services/ScriptedDelivery.h"
+
+namespace services {
+
+// A games platform for tests: "Authenticate" and "GetCredential" follow their
+// scripts (success when none is scripted) and sign in as player.
+class FakeGamesPlatform : public GamesPlatform {
+ public:
+  explicit FakeGamesPlatform(std::shared_ptr<engine::Dispatcher> dispatcher)
+      : delivery_(std::move(dispatcher)) {}
+
+  void Script(const std::string& op, ScriptedOutcome outcome) {
+    delivery_.Script(op, std::move(outcome));
+  }
+  void ReleaseHeld() { delivery_.ReleaseHeld(); }
+  const std::vector<std::string>& calls() const { return delivery_.calls(); }
+
+  LocalPlayer player{"platform-player-1", "PlatformName"};
+
+  void Authenticate(Callback<LocalPlayer> done) override;
+  void GetCredential(Callback<PlatformCredential> done) override;
+
+ private:
+  ScriptedDelivery delivery_;
+};
+
+}  // namespace services

@@ -1,0 +1,55 @@
+#include "platform/services/NameCheck.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Format.h"
+
+namespace services {
+namespace {
+
+std::string CheckValue(const Value& value, int depth);
+
+std::string CheckMap(const ValueMap& map, int depth) {
+  if (depth > kMaxNesting) return "fields nest deeper than " + engine::FormatInt(kMaxNesting);
+  for (const auto& [name, value] : map) {
+    if (auto why = CheckName("field name", name); !why.empty()) return why;
+    if (auto why = CheckValue(value, depth + 1); !why.empty()) return why;
+  }
+  return "";
+}
+
+std::string CheckValue(const Value& value, int depth) {
+  if (depth > kMaxNesting) return "fields nest deeper than " + engine::FormatInt(kMaxNesting);
+  if (const double* d = value.AsDouble(); d && !std::isfinite(*d)) return "a number is not finite";
+  if (const Timestamp* t = value.AsTimestamp()) {
+    // Years 1 to 9999, the range of the timestamp's text form.
+    constexpr int64_t kFirst = -62135596800, kLast = 253402300799;
+    if (t->seconds < kFirst || t->seconds > kLast) return "a timestamp is out of range";
+  }
+  if (const ValueList* list = value.AsList()) {
+    for (const Value& v : *list)
+      if (auto why = CheckValue(v, depth + 1); !why.empty()) return why;
+  }
+  if (const ValueMap* map = value.AsMap()) return CheckMap(*map, depth + 1);
+  return "";
+}
+
+}  // namespace
+
+std::string CheckName(std::string_view kind, std::string_view name) {
+  std::string k(kind);
+  if (name.empty()) return k + " is empty";
+  if (name.size() > kMaxNameBytes)
+    return k + " is longer than " + engine::FormatInt(kMaxNameBytes) + " bytes";
+  if (name.find('/') != std::string_view::npos) return k + " contains \"/\"";
+  if (std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+    return k + " contains a control character";
+  return "";
+}
+
+std::string CheckFields(const ValueMap& fields) {
+  return CheckMap(fields, 0);
+}
+
+}  // namespace services
