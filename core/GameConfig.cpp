@@ -8,6 +8,17 @@ std::vector<engine::ConfigKey> GameConfigKeys() {
        "Per-user data folder; empty means $XDG_DATA_HOME/quomb-rpg (~/.local/share/quomb-rpg)."},
       {"devRun", false, true,
        "Development run: turns on the game's development switches. Development builds only."},
+      // Every build that must read the same saves shares these two values.
+      {"savePassword", "a71bac61cb85a44b0b2ff4f7f57110fe", false,
+       "Save cipher password: 32 lower-case hexadecimal digits. Never logged or shown."},
+      {"saveSalt", "53b05e841c5048f0", false,
+       "Save cipher salt: 8 bytes as 16 hexadecimal digits. Never logged or shown."},
+      {"apk_Mode", false, true,
+       "Test-build switch: saves ignore the cloud lock; the online steps read it."},
+      {"networkSw", false, true, "Forces the offline state of the network watchdog."},
+      {"cloud_Test", false, true, "Cloud test switch read by the cloud check at start-up."},
+      {"sheet_LiveUpdate", false, true,
+       "Asks the table store for its live update when the start-up manager is created."},
       {"liveUpdateAsset", "", true,
        "Replacement content asset the table store reloads from at start when the live update "
        "switch (SystemManager.sheet_LiveUpdate) is set. Development builds only."},

@@ -1,0 +1,26 @@
+#include "core/SaveCodec.h"
+
+#include "platform/crypto/CryptoError.h"
+#include "tables/saved/SaveJson.h"
+
+namespace core {
+
+std::string EncodeSave(const tables::SaveData& save, const SaveCipher& cipher) {
+  return cipher.Encrypt(tables::WriteSaveJson(save));
+}
+
+tables::SaveData DecodeSave(std::string_view stored, const SaveCipher& cipher) {
+  std::string text;
+  try {
+    text = cipher.Decrypt(stored);
+  } catch (const crypto::CryptoError& e) {
+    throw SaveLoadError(std::string("the save cannot be deciphered: ") + e.what());
+  }
+  try {
+    return tables::ReadSaveJson(text);
+  } catch (const tables::SaveFormatError& e) {
+    throw SaveLoadError(std::string("the save is not a record: ") + e.what());
+  }
+}
+
+}  // namespace core

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/SaveCipher.h"
+#include "tables/saved/SaveData.h"
+
+namespace core {
+
+// A stored save that cannot be read back: not Base64, bad padding, not UTF-8, not a
+// record, or a number outside its field's type. The message says which.
+class SaveLoadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The stored form of the save: Base64 of the ciphertext of the compact JSON text.
+std::string EncodeSave(const tables::SaveData& save, const SaveCipher& cipher);
+// A new record read from its stored form; throws SaveLoadError.
+tables::SaveData DecodeSave(std::string_view stored, const SaveCipher& cipher);
+
+}  // namespace core
