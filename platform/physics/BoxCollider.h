@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+namespace physics {
+
+// An axis-aligned box in its object's space, centred on `offset`.
+class BoxCollider final : public Collider {
+ public:
+  engine::Vec2 size{1, 1};
+
+  ColliderOutline Outline() const override;
+};
+
+}  // namespace physics

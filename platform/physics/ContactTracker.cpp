@@ -1,0 +1,173 @@
+#include "platform/physics/ContactTracker.h"
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsScene.h"
+
+namespace physics {
+namespace {
+
+uint64_t PairKey(uint32_t low, uint32_t high) {
+  return (uint64_t{low} << 32) | high;
+}
+
+bool ShapesOverlap(const b2Fixture& a, const b2Fixture& b) {
+  const b2Shape* sa = a.GetShape();
+  const b2Shape* sb = b.GetShape();
+  for (int32 ca = 0; ca < sa->GetChildCount(); ++ca)
+    for (int32 cb = 0; cb < sb->GetChildCount(); ++cb)
+      if (b2TestOverlap(sa, ca, sb, cb, a.GetBody()->GetTransform(), b.GetBody()->GetTransform()))
+        return true;
+  return false;
+}
+
+// Finds the fixtures around one fixture of a kinematic body that make a trigger
+// pair with it and that Box2D leaves alone: those on kinematic or static bodies.
+class KinematicProbe final : public b2QueryCallback {
+ public:
+  KinematicProbe(b2Fixture& probe, b2ContactFilter& filter, std::vector<b2Fixture*>& found)
+      : probe_(probe), filter_(filter), found_(found) {}
+
+  bool ReportFixture(b2Fixture* other) override {
+    const b2Body* body = other->GetBody();
+    if (body == probe_.GetBody() || body->GetType() == b2_dynamicBody) return true;
+    if (!probe_.IsSensor() && !other->IsSensor()) return true;
+    if (filter_.ShouldCollide(&probe_, other) && ShapesOverlap(probe_, *other))
+      found_.push_back(other);
+    return true;
+  }
+
+ private:
+  b2Fixture& probe_;
+  b2ContactFilter& filter_;
+  std::vector<b2Fixture*>& found_;
+};
+
+void Call(engine::Component& c, ContactKind kind, bool trigger, const engine::Contact& k) {
+  switch (kind) {
+    case ContactKind::Enter:
+      return trigger ? c.OnTriggerEnter(k) : c.OnCollisionEnter(k);
+    case ContactKind::Stay:
+      return trigger ? c.OnTriggerStay(k) : c.OnCollisionStay(k);
+    case ContactKind::Exit:
+      return trigger ? c.OnTriggerExit(k) : c.OnCollisionExit(k);
+  }
+}
+
+}  // namespace
+
+bool ContactTracker::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  int la = scene_.LayerOf(*a), lb = scene_.LayerOf(*b);
+  return la >= 0 && lb >= 0 && scene_.layers().Collide(la, lb);
+}
+
+void ContactTracker::BeginContact(b2Contact* contact) {
+  AddContact(begun_, *contact);
+}
+
+bool ContactTracker::MakePair(const b2Fixture& a, const b2Fixture& b, uint64_t& key,
+                              Pair& pair) const {
+  uint32_t ia = PhysicsScene::IdOf(a), ib = PhysicsScene::IdOf(b);
+  const ColliderSlot* sa = scene_.FindCollider(ia);
+  const ColliderSlot* sb = scene_.FindCollider(ib);
+  if (!sa || !sb || ia == ib) return false;
+  bool swapped = ia > ib;
+  key = swapped ? PairKey(ib, ia) : PairKey(ia, ib);
+  pair.low = swapped ? sb->collider : sa->collider;
+  pair.high = swapped ? sa->collider : sb->collider;
+  pair.trigger = a.IsSensor() || b.IsSensor();
+  return true;
+}
+
+void ContactTracker::AddContact(Pairs& pairs, b2Contact& contact) const {
+  const b2Fixture& a = *contact.GetFixtureA();
+  const b2Fixture& b = *contact.GetFixtureB();
+  uint64_t key;
+  Pair pair;
+  if (!MakePair(a, b, key, pair)) return;
+  int32 count = contact.GetManifold()->pointCount;
+  if (!pair.trigger && count > 0) {
+    b2WorldManifold world;
+    contact.GetWorldManifold(&world);
+    b2Vec2 sum(0, 0);
+    for (int32 i = 0; i < count; ++i) sum += world.points[i];
+    sum *= 1.0f / static_cast<float>(count);
+    bool flip = PhysicsScene::IdOf(a) > PhysicsScene::IdOf(b);
+    pair.point = {sum.x, sum.y};
+    pair.normal = flip ? engine::Vec2{-world.normal.x, -world.normal.y}
+                       : engine::Vec2{world.normal.x, world.normal.y};
+  }
+  pairs.emplace(key, pair);  // an edge of several segments: the first contact speaks for all
+}
+
+void ContactTracker::AddKinematicOverlaps(Pairs& pairs) {
+  std::vector<b2Fixture*> found;
+  for (const auto& [id, slot] : scene_.bodies()) {
+    b2Body* body = slot.body;
+    if (!body || !body->IsEnabled() || body->GetType() != b2_kinematicBody) continue;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+      found.clear();
+      KinematicProbe probe(*f, *this, found);
+      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+        scene_.world().QueryAABB(&probe, f->GetAABB(child));
+      for (b2Fixture* other : found) {
+        uint64_t key;
+        Pair pair;
+        if (MakePair(*f, *other, key, pair)) pairs.emplace(key, pair);
+      }
+    }
+  }
+}
+
+void ContactTracker::Collect() {
+  Pairs now;
+  for (b2Contact* c = scene_.world().GetContactList(); c; c = c->GetNext())
+    if (c->IsTouching()) AddContact(now, *c);
+  AddKinematicOverlaps(now);
+  for (const auto& [key, pair] : now)
+    events_.push_back({touching_.contains(key) ? ContactKind::Stay : ContactKind::Enter, pair});
+  // A touch that began and ended inside the step still counts.
+  for (auto& [key, pair] : begun_) {
+    if (now.contains(key) || touching_.contains(key)) continue;
+    events_.push_back({ContactKind::Enter, pair});
+    events_.push_back({ContactKind::Exit, pair});
+  }
+  for (const auto& [key, pair] : touching_)
+    if (!now.contains(key)) events_.push_back({ContactKind::Exit, pair});
+  touching_ = std::move(now);
+  begun_.clear();
+}
+
+void ContactTracker::Dispatch() {
+  std::vector<Event> events = std::move(events_);
+  events_.clear();
+  for (const Event& e : events) {
+    Deliver(e.kind, e.pair, true);
+    Deliver(e.kind, e.pair, false);
+  }
+}
+
+void ContactTracker::Deliver(ContactKind kind, const Pair& pair, bool lowSide) {
+  Collider* self = (lowSide ? pair.low : pair.high).Get();
+  Collider* other = (lowSide ? pair.high : pair.low).Get();
+  if (!self || !other) return;
+  engine::Contact contact;
+  contact.other = other->object().ref();
+  contact.otherCollider = other->ref();
+  contact.collider = self->ref();
+  if (kind != ContactKind::Exit) {
+    contact.point = pair.point;
+    contact.normal = lowSide ? pair.normal : pair.normal * -1.0f;
+  }
+  std::vector<engine::Ref<engine::Component>> receivers;
+  for (const auto& c : self->object().components()) receivers.push_back(c->ref());
+  for (const auto& receiver : receivers) {
+    if (!pair.low || !pair.high) return;  // a hook destroyed one side
+    engine::Component* c = receiver.Get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    Call(*c, kind, pair.trigger, contact);
+  }
+}
+
+}  // namespace physics

@@ -1,0 +1,148 @@
+#include "platform/physics/PhysicsQueries.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/engine/DebugLog.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsScene.h"
+
+namespace physics {
+namespace {
+
+using Found = std::map<uint32_t, engine::Ref<Collider>>;
+
+bool Finite(engine::Vec2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+std::vector<engine::Ref<Collider>> InOrder(const Found& found) {
+  std::vector<engine::Ref<Collider>> out;
+  out.reserve(found.size());
+  for (const auto& [id, ref] : found) out.push_back(ref);
+  return out;
+}
+
+class ClosestHit final : public b2RayCastCallback {
+ public:
+  ClosestHit(const PhysicsScene& scene, uint32_t mask) : scene_(scene), mask_(mask) {}
+
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
+    Collider* collider = scene_.ActiveCollider(*fixture);
+    if (!collider || !InMask(scene_.LayerOf(*fixture), mask_)) return -1;
+    uint32_t id = PhysicsScene::IdOf(*fixture);
+    bool better = !collider_ || fraction < fraction_ || (fraction == fraction_ && id < id_);
+    if (better) {
+      collider_ = collider;
+      id_ = id;
+      fraction_ = fraction;
+      point_ = point;
+      normal_ = normal;
+    }
+    return fraction;  // clip: only nearer (or equally near) fixtures are reported after this
+  }
+
+  Collider* collider_ = nullptr;
+  uint32_t id_ = 0;
+  float fraction_ = 1;
+  b2Vec2 point_{0, 0};
+  b2Vec2 normal_{0, 0};
+
+ private:
+  const PhysicsScene& scene_;
+  uint32_t mask_;
+};
+
+// Collects the accepted fixtures of one AABB query that pass `test`.
+template <class Test>
+class Collector final : public b2QueryCallback {
+ public:
+  Collector(const PhysicsScene& scene, uint32_t mask, Test test)
+      : scene_(scene), mask_(mask), test_(test) {}
+
+  bool ReportFixture(b2Fixture* fixture) override {
+    Collider* collider = scene_.ActiveCollider(*fixture);
+    if (collider && InMask(scene_.LayerOf(*fixture), mask_) && test_(*fixture))
+      found.emplace(PhysicsScene::IdOf(*fixture), collider->ref<Collider>());
+    return true;
+  }
+
+  Found found;
+
+ private:
+  const PhysicsScene& scene_;
+  uint32_t mask_;
+  Test test_;
+};
+
+template <class Test>
+std::vector<engine::Ref<Collider>> Collect(PhysicsScene& scene, const b2AABB& box, uint32_t mask,
+                                           Test test) {
+  Collector<Test> collector(scene, mask, test);
+  scene.world().QueryAABB(&collector, box);
+  return InOrder(collector.found);
+}
+
+}  // namespace
+
+std::optional<RaycastHit> CastRay(PhysicsScene& scene, engine::Vec2 origin, engine::Vec2 direction,
+                                  float distance, uint32_t mask) {
+  if (!Finite(origin) || !Finite(direction) || std::isnan(distance)) {
+    engine::DebugLog::LogWarning("a ray cast with a coordinate that is not a number");
+    return std::nullopt;
+  }
+  float length = direction.Length();
+  if (length == 0 || distance <= 0) {
+    auto at = FindAtPoint(scene, origin, mask);
+    if (at.empty()) return std::nullopt;
+    return RaycastHit{at.front(), at.front()->object().ref(), origin, {}, 0};
+  }
+  distance = std::min(distance, kLongestRay);
+  engine::Vec2 end = origin + direction * (distance / length);
+  ClosestHit hit(scene, mask);
+  scene.world().RayCast(&hit, {origin.x, origin.y}, {end.x, end.y});
+  if (!hit.collider_) return std::nullopt;
+  return RaycastHit{hit.collider_->ref<Collider>(),
+                    hit.collider_->object().ref(),
+                    {hit.point_.x, hit.point_.y},
+                    {hit.normal_.x, hit.normal_.y},
+                    hit.fraction_ * distance};
+}
+
+std::vector<engine::Ref<Collider>> FindInBox(PhysicsScene& scene, engine::Vec2 center,
+                                             engine::Vec2 size, uint32_t mask) {
+  if (!Finite(center) || !Finite(size)) return {};
+  // Box2D cannot hold a box thinner than its slop; such a box is a sliver of one.
+  float hx = std::max(std::fabs(size.x) / 2, b2_linearSlop / 2);
+  float hy = std::max(std::fabs(size.y) / 2, b2_linearSlop / 2);
+  b2PolygonShape box;
+  box.SetAsBox(hx, hy, {center.x, center.y}, 0);
+  box.m_radius = 0;
+  b2Transform identity;
+  identity.SetIdentity();
+  b2AABB bounds;
+  bounds.lowerBound.Set(center.x - hx, center.y - hy);
+  bounds.upperBound.Set(center.x + hx, center.y + hy);
+  return Collect(scene, bounds, mask, [&](const b2Fixture& f) {
+    const b2Shape* shape = f.GetShape();
+    for (int32 child = 0; child < shape->GetChildCount(); ++child)
+      if (b2TestOverlap(&box, 0, shape, child, identity, f.GetBody()->GetTransform())) return true;
+    return false;
+  });
+}
+
+std::vector<engine::Ref<Collider>> FindAtPoint(PhysicsScene& scene, engine::Vec2 point,
+                                               uint32_t mask) {
+  if (!Finite(point)) return {};
+  b2Vec2 p(point.x, point.y);
+  b2AABB bounds;
+  bounds.lowerBound = p - b2Vec2(b2_epsilon, b2_epsilon);
+  bounds.upperBound = p + b2Vec2(b2_epsilon, b2_epsilon);
+  return Collect(scene, bounds, mask, [&](const b2Fixture& f) { return f.TestPoint(p); });
+}
+
+}  // namespace physics

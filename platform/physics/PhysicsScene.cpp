@@ -1,0 +1,397 @@
+#include "platform/physics/PhysicsScene.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "platform/engine/DebugLog.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace physics {
+namespace {
+
+constexpr float kGravity = -9.81f;
+
+float Radians(float degrees) {
+  return degrees * std::numbers::pi_v<float> / 180.0f;
+}
+float Degrees(float radians) {
+  return radians * 180.0f / std::numbers::pi_v<float>;
+}
+
+b2BodyType ToBox2d(BodyType type) {
+  switch (type) {
+    case BodyType::Kinematic:
+      return b2_kinematicBody;
+    case BodyType::Static:
+      return b2_staticBody;
+    case BodyType::Dynamic:
+      break;
+  }
+  return b2_dynamicBody;
+}
+
+int Depth(const engine::Object& object) {
+  int depth = 0;
+  for (const engine::Object* p = object.parent(); p; p = p->parent()) ++depth;
+  return depth;
+}
+
+// Every dynamic body weighs 1, whatever its shapes, so that an impulse is a
+// change of velocity; the shapes still place its centre and scale its inertia.
+void ApplyUnitMass(b2Body& body) {
+  if (body.GetType() != b2_dynamicBody) return;
+  body.ResetMassData();
+  b2MassData mass;
+  body.GetMassData(&mass);
+  float offset = b2Dot(mass.center, mass.center);
+  if (mass.mass > 0) {
+    mass.I = (mass.I - mass.mass * offset) / mass.mass + offset;
+  } else {
+    mass.center.SetZero();
+    mass.I = 0;
+  }
+  mass.mass = 1;
+  body.SetMassData(&mass);
+}
+
+class Waker final : public b2QueryCallback {
+ public:
+  explicit Waker(const b2Body& self) : self_(self) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    b2Body* body = fixture->GetBody();
+    if (body != &self_ && body->GetType() == b2_dynamicBody) body->SetAwake(true);
+    return true;
+  }
+
+ private:
+  const b2Body& self_;
+};
+
+}  // namespace
+
+PhysicsScene::PhysicsScene() : world_(b2Vec2(0, kGravity)) {}
+
+void PhysicsScene::Register(Collider& collider) {
+  dirty_ = true;
+  auto it = colliders_.find(collider.physicsId_);
+  if (it != colliders_.end() && it->second.collider.Get() == &collider) return;
+  uint32_t id = NewId();
+  collider.physicsId_ = id;
+  ColliderSlot slot;
+  slot.collider = collider.ref<Collider>();
+  colliders_.emplace(id, std::move(slot));
+}
+
+void PhysicsScene::Register(Rigidbody& rigidbody) {
+  dirty_ = true;
+  auto it = bodies_.find(rigidbody.physicsId_);
+  if (it != bodies_.end() && it->second.rigidbody.Get() == &rigidbody) return;
+  uint32_t id = NewId();
+  rigidbody.physicsId_ = id;
+  BodySlot slot;
+  slot.rigidbody = rigidbody.ref<Rigidbody>();
+  slot.object = rigidbody.object().ref();
+  bodies_.emplace(id, std::move(slot));
+}
+
+b2Body* PhysicsScene::BodyOf(const Rigidbody& rigidbody) {
+  auto it = bodies_.find(rigidbody.physicsId_);
+  if (it == bodies_.end() || it->second.rigidbody.Get() != &rigidbody) return nullptr;
+  return it->second.body;
+}
+
+const ColliderSlot* PhysicsScene::FindCollider(uint32_t id) const {
+  auto it = colliders_.find(id);
+  return it == colliders_.end() ? nullptr : &it->second;
+}
+
+Collider* PhysicsScene::ActiveCollider(const b2Fixture& fixture) const {
+  const ColliderSlot* slot = FindCollider(IdOf(fixture));
+  Collider* collider = slot ? slot->collider.Get() : nullptr;
+  return collider && collider->isActiveAndEnabled() ? collider : nullptr;
+}
+
+int PhysicsScene::LayerOf(const b2Fixture& fixture) const {
+  const ColliderSlot* slot = FindCollider(IdOf(fixture));
+  if (!slot) return -1;
+  return IsLayer(slot->layer) ? slot->layer : 0;
+}
+
+// ---- Sync ----
+
+void PhysicsScene::Sync() {
+  dirty_ = false;
+  PruneColliders();
+  PruneBodies();
+  for (auto& [id, slot] : bodies_)
+    if (slot.rigidbody) SyncBody(id, slot);
+  for (auto& [id, slot] : colliders_) SyncCollider(id, slot);
+  for (auto& [id, slot] : bodies_) FinishBody(slot);
+  SyncTransforms();
+}
+
+void PhysicsScene::SyncForQuery() {
+  if (dirty_)
+    Sync();
+  else
+    SyncTransforms();
+}
+
+void PhysicsScene::PruneColliders() {
+  for (auto it = colliders_.begin(); it != colliders_.end();) {
+    if (it->second.collider) {
+      ++it;
+      continue;
+    }
+    ReleaseHost(it->second);
+    it = colliders_.erase(it);
+  }
+}
+
+void PhysicsScene::PruneBodies() {
+  for (auto it = bodies_.begin(); it != bodies_.end();) {
+    BodySlot& slot = it->second;
+    if (slot.holder || slot.rigidbody) {
+      ++it;
+      continue;
+    }
+    for (auto& [cid, collider] : colliders_)
+      if (collider.host == it->first) {
+        DropFixtures(collider);
+        collider.host = 0;
+      }
+    if (slot.body) world_.DestroyBody(slot.body);
+    it = bodies_.erase(it);
+  }
+}
+
+void PhysicsScene::SyncBody(uint32_t id, BodySlot& slot) {
+  Rigidbody& rigidbody = *slot.rigidbody;
+  b2BodyType type = ToBox2d(rigidbody.bodyType);
+  if (!slot.body) CreateBody(id, slot, type);
+  b2Body& body = *slot.body;
+  if (body.GetType() != type) {
+    body.SetType(type);
+    slot.massDirty = true;
+  }
+  if (body.IsFixedRotation() != rigidbody.fixedRotation) {
+    body.SetFixedRotation(rigidbody.fixedRotation);
+    slot.massDirty = true;
+  }
+  if (body.GetGravityScale() != rigidbody.gravityScale) {
+    body.SetGravityScale(rigidbody.gravityScale);
+    body.SetAwake(true);
+  }
+  if (body.IsSleepingAllowed() == rigidbody.neverSleep)
+    body.SetSleepingAllowed(!rigidbody.neverSleep);
+  bool enabled = rigidbody.isActiveAndEnabled();
+  if (body.IsEnabled() != enabled) body.SetEnabled(enabled);
+}
+
+void PhysicsScene::CreateBody(uint32_t id, BodySlot& slot, b2BodyType type) {
+  engine::Vec3 p = slot.object->position();
+  float angle = slot.object->rotation();
+  b2BodyDef def;
+  def.type = type;
+  def.position.Set(p.x, p.y);
+  def.angle = Radians(angle);
+  def.userData.pointer = id;
+  if (Rigidbody* rigidbody = slot.rigidbody.Get()) {
+    def.gravityScale = rigidbody->gravityScale;
+    def.fixedRotation = rigidbody->fixedRotation;
+    def.allowSleep = !rigidbody->neverSleep;
+    def.enabled = rigidbody->isActiveAndEnabled();
+  }
+  slot.body = world_.CreateBody(&def);
+  slot.objectPosition = p.xy();
+  slot.objectAngle = angle;
+  slot.bodyPosition = slot.body->GetPosition();
+  slot.bodyAngle = slot.body->GetAngle();
+  slot.massDirty = true;
+}
+
+void PhysicsScene::SyncCollider(uint32_t id, ColliderSlot& slot) {
+  Collider& collider = *slot.collider;
+  if (!collider.isActiveAndEnabled()) {
+    ReleaseHost(slot);
+    return;
+  }
+  uint32_t want = HostFor(collider);
+  if (want == 0) {
+    if (!slot.ownsHost) {
+      ReleaseHost(slot);
+      slot.host = CreateHolder(collider);
+      slot.ownsHost = true;
+    }
+  } else if (slot.host != want || slot.ownsHost) {
+    ReleaseHost(slot);
+    slot.host = want;
+  }
+  BodySlot& host = bodies_.at(slot.host);
+  SyncLayer(slot, collider.object().layer);
+  ColliderShape shape = ShapeInHostFrame(collider, *host.object);
+  if (slot.built && slot.trigger == collider.isTrigger && shape.Near(slot.shape)) return;
+  slot.shape = std::move(shape);
+  slot.trigger = collider.isTrigger;
+  BuildFixtures(id, slot, host);
+}
+
+uint32_t PhysicsScene::HostFor(Collider& collider) {
+  Rigidbody* rigidbody = collider.object().GetComponentInParent<Rigidbody>();
+  if (!rigidbody) return 0;
+  auto tracked = bodies_.find(rigidbody->physicsId_);
+  if (tracked == bodies_.end() || tracked->second.rigidbody.Get() != rigidbody)
+    Register(*rigidbody);  // disabled since it was added, so never enabled to register itself
+  uint32_t id = rigidbody->physicsId_;
+  BodySlot& slot = bodies_.at(id);
+  if (!slot.body) SyncBody(id, slot);
+  return id;
+}
+
+uint32_t PhysicsScene::CreateHolder(Collider& collider) {
+  uint32_t id = NewId();
+  BodySlot slot;
+  slot.holder = true;
+  slot.object = collider.object().ref();
+  BodySlot& placed = bodies_.emplace(id, std::move(slot)).first->second;
+  CreateBody(id, placed, b2_staticBody);
+  return id;
+}
+
+void PhysicsScene::ReleaseHost(ColliderSlot& slot) {
+  DropFixtures(slot);
+  if (slot.ownsHost) {
+    auto it = bodies_.find(slot.host);
+    if (it != bodies_.end()) {
+      if (it->second.body) world_.DestroyBody(it->second.body);
+      bodies_.erase(it);
+    }
+  }
+  slot.host = 0;
+  slot.ownsHost = false;
+}
+
+void PhysicsScene::DropFixtures(ColliderSlot& slot) {
+  auto it = bodies_.find(slot.host);
+  if (it != bodies_.end() && it->second.body) {
+    for (b2Fixture* fixture : slot.fixtures) it->second.body->DestroyFixture(fixture);
+    if (!slot.fixtures.empty()) it->second.massDirty = true;
+  }
+  slot.fixtures.clear();
+  slot.built = false;
+}
+
+void PhysicsScene::BuildFixtures(uint32_t id, ColliderSlot& slot, BodySlot& host) {
+  DropFixtures(slot);
+  slot.fixtures = CreateFixtures(*host.body, slot.shape, slot.trigger, id);
+  slot.built = true;
+  host.massDirty = true;
+  if (host.body->GetType() != b2_dynamicBody) WakeAround(*host.body);
+}
+
+void PhysicsScene::SyncLayer(ColliderSlot& slot, int layer) {
+  if (slot.layer == layer) return;
+  slot.layer = layer;
+  if (!IsLayer(layer)) engine::DebugLog::LogWarning("layer ", layer, " is not 0 to 31; using 0");
+  for (b2Fixture* fixture : slot.fixtures) fixture->Refilter();
+}
+
+void PhysicsScene::FinishBody(BodySlot& slot) {
+  if (!slot.body) return;
+  if (slot.massDirty) {
+    ApplyUnitMass(*slot.body);
+    slot.massDirty = false;
+  }
+  Rigidbody* rigidbody = slot.rigidbody.Get();
+  if (!rigidbody) return;
+  if (rigidbody->pendingVelocity_) {
+    engine::Vec2 v = *rigidbody->pendingVelocity_;
+    slot.body->SetLinearVelocity({v.x, v.y});
+    rigidbody->pendingVelocity_.reset();
+  }
+  if (rigidbody->pendingImpulse_ != engine::Vec2{}) {
+    engine::Vec2 j = rigidbody->pendingImpulse_;
+    slot.body->ApplyLinearImpulseToCenter({j.x, j.y}, true);
+    rigidbody->pendingImpulse_ = {};
+  }
+}
+
+void PhysicsScene::RefilterAll() {
+  for (auto& [id, slot] : colliders_)
+    for (b2Fixture* fixture : slot.fixtures) fixture->Refilter();
+}
+
+// ---- Transforms ----
+
+void PhysicsScene::SyncTransforms() {
+  for (auto& [id, slot] : bodies_) {
+    if (!slot.body || !slot.body->IsEnabled()) continue;
+    engine::Object* object = slot.object.Get();
+    if (!object) continue;
+    engine::Vec3 p = object->position();
+    float angle = object->rotation();
+    if (p.x != slot.objectPosition.x || p.y != slot.objectPosition.y || angle != slot.objectAngle)
+      Teleport(slot, p, angle);
+  }
+}
+
+// The velocity is kept: game code that walks a body by its transform still
+// lets gravity and impulses act on it.
+void PhysicsScene::Teleport(BodySlot& slot, engine::Vec3 position, float angle) {
+  slot.body->SetTransform({position.x, position.y}, Radians(angle));
+  slot.objectPosition = position.xy();
+  slot.objectAngle = angle;
+  slot.bodyPosition = slot.body->GetPosition();
+  slot.bodyAngle = slot.body->GetAngle();
+  if (slot.body->GetType() == b2_dynamicBody)
+    slot.body->SetAwake(true);
+  else
+    WakeAround(*slot.body);
+}
+
+// Box2D updates no contact between two bodies that are both asleep or static,
+// so a static or kinematic shape that appears or jumps onto a resting body
+// wakes it, or the touch would never be seen.
+void PhysicsScene::WakeAround(b2Body& body) {
+  if (!body.IsEnabled()) return;
+  Waker waker(body);
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+      world_.QueryAABB(&waker, f->GetAABB(child));
+}
+
+void PhysicsScene::WriteBack() {
+  std::vector<uint32_t> moved;
+  for (auto& [id, slot] : bodies_) {
+    if (slot.holder || !slot.body || !slot.body->IsEnabled()) continue;
+    if (slot.body->GetType() == b2_staticBody) continue;
+    if (slot.body->GetPosition() == slot.bodyPosition && slot.body->GetAngle() == slot.bodyAngle)
+      continue;
+    moved.push_back(id);
+  }
+  // Parents first, so that a child body placed afterwards stays where it landed.
+  auto depth = [&](uint32_t id) {
+    engine::Object* o = bodies_.at(id).object.Get();
+    return o ? Depth(*o) : 0;
+  };
+  std::stable_sort(moved.begin(), moved.end(),
+                   [&](uint32_t a, uint32_t b) { return depth(a) < depth(b); });
+  for (uint32_t id : moved) {
+    BodySlot& slot = bodies_.at(id);
+    engine::Object* object = slot.object.Get();
+    if (!object) continue;
+    b2Vec2 p = slot.body->GetPosition();
+    float angle = slot.body->GetAngle();
+    object->SetPosition({p.x, p.y, object->position().z});
+    if (angle != slot.bodyAngle)
+      object->localRotation =
+          Degrees(angle) - (object->parent() ? object->parent()->rotation() : 0);
+    slot.objectPosition = object->position().xy();
+    slot.objectAngle = object->rotation();
+    slot.bodyPosition = p;
+    slot.bodyAngle = angle;
+  }
+}
+
+}  // namespace physics

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+#include "platform/physics/ColliderShape.h"
+#include "platform/physics/LayerMatrix.h"
+
+namespace physics {
+
+class Collider;
+class Rigidbody;
+
+// A Box2D body and the object whose transform it follows.
+struct BodySlot {
+  engine::Ref<Rigidbody> rigidbody;  // empty for a holder
+  engine::Ref<engine::Object> object;
+  bool holder = false;     // the static body of one collider that has no Rigidbody above it
+  b2Body* body = nullptr;  // owned by the b2World
+  // The object's world transform and the body's, as they last agreed; a
+  // difference in the first means game code moved the object.
+  engine::Vec2 objectPosition;
+  float objectAngle = 0;  // degrees
+  b2Vec2 bodyPosition{0, 0};
+  float bodyAngle = 0;  // radians
+  bool massDirty = true;
+};
+
+// One collider's fixtures on its host body.
+struct ColliderSlot {
+  engine::Ref<Collider> collider;
+  uint32_t host = 0;  // a BodySlot id; 0 while it has none
+  bool ownsHost = false;
+  bool built = false;  // fixtures match `shape` and `trigger`
+  std::vector<b2Fixture*> fixtures;
+  ColliderShape shape;
+  bool trigger = false;
+  int layer = 0;  // the object's layer as last seen, valid or not
+};
+
+// The Box2D world and the bookkeeping that ties it to the engine's objects.
+// Box2D only ever holds slot ids as user data; components are reached through
+// Refs, so nothing here touches a destroyed component.
+class PhysicsScene {
+ public:
+  PhysicsScene();
+  PhysicsScene(const PhysicsScene&) = delete;
+  PhysicsScene& operator=(const PhysicsScene&) = delete;
+
+  b2World& world() { return world_; }
+  LayerMatrix& layers() { return layers_; }
+  const LayerMatrix& layers() const { return layers_; }
+
+  void Register(Collider& collider);
+  void Register(Rigidbody& rigidbody);
+  // Something was enabled, disabled or added: the next query syncs fully.
+  void MarkDirty() { dirty_ = true; }
+
+  // Brings Box2D in line with the objects: removes what was destroyed, builds
+  // what is new or changed, takes out what is disabled, teleports what moved.
+  void Sync();
+  // Before a query: the full sync only when something was enabled or disabled.
+  void SyncForQuery();
+  // After a step: moving bodies write their motion back to their objects.
+  void WriteBack();
+  // After a change of the layer matrix.
+  void RefilterAll();
+
+  b2Body* BodyOf(const Rigidbody& rigidbody);
+  const ColliderSlot* FindCollider(uint32_t id) const;
+  // The live, enabled collider behind a fixture, or null.
+  Collider* ActiveCollider(const b2Fixture& fixture) const;
+  int LayerOf(const b2Fixture& fixture) const;
+  const std::map<uint32_t, BodySlot>& bodies() const { return bodies_; }
+
+  static uint32_t IdOf(const b2Fixture& fixture) {
+    // Box2D 2.4 has no const accessor for the user data; reading it changes nothing.
+    return static_cast<uint32_t>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
+  }
+
+ private:
+  uint32_t NewId() { return nextId_++; }
+  void PruneColliders();
+  void PruneBodies();
+  void SyncBody(uint32_t id, BodySlot& slot);
+  void CreateBody(uint32_t id, BodySlot& slot, b2BodyType type);
+  void SyncCollider(uint32_t id, ColliderSlot& slot);
+  uint32_t HostFor(Collider& collider);
+  uint32_t CreateHolder(Collider& collider);
+  void ReleaseHost(ColliderSlot& slot);
+  void DropFixtures(ColliderSlot& slot);
+  void BuildFixtures(uint32_t id, ColliderSlot& slot, BodySlot& host);
+  void SyncLayer(ColliderSlot& slot, int layer);
+  void FinishBody(BodySlot& slot);
+  void SyncTransforms();
+  void Teleport(BodySlot& slot, engine::Vec3 position, float angle);
+  void WakeAround(b2Body& body);
+
+  b2World world_;
+  LayerMatrix layers_;
+  std::map<uint32_t, BodySlot> bodies_;
+  std::map<uint32_t, ColliderSlot> colliders_;
+  uint32_t nextId_ = 1;
+  bool dirty_ = true;
+};
+
+}  // namespace physics
