@@ -7,8 +7,10 @@
 namespace tablestore {
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& path, Mode mode) {
-  const int flags =
+  // The store is used from the main thread only, so the connection needs no lock.
+  const int access =
       mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int flags = access | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);
