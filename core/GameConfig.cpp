@@ -22,6 +22,16 @@ std::vector<engine::ConfigKey> GameConfigKeys() {
       {"liveUpdateAsset", "", true,
        "Replacement content asset the table store reloads from at start when the live update "
        "switch (SystemManager.sheet_LiveUpdate) is set. Development builds only."},
+      // The local time server (tools/time_server) by default, so the game runs offline.
+      {"timeServers", nlohmann::json::array({"127.0.0.1:10013"}), false,
+       "Daytime servers polled for server time, each \"host\" or \"host:port\" (port 13 when "
+       "none), tried in turn."},
+      {"backendFile", "", false,
+       "Embedded backend file; empty means backend.sqlite in the data folder. Two data folders "
+       "pointed at one file are two devices of one player."},
+      {"legalBaseAddress", "", false,
+       "Base address of the terms and privacy pages; empty means the pages shipped under "
+       "content/legal/."},
   };
 }
 

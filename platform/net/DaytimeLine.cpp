@@ -1,0 +1,21 @@
+#include "platform/net/DaytimeLine.h"
+
+#include <cstdio>
+
+#include "platform/engine/Format.h"
+
+namespace net {
+
+std::string FormatDaytimeLine(int64_t unixSeconds) {
+  engine::DateTime t = engine::FromUnixSeconds(unixSeconds);
+  int64_t days = unixSeconds >= 0 ? unixSeconds / 86400 : (unixSeconds - 86399) / 86400;
+  constexpr int64_t kMjdOfUnixEpoch = 40587;
+  char line[96];
+  std::snprintf(line, sizeof line,
+                "%05lld %02d-%02d-%02d %02d:%02d:%02d 00 0 0 0.0 UTC(local) *\r\n",
+                static_cast<long long>(days + kMjdOfUnixEpoch), t.year % 100, t.month, t.day,
+                t.hour, t.minute, t.second);
+  return line;
+}
+
+}  // namespace net
