@@ -12,8 +12,12 @@
 #include "platform/engine/Format.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
+#include "scenes/AppWindow.h"
 #include "scenes/Registry.h"
 #include "scenes/SceneNames.h"
+#include "scenes/WidgetDemo.h"
 
 namespace scenes {
 namespace {
@@ -21,15 +25,20 @@ namespace {
 struct Options {
   std::optional<std::filesystem::path> configFile;
   int frames = 180;
+  bool framesGiven = false;
+  bool demo = false;
+  bool headless = false;
   bool help = false;
   bool version = false;
   std::string error;
 };
 
 constexpr const char* kUsage =
-    "usage: quomb-rpg [--config FILE] [--frames N] [--version] [--help]\n"
+    "usage: quomb-rpg [--config FILE] [--frames N] [--demo] [--headless] [--version] [--help]\n"
     "  --config FILE  read settings from FILE instead of the default location\n"
-    "  --frames N     stop after N frames (headless runs)\n";
+    "  --frames N     stop after N frames (headless runs: 180 unless given)\n"
+    "  --demo         show the widget demo instead of the game\n"
+    "  --headless     run with no window even when a display is there\n";
 
 Options ParseOptions(int argc, char** argv) {
   Options o;
@@ -56,6 +65,11 @@ Options ParseOptions(int argc, char** argv) {
         o.error = "--frames needs a whole number of at least 1";
       else
         o.frames = *n;
+      o.framesGiven = true;
+    } else if (arg == "--demo") {
+      o.demo = true;
+    } else if (arg == "--headless") {
+      o.headless = true;
     } else {
       o.error = "unknown option " + std::string(arg);
     }
@@ -77,6 +91,17 @@ bool LoadConfig(engine::Config& config, const Options& options) {
     std::fprintf(stderr, "error: %s\n", e.what());
     return false;
   }
+}
+
+std::unique_ptr<AppWindow> OpenWindow(engine::World& world, const Options& options) {
+  if (options.headless) return nullptr;
+  // Without a desktop session there is nothing to show a window on.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return nullptr;
+  std::string error;
+  std::unique_ptr<AppWindow> window = AppWindow::Open(world, error);
+  if (!window)
+    std::fprintf(stderr, "Quomb RPG: no window (%s); running headless.\n", error.c_str());
+  return window;
 }
 
 }  // namespace
@@ -101,13 +126,21 @@ int RunApp(int argc, char** argv) {
   engine::World world;
   world.random().SeedAllFromOperatingSystem();
   RegisterAll(world);
-  std::printf(
-      "Quomb RPG %s: there is no window yet; running the boot scene headless for %d frames.\n",
-      QUOMB_VERSION, options.frames);
-  if (!world.LoadSceneNow(kBootScene)) return 1;
+  RegisterWidgetDemo(world);
+  engine::Object* system = ui::InstallEventSystem(world);
+  // Declared after the world, so that the window closes first.
+  std::unique_ptr<AppWindow> window = OpenWindow(world, options);
+  const char* scene = options.demo ? kWidgetDemoScene : kBootScene;
+  if (!window)
+    std::printf("Quomb RPG %s: running the %s scene headless for %d frames.\n", QUOMB_VERSION,
+                scene, options.frames);
+  if (!world.LoadSceneNow(scene)) return 1;
+  auto* input = system->GetComponent<input::Input>();
+  bool limited = !window || options.framesGiven;
   int frame = 0;
-  engine::RunFrameLoop(world, 60, [&] { return frame++ < options.frames; });
-  std::printf("Quomb RPG: boot scene ran %lld frames (%s loaded).\n",
+  engine::RunFrameLoop(
+      world, 60, [&] { return !input->quitRequested() && (!limited || frame++ < options.frames); });
+  std::printf("Quomb RPG: %s scene ran %lld frames (%s loaded).\n", scene,
               static_cast<long long>(world.time().frameCount), world.ActiveSceneName().c_str());
   return 0;
 }

@@ -181,7 +181,14 @@ void SdlBackend::DrawPlaceholder(const DrawItem& item) {
   float luminance = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
   engine::Color ink =
       luminance > 0.55f ? engine::Color{0.08f, 0.08f, 0.1f, c.a} : engine::Color{1, 1, 1, c.a};
-  text_->DrawLabel(item.sprite.PlaceholderLabel(), item.rect, ink);
+  // Round shapes leave less room for the label than a box.
+  DrawRect box = item.rect;
+  if (item.sprite.shape != PlaceholderShape::Box) {
+    float inset = item.sprite.shape == PlaceholderShape::Diamond ? 0.22f : 0.12f;
+    box = {box.x + box.w * inset, box.y + box.h * inset, box.w * (1 - 2 * inset),
+           box.h * (1 - 2 * inset)};
+  }
+  text_->DrawLabel(item.sprite.PlaceholderLabel(), box, ink);
 }
 
 void SdlBackend::Capture() {

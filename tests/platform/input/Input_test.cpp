@@ -1,0 +1,150 @@
+#include "platform/input/Input.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/engine/HeadlessRunner.h"
+#include "platform/engine/Object.h"
+#include "platform/input/KeyMap.h"
+#include "platform/input/SdlEventPump.h"
+
+namespace {
+
+using input::Action;
+using input::Key;
+using input::KeyEvent;
+using input::PointerEvent;
+
+class InputTest : public ::testing::Test {
+ protected:
+  engine::HeadlessRunner runner;
+  input::Input* in = runner.world().CreateObject("EventSystem")->AddComponent<input::Input>();
+
+  void Key(Key k, bool down) { in->Inject(KeyEvent{k, down}); }
+  void Frame() { runner.Step(1); }
+};
+
+TEST(KeyMap, DesktopBindings) {
+  auto map = input::KeyMap::Desktop();
+  struct Case {
+    Key key;
+    std::vector<Action> actions;
+  };
+  for (const Case& c : std::vector<Case>{{Key::Left, {Action::MoveLeft}},
+                                         {Key::A, {Action::MoveLeft}},
+                                         {Key::Right, {Action::MoveRight}},
+                                         {Key::D, {Action::MoveRight}},
+                                         {Key::Up, {Action::Up}},
+                                         {Key::W, {Action::Up}},
+                                         {Key::Space, {Action::Jump}},
+                                         {Key::Escape, {Action::Back}},
+                                         {Key::Num1, {Action::Skill1}},
+                                         {Key::Num5, {Action::Skill5}},
+                                         {Key::Num9, {Action::Skill9}},
+                                         {Key::Num0, {}},
+                                         {Key::S, {}},
+                                         {Key::Down, {}}})
+    EXPECT_EQ(map.ActionsOf(c.key), c.actions) << static_cast<int>(c.key);
+}
+
+TEST(KeyMap, SdlKeysMapToOurs) {
+  EXPECT_EQ(input::SdlEventPump::KeyOf('a'), Key::A);
+  EXPECT_EQ(input::SdlEventPump::KeyOf('w'), Key::W);
+  EXPECT_EQ(input::SdlEventPump::KeyOf('7'), Key::Num7);
+  EXPECT_EQ(input::SdlEventPump::KeyOf(' '), Key::Space);
+  EXPECT_EQ(input::SdlEventPump::KeyOf(27), Key::Escape);
+  EXPECT_EQ(input::SdlEventPump::KeyOf('\r'), Key::Return);
+  EXPECT_EQ(input::SdlEventPump::KeyOf('~'), Key::Unknown);
+}
+
+TEST_F(InputTest, ActionsAreHeldPressedAndReleasedPerFrame) {
+  Key(Key::D, true);
+  Frame();
+  EXPECT_TRUE(in->GetActionDown(Action::MoveRight));
+  EXPECT_TRUE(in->GetAction(Action::MoveRight));
+  EXPECT_EQ(in->Horizontal(), 1);
+  Key(Key::D, true);  // a repeat is no new press
+  Frame();
+  EXPECT_FALSE(in->GetActionDown(Action::MoveRight));
+  EXPECT_TRUE(in->GetAction(Action::MoveRight));
+  Key(Key::Left, true);
+  Frame();
+  EXPECT_EQ(in->Horizontal(), 0);  // both ways at once
+  Key(Key::D, false);
+  Frame();
+  EXPECT_TRUE(in->GetActionUp(Action::MoveRight));
+  EXPECT_EQ(in->Horizontal(), -1);
+  Frame();
+  EXPECT_FALSE(in->GetActionUp(Action::MoveRight));
+}
+
+TEST_F(InputTest, EitherKeyOfAnActionHoldsIt) {
+  Key(Key::W, true);
+  Key(Key::Up, true);
+  Key(Key::W, false);
+  Frame();
+  EXPECT_TRUE(in->GetAction(Action::Up));
+  EXPECT_TRUE(in->GetKeyUp(Key::W));
+  Key(Key::Escape, true);
+  Frame();
+  EXPECT_TRUE(in->backHeld());
+}
+
+TEST_F(InputTest, TheMouseIsOneTouch) {
+  using T = PointerEvent::Type;
+  EXPECT_EQ(in->touchCount(), 0);
+  in->Inject(PointerEvent{T::Down, {100, 200}, {}});
+  Frame();
+  ASSERT_EQ(in->touchCount(), 1);
+  EXPECT_EQ(in->GetTouch(0).phase, input::TouchPhase::Began);
+  EXPECT_TRUE(in->GetMouseButtonDown());
+  in->Inject(PointerEvent{T::Down, {100, 200}, {}});  // a second button adds no touch
+  in->Inject(PointerEvent{T::Move, {130, 180}, {}});
+  Frame();
+  EXPECT_EQ(in->GetTouch(0).phase, input::TouchPhase::Moved);
+  EXPECT_EQ(in->GetTouch(0).deltaPosition, (engine::Vec2{30, -20}));
+  EXPECT_FALSE(in->GetMouseButtonDown());
+  Frame();
+  EXPECT_EQ(in->GetTouch(0).phase, input::TouchPhase::Stationary);
+  in->Inject(PointerEvent{T::Up, {130, 180}, {}});
+  Frame();
+  EXPECT_EQ(in->GetTouch(0).phase, input::TouchPhase::Ended);
+  EXPECT_TRUE(in->GetMouseButtonUp());
+  Frame();
+  EXPECT_EQ(in->touchCount(), 0);
+  EXPECT_EQ(in->mousePosition(), (engine::Vec2{130, 180}));
+}
+
+TEST_F(InputTest, AKeyHandlerCanKeepKeysFromTheMapAndQuitIsRemembered) {
+  in->keyHandler = [](const KeyEvent& e) { return e.key == Key::Space; };
+  Key(Key::Space, true);
+  Key(Key::A, true);
+  in->Inject(input::QuitEvent{});
+  Frame();
+  EXPECT_FALSE(in->GetAction(Action::Jump));
+  EXPECT_TRUE(in->GetAction(Action::MoveLeft));
+  EXPECT_TRUE(in->quitRequested());
+}
+
+TEST_F(InputTest, EventsComeFromTheSourceEachFrame) {
+  struct Scripted : input::EventSource {
+    int pumps = 0;
+    void Pump(input::Input& to) override {
+      if (++pumps == 2) to.Inject(KeyEvent{Key::Space, true});
+    }
+  };
+  auto source = std::make_shared<Scripted>();
+  in->SetSource(source);
+  Frame();
+  EXPECT_FALSE(in->GetActionDown(Action::Jump));
+  Frame();
+  EXPECT_TRUE(in->GetActionDown(Action::Jump));
+  EXPECT_EQ(source->pumps, 2);
+  in->SetEnabled(false);  // a disabled input takes nothing and holds nothing
+  Frame();
+  EXPECT_EQ(source->pumps, 2);
+  EXPECT_FALSE(in->GetAction(Action::Jump));
+}
+
+}  // namespace
