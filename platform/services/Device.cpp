@@ -1,6 +1,7 @@
 #include "platform/services/Device.h"
 
 #include "platform/engine/DebugLog.h"
+#include "platform/services/LocalPage.h"
 #include "platform/services/NullDeviceSystem.h"
 #include "platform/services/SdlDeviceSystem.h"
 #include "platform/services/SystemLanguage.h"
@@ -56,6 +57,15 @@ bool Device::OpenUrl(std::string_view url) {
     return false;
   }
   return system_->OpenUrl(std::string(url));
+}
+
+bool Device::OpenLocalPage(const std::filesystem::path& file) {
+  std::optional<std::string> url = LocalPageUrl(file);
+  if (!url) {
+    engine::DebugLog::LogWarning("not opened, not a page of the game: ", Printable(file.string()));
+    return false;
+  }
+  return system_->OpenUrl(*url);
 }
 
 }  // namespace services

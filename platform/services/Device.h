@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ class Device {
   // Opens an http or https address in the browser; anything else is refused
   // with a warning and false.
   bool OpenUrl(std::string_view url);
+  // Opens a page that ships with the game (an existing *.html file) in the browser,
+  // so that it can be read with no network; false for anything else.
+  bool OpenLocalPage(const std::filesystem::path& file);
 
   // Asks the app to end; the frame loop stops when it next looks.
   void Quit() { quitRequested_ = true; }
