@@ -25,15 +25,21 @@ if(QUOMB_FUZZ)
   target_link_options(quomb_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# A static library made of every .cpp below the given folders. Each folder owns its
-# sources; adding a file needs no edit here.
-function(quomb_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+# Every .cpp below the given folders: each folder owns its sources, so adding a
+# file needs no edit here.
+function(quomb_sources out)
   set(sources)
-  foreach(dir IN LISTS ARG_DIRS)
+  foreach(dir IN LISTS ARGN)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A static library made of the sources of the given folders.
+function(quomb_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  quomb_sources(sources ${ARG_DIRS})
   if(NOT sources)
     set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
     file(WRITE ${stub} "// ${name} has no sources yet\n")
@@ -46,11 +52,7 @@ endfunction()
 # One test program per folder of tests; each test case is its own CTest test.
 function(quomb_test_program name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
-  set(sources)
-  foreach(dir IN LISTS ARG_DIRS)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
-    list(APPEND sources ${found})
-  endforeach()
+  quomb_sources(sources ${ARG_DIRS})
   if(NOT sources)
     return()
   endif()
