@@ -1,0 +1,46 @@
+#include "platform/services/SignInScreen.h"
+
+#include "platform/engine/Object.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WidgetFactory.h"
+
+namespace services {
+
+void SignInScreen::Ask(const std::string& displayName, std::function<void(bool)> answer) {
+  // A question still open is declined: only the newest one is on screen.
+  if (pending_ && *pending_) std::exchange(*pending_, {})(false);
+  if (engine::Object* old = screen_.Get()) old->world().Destroy(old);
+  engine::World* world = engine::World::Current();
+  if (!world) {
+    answer(false);
+    return;
+  }
+  auto pending = std::make_shared<std::function<void(bool)>>(std::move(answer));
+  pending_ = pending;
+  engine::Object* canvas =
+      ui::CreateCanvas(*world, "SignInScreen", ui::RenderMode::ScreenOverlay, kSortingOrder);
+  screen_ = canvas->ref();
+  ui::Image* panel =
+      ui::CreateImage(canvas, "Panel", {}, {640, 260}, engine::Color{0.1f, 0.11f, 0.14f, 0.96f});
+  engine::Object* p = &panel->object();
+  ui::CreateText(p, "Title", "Games platform", {0, 80}, {600, 40}, 30);
+  engine::Ref<engine::Object> screenRef = screen_;
+  auto reply = [pending, screenRef](bool accepted) {
+    if (engine::Object* s = screenRef.Get()) s->world().Destroy(s);
+    if (*pending) std::exchange(*pending, {})(accepted);
+  };
+  // The name comes from outside the game: shown exactly as it is, never as markup.
+  ui::Button* signIn =
+      ui::CreateButton(p, "SignIn", "Sign in as " + ui::EscapeRichText(displayName), {0, 0},
+                       {560, 64}, engine::Color{0.95f, 0.75f, 0.25f, 1});
+  signIn->onClick.AddListener([reply] { reply(true); });
+  ui::Button* cancel = ui::CreateButton(p, "Cancel", "Cancel", {0, -84}, {260, 56},
+                                        engine::Color{0.45f, 0.47f, 0.52f, 1});
+  cancel->onClick.AddListener([reply] { reply(false); });
+}
+
+}  // namespace services
