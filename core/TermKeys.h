@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The term keys the game builds at run time. Every caller builds its key here, and
+// the term registry (TermRegistry.h) lists the same patterns for the lint, so a
+// key the game can ask for always has its row in content/terms.csv.
+namespace core::TermKeys {
+
+// "Message/message_" + a message key (PanelManager).
+std::string Message(std::string_view key);
+// "Info/info_" + a log key (InfoText).
+std::string Info(std::string_view key);
+// "Item/item_" + the id in at least four digits + "_Name" / "_Desc".
+std::string ItemName(int itemId);
+std::string ItemDesc(int itemId);
+// "Map/map_" + the map id in five digits.
+std::string Map(int mapId);
+// "Monster/monster_" + the monster id in five digits.
+std::string Monster(int monsterId);
+// "Skill/skill_" + the skill row id in four digits.
+std::string Skill(int skillId);
+// "Tip/tip_" + the tip number.
+std::string Tip(int n);
+
+// The number written with at least `digits` digits, zero-padded; a minus sign first.
+std::string Padded(int value, int digits);
+
+}  // namespace core::TermKeys
