@@ -23,13 +23,36 @@ bool IsResourcePath(const std::string& clip) {
   return true;
 }
 
+std::optional<std::filesystem::path> FindUnder(const std::filesystem::path& root,
+                                               const std::string& clip) {
+  std::filesystem::path base = root / clip;
+  if (base.has_extension() && IsFile(base)) return base;
+  for (const char* ext : kExtensions) {
+    std::filesystem::path candidate = base;
+    candidate += ext;
+    if (IsFile(candidate)) return candidate;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-ClipLibrary::ClipLibrary(std::filesystem::path root, Reporter report)
-    : root_(std::move(root)), report_(report ? std::move(report) : StandardErrorReporter()) {}
+ClipLibrary::ClipLibrary(std::filesystem::path root, Reporter report,
+                         std::vector<std::filesystem::path> fallbackRoots)
+    : root_(std::move(root)),
+      fallbackRoots_(std::move(fallbackRoots)),
+      report_(report ? std::move(report) : StandardErrorReporter()) {}
 
 std::filesystem::path ClipLibrary::DefaultRoot() {
   return std::filesystem::path(QUOMB_SOURCE_DIR) / "content" / "sound";
+}
+
+std::filesystem::path ClipLibrary::BuiltRoot() {
+#ifdef QUOMB_BUILT_SOUND_DIR
+  return std::filesystem::path(QUOMB_BUILT_SOUND_DIR);
+#else
+  return {};
+#endif
 }
 
 ClipLibrary::Reporter ClipLibrary::StandardErrorReporter() {
@@ -54,13 +77,10 @@ std::optional<std::filesystem::path> ClipLibrary::Resolve(const std::string& cli
 }
 
 std::optional<std::filesystem::path> ClipLibrary::Find(const std::string& clip) const {
-  std::filesystem::path base = root_ / clip;
-  if (base.has_extension() && IsFile(base)) return base;
-  for (const char* ext : kExtensions) {
-    std::filesystem::path candidate = base;
-    candidate += ext;
-    if (IsFile(candidate)) return candidate;
-  }
+  if (auto file = FindUnder(root_, clip)) return file;
+  for (const auto& root : fallbackRoots_)
+    if (!root.empty())
+      if (auto file = FindUnder(root, clip)) return file;
   return std::nullopt;
 }
 

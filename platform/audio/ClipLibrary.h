@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace audio {
 
@@ -13,14 +14,20 @@ namespace audio {
 // as given when it names a file, else with ".ogg", ".wav", ".mp3" or ".flac". A
 // clip with no file, or one that cannot be decoded, is reported once and stays
 // silent from then on; the game has no recorded sound yet, so this is normal.
+// Fallback roots are searched after the root, in order, so that a recorded file
+// under content/sound/ wins over one the build synthesised.
 class ClipLibrary {
  public:
   using Reporter = std::function<void(const std::string&)>;
 
-  explicit ClipLibrary(std::filesystem::path root, Reporter report = {});
+  explicit ClipLibrary(std::filesystem::path root, Reporter report = {},
+                       std::vector<std::filesystem::path> fallbackRoots = {});
 
   // content/sound/ of the source tree.
   static std::filesystem::path DefaultRoot();
+  // content/sound/ of the build tree, where the build writes the synthesised clips;
+  // empty when the library was built without one.
+  static std::filesystem::path BuiltRoot();
   // Writes "audio: ..." lines to standard error.
   static Reporter StandardErrorReporter();
 
@@ -35,6 +42,7 @@ class ClipLibrary {
   void ReportOnce(const std::string& clip, const std::string& message);
 
   std::filesystem::path root_;
+  std::vector<std::filesystem::path> fallbackRoots_;
   Reporter report_;
   std::map<std::string, std::filesystem::path, std::less<>> found_;
   std::set<std::string, std::less<>> silent_;

@@ -10,7 +10,9 @@ std::unique_ptr<AudioBackend> OpenAudio(const AudioOptions& options) {
   ClipLibrary::Reporter report =
       options.report ? options.report : ClipLibrary::StandardErrorReporter();
   std::string error;
-  if (auto sdl = SdlAudio::Open(ClipLibrary(options.soundRoot, report), error)) return sdl;
+  if (auto sdl =
+          SdlAudio::Open(ClipLibrary(options.soundRoot, report, options.fallbackRoots), error))
+    return sdl;
   report("no sound device could be opened (" + error + "); the game goes on without sound");
   return std::make_unique<NullAudio>();
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/ClipLibrary.h"
@@ -11,6 +12,8 @@ namespace audio {
 struct AudioOptions {
   bool enabled = true;  // false: the null output, with no attempt at a device
   std::filesystem::path soundRoot = ClipLibrary::DefaultRoot();
+  // Searched after soundRoot: the clips the build synthesised.
+  std::vector<std::filesystem::path> fallbackRoots = {ClipLibrary::BuiltRoot()};
   ClipLibrary::Reporter report;  // standard error when empty
 };
 

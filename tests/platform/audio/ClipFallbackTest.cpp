@@ -1,0 +1,50 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/audio/ClipLibrary.h"
+
+namespace audio {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ClipFallbackTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base = fs::temp_directory_path() / "quomb-sound-fallback";
+    fs::remove_all(base);
+    Touch(base / "recorded/SFX/ok.ogg");
+    Touch(base / "built/SFX/ok.wav");
+    Touch(base / "built/SFX/jump.wav");
+  }
+  void TearDown() override { fs::remove_all(base); }
+  static void Touch(const fs::path& p) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << "x";
+  }
+
+  fs::path base;
+  std::vector<std::string> reports;
+};
+
+TEST_F(ClipFallbackTest, RecordedClipsWinAndBuiltOnesFillTheGaps) {
+  ClipLibrary clips(base / "recorded", [this](const std::string& l) { reports.push_back(l); },
+                    {fs::path(), base / "built"});
+  EXPECT_EQ(clips.Resolve("SFX/ok"), base / "recorded/SFX/ok.ogg");
+  EXPECT_EQ(clips.Resolve("SFX/jump"), base / "built/SFX/jump.wav");
+  EXPECT_FALSE(clips.Resolve("SFX/dash"));
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("SFX/dash"), std::string::npos);
+}
+
+TEST_F(ClipFallbackTest, TheBuildNamesItsSynthesisedFolder) {
+  EXPECT_FALSE(ClipLibrary::BuiltRoot().empty());
+  EXPECT_EQ(ClipLibrary::BuiltRoot().filename(), "sound");
+}
+
+}  // namespace
+}  // namespace audio

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/sound_synth/Wave.h"
+
+namespace sound_synth {
+
+// Every effect clip by its resource path under the sound folder ("SFX/ok").
+std::vector<std::pair<std::string, Wave>> MakeEffects();
+
+}  // namespace sound_synth
