@@ -39,6 +39,10 @@ std::string Skill(int skillId) {
   return "Skill/skill_" + Padded(skillId, 4);
 }
 
+std::string Talk(std::string_view npc) {
+  return "Talk/talk_" + std::string(npc);
+}
+
 std::string Tip(int n) {
   return "Tip/tip_" + std::to_string(n);
 }

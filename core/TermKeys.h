@@ -21,6 +21,8 @@ std::string Map(int mapId);
 std::string Monster(int monsterId);
 // "Skill/skill_" + the skill row id in four digits.
 std::string Skill(int skillId);
+// "Talk/talk_" + the NPC's object name: its speech bubble.
+std::string Talk(std::string_view npc);
 // "Tip/tip_" + the tip number.
 std::string Tip(int n);
 

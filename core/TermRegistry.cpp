@@ -59,6 +59,12 @@ std::vector<TermPattern> MakePatterns() {
        [](const TermSources& s) {
          return Each(s.skill, [](const tables::SkillTable& r) { return TermKeys::Skill(r.id); });
        }},
+      {"Talk/talk_{npc}", "the speech bubbles of the town NPCs",
+       [](const TermSources&) {
+         std::vector<std::string> keys;
+         for (const auto& npc : TermRegistry::NpcNames()) keys.push_back(TermKeys::Talk(npc));
+         return keys;
+       }},
       {"Tip/tip_{n}", "the loading-screen tips 0 to 3",
        [](const TermSources&) {
          std::vector<std::string> keys;
@@ -103,6 +109,11 @@ const std::vector<std::string>& TermRegistry::MessageKeys() {
       "notEnough_Coin", "notEnough_Item", "etc_Locked", "etc_EntranceLv",
   };
   return keys;
+}
+
+const std::vector<std::string>& TermRegistry::NpcNames() {
+  static const std::vector<std::string> names = {"Potion", "Craft", "Teleport"};
+  return names;
 }
 
 const std::vector<std::string>& TermRegistry::InfoKeys() {

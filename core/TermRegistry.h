@@ -42,6 +42,8 @@ class TermRegistry {
   // The message keys passed to PanelManager and the log keys passed to InfoText.
   static const std::vector<std::string>& MessageKeys();
   static const std::vector<std::string>& InfoKeys();
+  // The town NPCs by object name; each has a speech-bubble term.
+  static const std::vector<std::string>& NpcNames();
   static constexpr int kTipCount = 4;
 };
 
