@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/ClipLibrary.h"
+#include "tests/support/TempDir.h"
 
 namespace audio {
 namespace {
@@ -15,19 +16,17 @@ namespace fs = std::filesystem;
 class ClipFallbackTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    base = fs::temp_directory_path() / "quomb-sound-fallback";
-    fs::remove_all(base);
     Touch(base / "recorded/SFX/ok.ogg");
     Touch(base / "built/SFX/ok.wav");
     Touch(base / "built/SFX/jump.wav");
   }
-  void TearDown() override { fs::remove_all(base); }
   static void Touch(const fs::path& p) {
     fs::create_directories(p.parent_path());
     std::ofstream(p) << "x";
   }
 
-  fs::path base;
+  testsupport::TempDir folder{"quomb-sound-fallback"};
+  fs::path base = folder.path();
   std::vector<std::string> reports;
 };
 

@@ -9,6 +9,7 @@
 
 #include "platform/audio/NullAudio.h"
 #include "platform/audio/OpenAudio.h"
+#include "tests/support/TempDir.h"
 
 namespace audio {
 namespace {
@@ -18,15 +19,10 @@ namespace fs = std::filesystem;
 class ClipLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("quomb-sound-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root);
     for (const char* f :
          {"SFX/ok.wav", "SFX/ok.ogg", "BGM/title.ogg", "exact.mp3", "SFX/dir.wav/x"})
       Touch(root / f);
   }
-  void TearDown() override { fs::remove_all(root); }
   static void Touch(const fs::path& p) {
     fs::create_directories(p.parent_path());
     std::ofstream(p) << "x";
@@ -35,7 +31,8 @@ class ClipLibraryTest : public ::testing::Test {
     return ClipLibrary(root, [this](const std::string& line) { reports.push_back(line); });
   }
 
-  fs::path root;
+  testsupport::TempDir folder{"quomb-sound"};
+  fs::path root = folder.path();
   std::vector<std::string> reports;
 };
 

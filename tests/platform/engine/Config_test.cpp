@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/engine/Config.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ TEST(ConfigTest, DefaultsHoldUntilOverridden) {
 }
 
 TEST(ConfigTest, OverrideFileIsRead) {
-  auto path = std::filesystem::temp_directory_path() / "quomb-config-test.json";
+  testsupport::TempDir folder;
+  auto path = folder / "config.json";
   std::ofstream(path) << R"({"servers": ["local"]})";
   engine::Config config(Keys(), false);
   EXPECT_TRUE(config.LoadFile(path).empty());
