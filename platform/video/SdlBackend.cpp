@@ -61,6 +61,9 @@ bool SdlBackend::Init(const WindowOptions& options, std::string& error) {
   }
   ttfUp_ = true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // A software renderer draws into the window's own pixels; without this SDL would
+  // hand them to OpenGL each frame, which under a virtual display is slower still.
+  if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height, SDL_WINDOW_RESIZABLE);
   if (!window_) {
@@ -118,12 +121,14 @@ void SdlBackend::Render(const DrawList& list) {
   engine::Color bg = list.clearColor;
   SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
   SDL_Rect canvas{0, 0, kScreenWidth, kScreenHeight};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(renderer_, &canvas);
   for (const DrawItem& item : list.items()) DrawItemOf(item);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (wantScreenshot_) Capture();
   SDL_RenderPresent(renderer_);
   text_->EndFrame();
+  textures_->EndFrame();
 }
 
 void SdlBackend::DrawItemOf(const DrawItem& item) {
@@ -134,15 +139,9 @@ void SdlBackend::DrawItemOf(const DrawItem& item) {
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
   switch (item.kind) {
-    case DrawKind::Rect: {
-      const engine::Color& c = item.color;
-      SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-      SDL_FRect r{item.rect.x + item.source.x * item.rect.w,
-                  item.rect.y + item.source.y * item.rect.h, item.source.w * item.rect.w,
-                  item.source.h * item.rect.h};
-      SDL_RenderFillRectF(renderer_, &r);
+    case DrawKind::Rect:
+      DrawRectItem(item);
       break;
-    }
     case DrawKind::Sprite:
       DrawSprite(item);
       break;
@@ -150,6 +149,24 @@ void SdlBackend::DrawItemOf(const DrawItem& item) {
       text_->Draw(item);
       break;
   }
+}
+
+void SdlBackend::DrawRectItem(const DrawItem& item) {
+  const engine::Color& c = item.color;
+  const DrawRect& s = item.source;
+  DrawRect part{item.rect.x + s.x * item.rect.w, item.rect.y + s.y * item.rect.h, s.w * item.rect.w,
+                s.h * item.rect.h};
+  SDL_Rect r = Pixels(part);
+  if (c.a >= 1) {
+    // Opaque fills need no blending, which is much cheaper in software.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
+    SDL_RenderFillRect(renderer_, &r);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  SDL_RenderFillRect(renderer_, &r);
 }
 
 void SdlBackend::DrawSprite(const DrawItem& item) {
@@ -163,20 +180,33 @@ void SdlBackend::DrawSprite(const DrawItem& item) {
   SourceAndDestination(item, t->w, t->h, src, dst);
   SDL_SetTextureColorMod(t->texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
   SDL_SetTextureAlphaMod(t->texture, Byte(item.color.a));
-  SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, 0, nullptr,
-                    item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  if (item.flipX)
+    SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
+  else
+    SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
 }
 
 void SdlBackend::DrawPlaceholder(const DrawItem& item) {
-  const TextureCache::Texture& shape = textures_->Shape(item.sprite.shape);
-  if (!shape.texture) return;
+  // Shapes are made at the drawn size and copied whole-pixel, which keeps the
+  // software renderer on its fast path; they are symmetric, so never flipped.
+  SDL_Rect full = Pixels(item.rect);
   engine::Color c = Modulate(item.sprite.placeholderColor, item.color);
-  SDL_Rect src;
-  SDL_FRect dst;
-  SourceAndDestination(item, shape.w, shape.h, src, dst);
-  SDL_SetTextureColorMod(shape.texture, Byte(c.r), Byte(c.g), Byte(c.b));
+  const TextureCache::Texture& shape = textures_->Shape(item.sprite.shape, full.w, full.h, c);
+  if (!shape.texture) return;
   SDL_SetTextureAlphaMod(shape.texture, Byte(c.a));
-  SDL_RenderCopyF(renderer_, shape.texture, &src, &dst);
+  if (shape.w == full.w && shape.h == full.h) {
+    const DrawRect& s = item.source;
+    SDL_Rect src{
+        static_cast<int>(std::lround(s.x * full.w)), static_cast<int>(std::lround(s.y * full.h)),
+        static_cast<int>(std::lround(s.w * full.w)), static_cast<int>(std::lround(s.h * full.h))};
+    SDL_Rect dst{full.x + src.x, full.y + src.y, src.w, src.h};
+    SDL_RenderCopy(renderer_, shape.texture, &src, &dst);
+  } else {
+    SDL_Rect src;
+    SDL_FRect dst;
+    SourceAndDestination(item, shape.w, shape.h, src, dst);
+    SDL_RenderCopyF(renderer_, shape.texture, &src, &dst);
+  }
   // Dark letters on a light tint, light ones on a dark tint.
   float luminance = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
   engine::Color ink =

@@ -66,6 +66,7 @@ class SdlBackend : public RenderBackend {
   SdlBackend() = default;
   bool Init(const WindowOptions& options, std::string& error);
   void DrawItemOf(const struct DrawItem& item);
+  void DrawRectItem(const struct DrawItem& item);
   void DrawSprite(const struct DrawItem& item);
   void DrawPlaceholder(const struct DrawItem& item);
   void Capture();

@@ -17,6 +17,8 @@ constexpr int kMaxSize = 160;
 constexpr int kProbeSize = 16;
 constexpr int64_t kEvictEvery = 120;  // frames
 constexpr int64_t kKeepUnused = 600;  // frames
+constexpr float kUnscaled = 0.12f;
+constexpr size_t kMaxTextures = 4000;
 
 Uint8 Byte(float v) {
   return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -163,9 +165,10 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const DrawItem& item) {
     TTF_Font* font = Font(p.face, p.px, 0);
     if (!font) continue;
     p.scale = p.run->size / p.px;
-    int w = 0, h = 0;
-    if (!p.text.empty()) TTF_SizeUTF8(font, p.text.c_str(), &w, &h);
-    p.w = w * p.scale;
+    // The texture is made here anyway, and its width is the text's width.
+    const Cached* t =
+        p.text.empty() ? nullptr : Render(p, 0, item.style, Modulate(p.run->color, item.color));
+    p.w = (t ? t->w : 0) * p.scale;
     p.h = TTF_FontLineSkip(font) * p.scale;
     p.ascent = TTF_FontAscent(font) * p.scale;
     Line* line = &lines.back();
@@ -182,9 +185,9 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const DrawItem& item) {
 }
 
 const TextRenderer::Cached* TextRenderer::Render(const Piece& piece, int outline,
-                                                 const TextStyle& style) {
+                                                 const TextStyle& style, engine::Color color) {
   std::string key = std::to_string(piece.face) + ':' + std::to_string(piece.px) + ':' +
-                    std::to_string(outline) + ':';
+                    std::to_string(outline) + ':' + ColorKey({color.r, color.g, color.b, 1});
   bool gradient = style.gradient && outline == 0;
   if (gradient) key += ColorKey(style.gradient->first) + ColorKey(style.gradient->second);
   key += ':';
@@ -193,7 +196,9 @@ const TextRenderer::Cached* TextRenderer::Render(const Piece& piece, int outline
   if (it == textures_.end()) {
     TTF_Font* font = Font(piece.face, piece.px, outline);
     SDL_Surface* s =
-        font ? TTF_RenderUTF8_Blended(font, piece.text.c_str(), {255, 255, 255, 255}) : nullptr;
+        font ? TTF_RenderUTF8_Blended(font, piece.text.c_str(),
+                                      {Byte(color.r), Byte(color.g), Byte(color.b), 255})
+             : nullptr;
     Cached c;
     if (s) {
       if (gradient) ApplyGradient(s, style.gradient->first, style.gradient->second);
@@ -208,25 +213,33 @@ const TextRenderer::Cached* TextRenderer::Render(const Piece& piece, int outline
   return it->second.texture ? &it->second : nullptr;
 }
 
+void TextRenderer::Copy(SDL_Texture* texture, int w, int h, float x, float y, float scale) {
+  // Close to its rendered size a text is copied pixel for pixel: a scaled copy
+  // costs the software renderer many times more and looks no better.
+  if (std::fabs(scale - 1) < kUnscaled) {
+    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), w, h};
+    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    return;
+  }
+  SDL_FRect dst{x, y, w * scale, h * scale};
+  SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+}
+
 void TextRenderer::DrawPiece(const Piece& piece, float x, float y, const DrawItem& item) {
   if (piece.text.empty()) return;
   if (item.style.outline && item.style.outlineWidth > 0) {
     int outline = std::max(1, static_cast<int>(std::lround(item.style.outlineWidth / piece.scale)));
-    if (const Cached* o = Render(piece, outline, item.style)) {
-      engine::Color c = *item.style.outline;
-      SDL_SetTextureColorMod(o->texture, Byte(c.r), Byte(c.g), Byte(c.b));
+    engine::Color c = *item.style.outline;
+    if (const Cached* o = Render(piece, outline, item.style, c)) {
       SDL_SetTextureAlphaMod(o->texture, Byte(c.a * item.color.a));
       float off = outline * piece.scale;
-      SDL_FRect dst{x - off, y - off, o->w * piece.scale, o->h * piece.scale};
-      SDL_RenderCopyF(renderer_, o->texture, nullptr, &dst);
+      Copy(o->texture, o->w, o->h, x - off, y - off, piece.scale);
     }
   }
-  if (const Cached* t = Render(piece, 0, item.style)) {
-    engine::Color c = Modulate(piece.run->color, item.color);
-    SDL_SetTextureColorMod(t->texture, Byte(c.r), Byte(c.g), Byte(c.b));
+  engine::Color c = Modulate(piece.run->color, item.color);
+  if (const Cached* t = Render(piece, 0, item.style, c)) {
     SDL_SetTextureAlphaMod(t->texture, Byte(c.a));
-    SDL_FRect dst{x, y, t->w * piece.scale, t->h * piece.scale};
-    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    Copy(t->texture, t->w, t->h, x, y, piece.scale);
   }
 }
 
@@ -263,9 +276,13 @@ void TextRenderer::DrawLabel(std::string_view text, const DrawRect& box, engine:
 
 void TextRenderer::EndFrame() {
   ++frame_;
-  if (frame_ % kEvictEvery != 0) return;
+  // Colours are baked in, so a text whose colour changes every frame makes a new
+  // texture every frame: past the cap, whatever was not drawn just now goes.
+  bool full = textures_.size() > kMaxTextures;
+  if (!full && frame_ % kEvictEvery != 0) return;
+  int64_t keep = full ? 1 : kKeepUnused;
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepUnused) {
+    if (frame_ - it->second.lastUsed > keep) {
       SDL_DestroyTexture(it->second.texture);
       it = textures_.erase(it);
     } else {

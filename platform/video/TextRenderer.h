@@ -17,9 +17,10 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace video {
 
-// Draws text items through SDL2_ttf. Each stretch of text is rendered once into a
-// white texture and tinted at draw time; textures unused for a while are dropped,
-// so ever-changing texts (damage numbers) cannot pile up.
+// Draws text items through SDL2_ttf. Each stretch of text is rendered once in its
+// colour (tinting at draw time is far slower in the software renderer) and kept;
+// textures unused for a while are dropped, so ever-changing texts (damage
+// numbers) cannot pile up.
 class TextRenderer {
  public:
   TextRenderer(SDL_Renderer* renderer, FontFiles files);
@@ -50,10 +51,13 @@ class TextRenderer {
   TTF_Font* Font(int face, int px, int outline);
   bool Provides(int face, char32_t cp);
   int FaceFor(char32_t cp, int current);
-  const Cached* Render(const Piece& piece, int outline, const TextStyle& style);
+  // The piece rendered in one colour (its opacity is applied when drawn).
+  const Cached* Render(const Piece& piece, int outline, const TextStyle& style,
+                       engine::Color color);
   void Split(const TextRun& run, const TextStyle& style, std::vector<Piece>& out);
   std::vector<Line> Layout(const DrawItem& item);
   void DrawPiece(const Piece& piece, float x, float y, const DrawItem& item);
+  void Copy(SDL_Texture* texture, int w, int h, float x, float y, float scale);
 
   SDL_Renderer* renderer_;
   FontFiles files_;

@@ -3,14 +3,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace video {
 namespace {
 
-constexpr int kShapeSize = 128;
-constexpr float kBorder = 6;
+constexpr int kLargeShape = 512;  // beyond this, shapes are scaled from one of this size
+constexpr int64_t kEvictEvery = 120;
+constexpr int64_t kKeepUnused = 600;
 
 // Coverage of a pixel by the shape, and whether it lies in the shape's border band.
 struct ShapeSample {
@@ -18,8 +20,10 @@ struct ShapeSample {
   bool border = false;
 };
 
-ShapeSample SampleShape(PlaceholderShape shape, float x, float y) {
-  float c = kShapeSize / 2.0f, dx = std::fabs(x - c), dy = std::fabs(y - c);
+// x and y from -1 to 1 across the shape; border is the band's width in those units.
+ShapeSample SampleShape(PlaceholderShape shape, float x, float y, float border) {
+  float dx = std::fabs(x), dy = std::fabs(y);
+  float c = 1;
   float edge = 0;  // distance to the outline, negative outside
   switch (shape) {
     case PlaceholderShape::Box:
@@ -32,7 +36,7 @@ ShapeSample SampleShape(PlaceholderShape shape, float x, float y) {
       edge = (c - dx - dy) / std::sqrt(2.0f);
       break;
   }
-  return {edge >= 0, edge >= 0 && edge < kBorder};
+  return {edge >= 0, edge >= 0 && edge < border};
 }
 
 }  // namespace
@@ -43,7 +47,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path artRoot
 TextureCache::~TextureCache() {
   for (auto& [path, entry] : images_)
     if (entry) SDL_DestroyTexture(entry->texture);
-  for (auto& [shape, t] : shapes_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, s] : shapes_) SDL_DestroyTexture(s.texture.texture);
 }
 
 std::filesystem::path TextureCache::Resolve(const std::filesystem::path& artRoot,
@@ -86,26 +90,51 @@ std::optional<PixelSize> TextureCache::ImageSize(std::string_view path) {
   return PixelSize{t->w, t->h};
 }
 
-const TextureCache::Texture& TextureCache::Shape(PlaceholderShape shape) {
-  auto it = shapes_.find(shape);
-  if (it == shapes_.end()) it = shapes_.emplace(shape, MakeShape(shape)).first;
-  return it->second;
+const TextureCache::Texture& TextureCache::Shape(PlaceholderShape shape, int w, int h,
+                                                 engine::Color tint) {
+  w = std::max(1, w);
+  h = std::max(1, h);
+  if (w > kLargeShape || h > kLargeShape) w = h = kLargeShape / 4;
+  auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+  uint32_t rgb = byte(tint.r) << 16 | byte(tint.g) << 8 | byte(tint.b);
+  auto key = std::make_tuple(shape, w, h, rgb);
+  auto it = shapes_.find(key);
+  if (it == shapes_.end())
+    it = shapes_.emplace(key, CachedShape{MakeShape(shape, w, h, rgb)}).first;
+  it->second.lastUsed = frame_;
+  return it->second.texture;
 }
 
-TextureCache::Texture TextureCache::MakeShape(PlaceholderShape shape) {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, kShapeSize, kShapeSize, 32, SDL_PIXELFORMAT_ARGB8888);
+void TextureCache::EndFrame() {
+  if (++frame_ % kEvictEvery != 0) return;
+  auto evict = [this](auto& cache) {
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (frame_ - it->second.lastUsed > kKeepUnused) {
+        SDL_DestroyTexture(it->second.texture.texture);
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  };
+  evict(shapes_);
+}
+
+TextureCache::Texture TextureCache::MakeShape(PlaceholderShape shape, int w, int h, uint32_t rgb) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return {};
   auto* pixels = static_cast<Uint32*>(surface->pixels);
   int pitch = surface->pitch / 4;
-  for (int y = 0; y < kShapeSize; ++y)
-    for (int x = 0; x < kShapeSize; ++x) {
-      ShapeSample s = SampleShape(shape, x + 0.5f, y + 0.5f);
-      // White inside and a darker border, so that a tint keeps an outline.
-      Uint32 value = !s.inside ? 0x00000000u : s.border ? 0xFF8C8C8Cu : 0xFFFFFFFFu;
-      pixels[y * pitch + x] = value;
+  // A darker border of about 3 pixels, whatever the size.
+  auto darker = [&](int shift) { return ((rgb >> shift & 0xFF) * 55 / 100) << shift; };
+  uint32_t edge = darker(16) | darker(8) | darker(0);
+  float border = std::clamp(6.0f / std::min(w, h), 0.04f, 0.5f);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      ShapeSample s = SampleShape(shape, (x + 0.5f) / w * 2 - 1, (y + 0.5f) / h * 2 - 1, border);
+      pixels[y * pitch + x] = !s.inside ? 0x00000000u : 0xFF000000u | (s.border ? edge : rgb);
     }
-  Texture t{SDL_CreateTextureFromSurface(renderer_, surface), kShapeSize, kShapeSize};
+  Texture t{SDL_CreateTextureFromSurface(renderer_, surface), w, h};
   SDL_FreeSurface(surface);
   if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   return t;

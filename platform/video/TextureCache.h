@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "platform/video/RenderBackend.h"
 #include "platform/video/Sprite.h"
@@ -31,7 +33,12 @@ class TextureCache {
 
   // Null when there is no readable file for the path (remembered, not retried).
   const Texture* Image(std::string_view path);
-  const Texture& Shape(PlaceholderShape shape);
+  // A white placeholder shape drawn at exactly this size, so that it is copied
+  // without scaling; very large ones come from one shared size and are scaled.
+  // The colour is baked in (its alpha is not): a tinted copy is far slower.
+  const Texture& Shape(PlaceholderShape shape, int w, int h, engine::Color tint);
+  // Drops the shapes that were not drawn for a while.
+  void EndFrame();
   std::optional<PixelSize> ImageSize(std::string_view path);
 
   // The file a path resolves to: the path with .png or .jpg under the art folder,
@@ -39,12 +46,17 @@ class TextureCache {
   static std::filesystem::path Resolve(const std::filesystem::path& artRoot, std::string_view path);
 
  private:
-  Texture MakeShape(PlaceholderShape shape);
+  struct CachedShape {
+    Texture texture;
+    int64_t lastUsed = 0;
+  };
+  Texture MakeShape(PlaceholderShape shape, int w, int h, uint32_t rgb);
 
   SDL_Renderer* renderer_;
   std::filesystem::path artRoot_;
   std::map<std::string, std::optional<Texture>, std::less<>> images_;
-  std::map<PlaceholderShape, Texture> shapes_;
+  std::map<std::tuple<PlaceholderShape, int, int, uint32_t>, CachedShape> shapes_;
+  int64_t frame_ = 0;
 };
 
 }  // namespace video
