@@ -9,5 +9,6 @@ for preset in release sanitize; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j"$jobs"
   echo "== $preset: tests"
-  ctest --preset "$preset" -j"$jobs"
+  # The window tests need a display: a virtual one, the size of the canvas.
+  xvfb-run -a -s "-screen 0 1280x720x24" ctest --preset "$preset" -j"$jobs"
 done
