@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+namespace ui {
+class Text;
+}
+
+namespace core {
+
+// The numeric stepper: each button adds its step to the number shown, held to
+// the bounds.
+class Keypad : public engine::Component {
+ public:
+  engine::Ref<ui::Text> inputText;
+  int minValue = 0;
+  int maxValue = 0;
+
+  void ClickButton(int step);
+};
+
+}  // namespace core
