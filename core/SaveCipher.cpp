@@ -5,6 +5,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/CryptoError.h"
 #include "platform/crypto/Pbkdf2.h"
+#include "tables/saved/Utf8.h"
 
 namespace core {
 namespace {
@@ -29,37 +30,6 @@ std::optional<crypto::Bytes> FromHex(std::string_view text) {
     out.push_back(static_cast<uint8_t>(hi * 16 + lo));
   }
   return out;
-}
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(const crypto::Bytes& b) {
-  static constexpr uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-  size_t i = 0;
-  while (i < b.size()) {
-    uint8_t c = b[i];
-    size_t n = 0;
-    uint32_t cp = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xE0) == 0xC0) {
-      n = 1, cp = c & 0x1Fu;
-    } else if ((c & 0xF0) == 0xE0) {
-      n = 2, cp = c & 0x0Fu;
-    } else if ((c & 0xF8) == 0xF0) {
-      n = 3, cp = c & 0x07u;
-    } else {
-      return false;
-    }
-    if (b.size() - i <= n) return false;
-    for (size_t k = 1; k <= n; ++k) {
-      if ((b[i + k] & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (b[i + k] & 0x3Fu);
-    }
-    if (cp < kLeast[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += n + 1;
-  }
-  return true;
 }
 
 }  // namespace
@@ -99,15 +69,27 @@ crypto::Bytes SaveCipher::DecryptBytes(const crypto::Bytes& cipher) const {
 }
 
 std::string SaveCipher::Encrypt(std::string_view text) const {
-  return crypto::Base64Encode(EncryptBytes(crypto::ToBytes(text)));
+  std::string out;
+  crypto::Bytes scratch;
+  Encrypt(text, out, scratch);
+  return out;
+}
+
+void SaveCipher::Encrypt(std::string_view text, std::string& out, crypto::Bytes& scratch) const {
+  // Straight from the text's bytes: a save is enciphered after nearly every change.
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  crypto::Aes256Cbc::Encrypt(Derived().key, Derived().iv, bytes, text.size(), scratch);
+  crypto::Base64Encode(scratch.data(), scratch.size(), out);
 }
 
 std::string SaveCipher::Decrypt(std::string_view text) const {
   auto cipher = crypto::Base64Decode(text);
   if (!cipher) throw crypto::CryptoError("not Base64 text");
   crypto::Bytes plain = DecryptBytes(*cipher);
-  if (!IsValidUtf8(plain)) throw crypto::CryptoError("the deciphered bytes are not UTF-8 text");
-  return crypto::ToText(plain);
+  std::string out = crypto::ToText(plain);
+  if (!tables::IsValidUtf8(out))
+    throw crypto::CryptoError("the deciphered bytes are not UTF-8 text");
+  return out;
 }
 
 }  // namespace core

@@ -27,6 +27,8 @@ class SaveCipher {
   static SaveCipher FromConfig(const engine::Config& config);
 
   std::string Encrypt(std::string_view text) const;
+  // The same into `out`, with `scratch` for the ciphertext; both keep their capacity.
+  void Encrypt(std::string_view text, std::string& out, crypto::Bytes& scratch) const;
   // Throws crypto::CryptoError for text that is not Base64, a ciphertext of the wrong
   // length or with bad padding, and plain bytes that are not valid UTF-8.
   std::string Decrypt(std::string_view text) const;

@@ -6,7 +6,14 @@
 namespace core {
 
 std::string EncodeSave(const tables::SaveData& save, const SaveCipher& cipher) {
-  return cipher.Encrypt(tables::WriteSaveJson(save));
+  SaveBuffers buffers;
+  EncodeSave(save, cipher, buffers);
+  return std::move(buffers.stored);
+}
+
+void EncodeSave(const tables::SaveData& save, const SaveCipher& cipher, SaveBuffers& buffers) {
+  tables::WriteSaveJson(save, buffers.json);
+  cipher.Encrypt(buffers.json, buffers.stored, buffers.cipher);
 }
 
 tables::SaveData DecodeSave(std::string_view stored, const SaveCipher& cipher) {

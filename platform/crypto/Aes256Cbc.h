@@ -17,6 +17,9 @@ class Aes256Cbc {
   using Iv = std::array<uint8_t, kBlockSize>;
 
   static Bytes Encrypt(const Key& key, const Iv& iv, const Bytes& plain);
+  static Bytes Encrypt(const Key& key, const Iv& iv, const uint8_t* plain, size_t size);
+  // Into `out`, whose capacity is kept for the next call.
+  static void Encrypt(const Key& key, const Iv& iv, const uint8_t* plain, size_t size, Bytes& out);
   // Throws CryptoError when the length is not a whole number of blocks or the
   // padding is wrong.
   static Bytes Decrypt(const Key& key, const Iv& iv, const Bytes& cipher);

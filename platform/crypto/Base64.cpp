@@ -26,19 +26,22 @@ int PaddingOf(std::string_view text) {
 }  // namespace
 
 std::string Base64Encode(const Bytes& bytes) {
-  if (bytes.empty()) return {};
-  std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+  std::string out;
+  Base64Encode(bytes.data(), bytes.size(), out);
+  return out;
+}
+
+void Base64Encode(const uint8_t* bytes, size_t size, std::string& out) {
+  out.resize(4 * ((size + 2) / 3) + 1);
   // EVP_EncodeBlock takes an int length; encode in slices that keep the 3-byte grid.
   constexpr size_t kSlice = 3 * (1 << 20);
   size_t written = 0;
-  for (size_t at = 0; at < bytes.size(); at += kSlice) {
-    size_t n = std::min(kSlice, bytes.size() - at);
-    written +=
-        static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + written),
-                                            bytes.data() + at, static_cast<int>(n)));
+  for (size_t at = 0; at < size; at += kSlice) {
+    size_t n = std::min(kSlice, size - at);
+    written += static_cast<size_t>(EVP_EncodeBlock(
+        reinterpret_cast<unsigned char*>(out.data() + written), bytes + at, static_cast<int>(n)));
   }
   out.resize(written);
-  return out;
 }
 
 std::optional<Bytes> Base64Decode(std::string_view text) {

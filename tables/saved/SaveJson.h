@@ -19,8 +19,11 @@ class SaveFormatError : public std::runtime_error {
 
 // The save's JSON: one object, no white space, one member per field in declaration
 // order, nested records likewise; absent texts as "", an item without options as [].
-nlohmann::ordered_json SaveToJson(const SaveData& save);
 std::string WriteSaveJson(const SaveData& save);
+// The same into `out`, replacing its content and keeping its capacity for the next save.
+void WriteSaveJson(const SaveData& save, std::string& out);
+// The same as a document, members in the same order.
+nlohmann::ordered_json SaveToJson(const SaveData& save);
 
 // Reads a save text into a new record. Members that are missing or null keep a new
 // record's values, unknown members are ignored, fixed-length arrays keep their common

@@ -1,168 +1,207 @@
+#include "tables/saved/JsonTextWriter.h"
 #include "tables/saved/SaveJson.h"
 
 namespace tables {
 namespace {
 
-using Json = nlohmann::ordered_json;
+// Each record writes its fields in declaration order; the golden test pins the text.
+class SaveWriter {
+ public:
+  explicit SaveWriter(std::string& out) : w_(out) {}
 
-template <class T, class Write>
-Json Array(const std::vector<T>& list, Write write) {
-  Json out = Json::array();
-  for (const auto& item : list) out.push_back(write(item));
-  return out;
-}
+  void Write(const SaveData& d);
 
-// Shared records: an empty pointer holds no item and is left out rather than
-// written as a null that no reader could take back.
-template <class T, class Write>
-Json SharedArray(const std::vector<std::shared_ptr<T>>& list, Write write) {
-  Json out = Json::array();
-  for (const auto& item : list)
-    if (item) out.push_back(write(*item));
-  return out;
-}
+ private:
+  void Int(const char* name, int64_t v) {
+    w_.Key(name);
+    w_.Int(v);
+  }
+  void Text(const char* name, const std::string& v) {
+    w_.Key(name);
+    w_.Text(v);
+  }
+  template <class T, size_t N>
+  void Fixed(const char* name, const std::array<T, N>& values) {
+    w_.Key(name);
+    w_.BeginArray();
+    for (const auto& v : values) Value(v);
+    w_.EndArray();
+  }
+  void Value(int32_t v) { w_.Int(v); }
+  void Value(const std::string& v) { w_.Text(v); }
+  // Shared records: an empty pointer holds no item and is left out rather than
+  // written as a null that no reader could take back.
+  template <class Items, class Each>
+  void List(const char* name, const Items& list, Each each) {
+    w_.Key(name);
+    w_.BeginArray();
+    for (const auto& item : list) {
+      if constexpr (requires { item.get(); }) {
+        if (!item) continue;
+        w_.BeginObject();
+        each(*item);
+      } else {
+        w_.BeginObject();
+        each(item);
+      }
+      w_.EndObject();
+    }
+    w_.EndArray();
+  }
 
-template <class T, size_t N>
-Json FixedArray(const std::array<T, N>& values) {
-  Json out = Json::array();
-  for (const auto& v : values) out.push_back(v);
-  return out;
-}
+  void Equipment(const char* name, const EquipmentList& list);
+  template <class Stack>
+  void Stacks(const char* name, const std::vector<std::shared_ptr<Stack>>& list);
+  void Slot(const SlotList& s);
+  void Rank(const RankInfo& r);
+  void Progress(const SaveData& d);
 
-Json Write(const EquipmentOption& o) {
-  return Json{{"optionId", o.optionId}, {"optionValue", o.optionValue}};
-}
+  JsonTextWriter w_;
+};
 
-Json Write(const EquipmentInfo& e) {
-  Json j;
-  j["id"] = e.id;
-  j["uid"] = e.uid;
-  j["locks"] = e.locks;
-  j["enchant"] = e.enchant;
-  j["upgrade"] = e.upgrade;
-  j["transcendence"] = e.transcendence;
-  j["random"] = e.random;
-  j["option"] = Array(e.option, [](const EquipmentOption& o) { return Write(o); });
-  return j;
+void SaveWriter::Equipment(const char* name, const EquipmentList& list) {
+  List(name, list, [&](const EquipmentInfo& e) {
+    Int("id", e.id);
+    Text("uid", e.uid);
+    Int("locks", e.locks);
+    Int("enchant", e.enchant);
+    Int("upgrade", e.upgrade);
+    Int("transcendence", e.transcendence);
+    Int("random", e.random);
+    List("option", e.option, [&](const EquipmentOption& o) {
+      Int("optionId", o.optionId);
+      Int("optionValue", o.optionValue);
+    });
+  });
 }
 
 template <class Stack>
-Json WriteStack(const Stack& s) {
-  Json j;
-  j["id"] = s.id;
-  j["uid"] = s.uid;
-  j["quantity"] = s.quantity;
-  return j;
+void SaveWriter::Stacks(const char* name, const std::vector<std::shared_ptr<Stack>>& list) {
+  List(name, list, [&](const Stack& s) {
+    Int("id", s.id);
+    Text("uid", s.uid);
+    Int("quantity", s.quantity);
+  });
 }
 
-Json Items(const EquipmentList& list) {
-  return SharedArray(list, [](const EquipmentInfo& e) { return Write(e); });
+void SaveWriter::Slot(const SlotList& s) {
+  Int("id", s.id);
+  Int("lv", s.lv);
+  Int("hp", s.hp);
+  Int("mp", s.mp);
+  Int("exp", s.exp);
+  Int("map", s.map);
+  Int("costumeEquip", s.costumeEquip);
+  Int("hpPotion", s.hpPotion);
+  Int("mpPotion", s.mpPotion);
+  List("skill", s.skill, [&](const SkillList& k) {
+    Int("id", k.id);
+    Int("level", k.level);
+  });
+  Fixed("skillButton", s.skillButton);
+  List("story_Main", s.story_Main, [&](const Story_MainList& m) {
+    Int("id", m.id);
+    Int("count", m.count);
+    Int("clear", m.clear);
+  });
+  Equipment("equipInfo", s.equipInfo);
 }
 
-Json Write(const SlotList& s) {
-  Json j;
-  j["id"] = s.id;
-  j["lv"] = s.lv;
-  j["hp"] = s.hp;
-  j["mp"] = s.mp;
-  j["exp"] = s.exp;
-  j["map"] = s.map;
-  j["costumeEquip"] = s.costumeEquip;
-  j["hpPotion"] = s.hpPotion;
-  j["mpPotion"] = s.mpPotion;
-  j["skill"] = Array(s.skill, [](const SkillList& k) {
-    return Json{{"id", k.id}, {"level", k.level}};
-  });
-  j["skillButton"] = FixedArray(s.skillButton);
-  j["story_Main"] = Array(s.story_Main, [](const Story_MainList& m) {
-    return Json{{"id", m.id}, {"count", m.count}, {"clear", m.clear}};
-  });
-  j["equipInfo"] = Items(s.equipInfo);
-  return j;
+void SaveWriter::Rank(const RankInfo& r) {
+  Text("time", r.time);
+  Text("names", r.names);
+  Int("level", r.level);
+  Int("exp", r.exp);
+  Int("combat", r.combat);
+  Int("costume", r.costume);
+  Int("pet", r.pet);
+  Equipment("equipInfo", r.equipInfo);
 }
 
-Json Write(const RankInfo& r) {
-  Json j;
-  j["time"] = r.time;
-  j["names"] = r.names;
-  j["level"] = r.level;
-  j["exp"] = r.exp;
-  j["combat"] = r.combat;
-  j["costume"] = r.costume;
-  j["pet"] = r.pet;
-  j["equipInfo"] = Items(r.equipInfo);
-  return j;
+void SaveWriter::Progress(const SaveData& d) {
+  List("quest", d.quest, [&](const QuestList& q) {
+    Int("id", q.id);
+    Int("clear", q.clear);
+    Int("count", q.count);
+  });
+  Int("playtime", d.playtime);
+  Fixed("playtimeClear", d.playtimeClear);
+  List("achieve", d.achieve, [&](const AchievementList& a) {
+    Int("id", a.id);
+    Int("level", a.level);
+    Int("count", a.count);
+  });
+  Int("dailyRewardCheck", d.dailyRewardCheck);
+  Int("dailyReward", d.dailyReward);
+  List("content", d.content, [&](const ContentList& c) {
+    Int("id", c.id);
+    Int("count", c.count);
+  });
+  List("purchase", d.purchase, [&](const PurchaseList& p) { Int("id", p.id); });
+  Int("firstPurchase", d.firstPurchase);
+  Fixed("limit_Time", d.limit_Time);
+  Fixed("ad_Count", d.ad_Count);
+  Fixed("ad_Time", d.ad_Time);
+  Int("petLv", d.petLv);
+  Int("petExp", d.petExp);
+  List("card", d.card, [&](const CardList& c) {
+    Int("id", c.id);
+    Int("count", c.count);
+  });
+  List("shopLimit", d.shopLimit, [&](const ShopLimit& s) {
+    Int("itemId", s.itemId);
+    Int("limit", s.limit);
+  });
+  List("guide", d.guide, [&](const GuideList& g) {
+    Int("id", g.id);
+    Int("count", g.count);
+    Int("clear", g.clear);
+  });
 }
 
-Json Ranks(const std::vector<RankInfo>& list) {
-  return Array(list, [](const RankInfo& r) { return Write(r); });
-}
-
-void WriteProgress(const SaveData& d, Json& j) {
-  j["quest"] = Array(d.quest, [](const QuestList& q) {
-    return Json{{"id", q.id}, {"clear", q.clear}, {"count", q.count}};
-  });
-  j["playtime"] = d.playtime;
-  j["playtimeClear"] = FixedArray(d.playtimeClear);
-  j["achieve"] = Array(d.achieve, [](const AchievementList& a) {
-    return Json{{"id", a.id}, {"level", a.level}, {"count", a.count}};
-  });
-  j["dailyRewardCheck"] = d.dailyRewardCheck;
-  j["dailyReward"] = d.dailyReward;
-  j["content"] = Array(d.content, [](const ContentList& c) {
-    return Json{{"id", c.id}, {"count", c.count}};
-  });
-  j["purchase"] = Array(d.purchase, [](const PurchaseList& p) { return Json{{"id", p.id}}; });
-  j["firstPurchase"] = d.firstPurchase;
-  j["limit_Time"] = FixedArray(d.limit_Time);
-  j["ad_Count"] = FixedArray(d.ad_Count);
-  j["ad_Time"] = FixedArray(d.ad_Time);
-  j["petLv"] = d.petLv;
-  j["petExp"] = d.petExp;
-  j["card"] = Array(d.card, [](const CardList& c) {
-    return Json{{"id", c.id}, {"count", c.count}};
-  });
-  j["shopLimit"] = Array(d.shopLimit, [](const ShopLimit& s) {
-    return Json{{"itemId", s.itemId}, {"limit", s.limit}};
-  });
-  j["guide"] = Array(d.guide, [](const GuideList& g) {
-    return Json{{"id", g.id}, {"count", g.count}, {"clear", g.clear}};
-  });
+void SaveWriter::Write(const SaveData& d) {
+  w_.BeginObject();
+  Equipment("equipmentInfo", d.equipmentInfo);
+  Stacks("consumeInfo", d.consumeInfo);
+  Stacks("etcInfo", d.etcInfo);
+  Int("cash", d.cash);
+  Int("coin", d.coin);
+  Int("mileage", d.mileage);
+  Int("soul", d.soul);
+  Int("slotExpand", d.slotExpand);
+  Int("slotPackage", d.slotPackage);
+  Progress(d);
+  Int("guideReward", d.guideReward);
+  Int("review", d.review);
+  Text("loginTime_10Min", d.loginTime_10Min);
+  Text("loginTime_Day", d.loginTime_Day);
+  Text("loginTime_Week", d.loginTime_Week);
+  Text("uid", d.uid);
+  Text("cloudTime", d.cloudTime);
+  Int("userPlaytime", d.userPlaytime);
+  List("slots", d.slots, [&](const SlotList& s) { Slot(s); });
+  List("rankInfo_Lv", d.rankInfo_Lv, [&](const RankInfo& r) { Rank(r); });
+  List("rankInfo_Combat", d.rankInfo_Combat, [&](const RankInfo& r) { Rank(r); });
+  Int("rankCheck", d.rankCheck);
+  w_.EndObject();
 }
 
 }  // namespace
 
-nlohmann::ordered_json SaveToJson(const SaveData& d) {
-  Json j;
-  j["equipmentInfo"] = Items(d.equipmentInfo);
-  j["consumeInfo"] = SharedArray(d.consumeInfo, [](const ConsumeInfo& c) { return WriteStack(c); });
-  j["etcInfo"] = SharedArray(d.etcInfo, [](const EtcInfo& e) { return WriteStack(e); });
-  j["cash"] = d.cash;
-  j["coin"] = d.coin;
-  j["mileage"] = d.mileage;
-  j["soul"] = d.soul;
-  j["slotExpand"] = d.slotExpand;
-  j["slotPackage"] = d.slotPackage;
-  WriteProgress(d, j);
-  j["guideReward"] = d.guideReward;
-  j["review"] = d.review;
-  j["loginTime_10Min"] = d.loginTime_10Min;
-  j["loginTime_Day"] = d.loginTime_Day;
-  j["loginTime_Week"] = d.loginTime_Week;
-  j["uid"] = d.uid;
-  j["cloudTime"] = d.cloudTime;
-  j["userPlaytime"] = d.userPlaytime;
-  j["slots"] = SharedArray(d.slots, [](const SlotList& s) { return Write(s); });
-  j["rankInfo_Lv"] = Ranks(d.rankInfo_Lv);
-  j["rankInfo_Combat"] = Ranks(d.rankInfo_Combat);
-  j["rankCheck"] = d.rankCheck;
-  return j;
+std::string WriteSaveJson(const SaveData& save) {
+  std::string out;
+  WriteSaveJson(save, out);
+  return out;
 }
 
-std::string WriteSaveJson(const SaveData& save) {
-  // Texts from outside (display names) may hold broken UTF-8; they are written with
-  // U+FFFD in place of the broken bytes, so the save always reads back.
-  return SaveToJson(save).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+void WriteSaveJson(const SaveData& save, std::string& out) {
+  // Written straight as text: a document tree of a late-game save costs ten times more.
+  out.clear();
+  SaveWriter(out).Write(save);
+}
+
+nlohmann::ordered_json SaveToJson(const SaveData& save) {
+  return nlohmann::ordered_json::parse(WriteSaveJson(save));
 }
 
 }  // namespace tables

@@ -172,8 +172,7 @@ TEST(SaveDataJsonTest, TextsThatAreNotRecordsAreRefusedWithTheMemberNamed) {
       {"", "not JSON"},
       {"[1,2]", "not an object"},
       {"{\"cash\":1}x", "not JSON"},
-      {R"({"playtime":2147483648})",
-       "playtime: outside the 32-bit"},
+      {R"({"playtime":2147483648})", "playtime: outside the 32-bit"},
       {R"({"playtime":-2147483649})", "playtime: outside the 32-bit"},
       {R"({"cash":9223372036854775808})", "cash: outside the 64-bit"},
       {R"({"cash":1e3})", "cash: not an integer"},
@@ -213,6 +212,23 @@ TEST(SaveDataJsonTest, WriterNeverProducesAnUnreadableText) {
   EXPECT_EQ(back.uid, "bad \xEF\xBF\xBD( bytes") << "broken bytes become U+FFFD";
   EXPECT_EQ(back.slots.size(), 1u) << "an empty slot pointer holds no character";
   EXPECT_TRUE(back.equipmentInfo.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaveDataJsonTest, TextWriterAgreesWithTheDocumentLibrary) {
+  tables::SaveData d = Populated();
+  d.uid = std::string("quote\" slash\\ tab\t nl\n ctl\x01 del\x7F \xE2\x82\xAC", 32);
+  d.loginTime_Day = "broken \xE2\x82 and \xFF end";
+  d.cloudTime = std::string("zero\0byte", 9);
+  nlohmann::ordered_json doc = nlohmann::ordered_json::parse(tables::WriteSaveJson(d));
+  EXPECT_EQ(doc.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+            tables::WriteSaveJson(d));
+  EXPECT_EQ(tables::SaveToJson(d).begin().key(), "equipmentInfo");
+  EXPECT_EQ(tables::ReadSaveJson(tables::WriteSaveJson(d)).cloudTime, d.cloudTime);
+  EXPECT_EQ(tables::ReadSaveJson(tables::WriteSaveJson(d)).uid, d.uid);
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+// Database::Save of a late-game record (300 items, three characters with full skill
+// and story lists, full progress lists and rankings), including the atomic commit to
+// the preferences store, beside one plain atomic write of the same number of bytes to
+// the same store. The goal: under 2 ms, and under twice the plain write.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "core/SaveCodec.h"
+#include "platform/storage/SqlitePreferences.h"
+#include "tables/saved/SaveJson.h"
+#include "tests/core/LateGameState.h"
+#include "tests/core/SaveFixture.h"
+
+namespace {
+
+std::filesystem::path BenchFolder() {
+  auto folder = std::filesystem::temp_directory_path() / "quomb-bench-save";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+std::shared_ptr<storage::Preferences> OpenStore(const std::filesystem::path& folder) {
+  return std::shared_ptr<storage::Preferences>(
+      storage::SqlitePreferences::Open(folder / "preferences.sqlite3"));
+}
+
+void BM_DatabaseSave(benchmark::State& state) {
+  auto folder = BenchFolder();
+  testing_support::SaveRig rig(OpenStore(folder), folder);
+  testing_support::FillLateGame(*rig.db, *rig.items, 1);
+  rig.db->Save();
+  int64_t bytes = static_cast<int64_t>(rig.prefs().GetString("data").size());
+  int toggle = 0;
+  for (auto _ : state) {
+    rig.db->coin = 1000 + (++toggle & 1);  // a change, as before every real save
+    rig.db->Save();
+  }
+  state.counters["stored_bytes"] = static_cast<double>(bytes);
+  state.counters["json_bytes"] =
+      static_cast<double>(tables::WriteSaveJson(rig.db->saveData).size());
+}
+
+void BM_PlainWriteOfTheSameSize(benchmark::State& state) {
+  auto folder = BenchFolder();
+  std::string stored;
+  {
+    testing_support::SaveRig rig;
+    testing_support::FillLateGame(*rig.db, *rig.items, 1);
+    rig.db->Save();
+    stored = rig.prefs().GetString("data");
+  }
+  auto prefs = OpenStore(folder);
+  std::string other = stored;
+  other[0] = other[0] == 'A' ? 'B' : 'A';
+  int toggle = 0;
+  for (auto _ : state) {
+    prefs->SetString("data", (++toggle & 1) ? other : stored);
+    prefs->Flush();
+  }
+  state.counters["stored_bytes"] = static_cast<double>(stored.size());
+}
+
+// The parts of a save without the store: the JSON text, then the cipher.
+void BM_SerialiseAndEncipher(benchmark::State& state) {
+  testing_support::SaveRig rig;
+  testing_support::FillLateGame(*rig.db, *rig.items, 1);
+  rig.db->Save();
+  auto cipher = testing_support::TestSaveCipher();
+  for (auto _ : state) benchmark::DoNotOptimize(core::EncodeSave(rig.db->saveData, *cipher));
+}
+
+}  // namespace
+
+BENCHMARK(BM_DatabaseSave)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_PlainWriteOfTheSameSize)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_SerialiseAndEncipher)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,25 @@
+#include "core/NetworkCheck.h"
+
+#include "core/SystemManager.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/World.h"
+
+namespace core {
+
+bool NetworkCheck::Offline() const {
+  bool online = reachable ? reachable() : true;
+  int failed = networkCount ? networkCount() : 0;
+  return !online || failed > kMaxFailedPolls || (networkSw && developmentRun);
+}
+
+void NetworkCheck::Update() {
+  bool offline = Offline();
+  if (engine::Object* panel = networkPanel.Get()) panel->SetActive(offline);
+  world().time().timeScale = offline ? 0.0f : 1.0f;
+  if (!reported) {
+    reported = true;
+    if (SystemManager* system = SystemManager::Instance()) system->sw_networkCheck = true;
+  }
+}
+
+}  // namespace core
