@@ -24,7 +24,22 @@ void Input::ProcessFrame() {
   // Handlers may inject more; those wait for the next frame.
   auto events = std::move(queue_);
   queue_.clear();
-  for (const InputEvent& e : events) std::visit([this](const auto& ev) { Apply(ev); }, e);
+  for (const InputEvent& e : events) {
+    switch (e.kind) {
+      case InputEvent::Kind::Pointer:
+        Apply(e.pointer);
+        break;
+      case InputEvent::Kind::Key:
+        Apply(e.key);
+        break;
+      case InputEvent::Kind::Text:
+        Apply(e.text);
+        break;
+      case InputEvent::Kind::Quit:
+        quit_ = true;
+        break;
+    }
+  }
 }
 
 void Input::Apply(const PointerEvent& e) {

@@ -69,7 +69,6 @@ class Input : public engine::Singleton<Input> {
   void Apply(const PointerEvent& e);
   void Apply(const KeyEvent& e);
   void Apply(const TextEvent& e);
-  void Apply(const QuitEvent&) { quit_ = true; }
   bool AnyKey(Action action, const std::bitset<kKeyCount>& keys) const;
 
   KeyMap keyMap_ = KeyMap::Desktop();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include <variant>
+#include <utility>
 
 #include "platform/engine/Math.h"
 #include "platform/input/Key.h"
@@ -30,6 +30,18 @@ struct TextEvent {
 // The window was closed.
 struct QuitEvent {};
 
-using InputEvent = std::variant<PointerEvent, KeyEvent, TextEvent, QuitEvent>;
+// One of the events above, as the input queue holds them.
+struct InputEvent {
+  enum class Kind { Pointer, Key, Text, Quit };
+  Kind kind;
+  PointerEvent pointer;
+  KeyEvent key;
+  TextEvent text;
+
+  InputEvent(PointerEvent e) : kind(Kind::Pointer), pointer(e) {}    // NOLINT: any event is one
+  InputEvent(KeyEvent e) : kind(Kind::Key), key(e) {}                // NOLINT
+  InputEvent(TextEvent e) : kind(Kind::Text), text(std::move(e)) {}  // NOLINT
+  InputEvent(QuitEvent) : kind(Kind::Quit) {}                        // NOLINT
+};
 
 }  // namespace input
