@@ -1,0 +1,52 @@
+#include "scenes/OnlineServices.h"
+
+#include "platform/engine/DebugLog.h"
+#include "platform/services/DesktopGamesPlatform.h"
+#include "platform/services/EmbeddedBackend.h"
+#include "platform/services/SignInScreen.h"
+
+namespace scenes {
+
+std::filesystem::path OnlineServices::SessionFile(const std::filesystem::path& dataFolder) {
+  return dataFolder / "backend-session.json";
+}
+
+std::filesystem::path OnlineServices::ProfileFile(const std::filesystem::path& dataFolder) {
+  return dataFolder / "games-platform-profile.json";
+}
+
+std::filesystem::path OnlineServices::BackendFile(const engine::Config& config,
+                                                  const std::filesystem::path& dataFolder) {
+  std::string file = config.GetString("backendFile");
+  return file.empty() ? dataFolder / "backend.sqlite" : std::filesystem::path(file);
+}
+
+std::vector<std::string> OnlineServices::TimeServerTexts(const engine::Config& config) {
+  std::vector<std::string> hosts;
+  for (const auto& entry : config.Get("timeServers")) {
+    if (entry.is_string())
+      hosts.push_back(entry.get<std::string>());
+    else
+      engine::DebugLog::LogWarning("timeServers: an entry that is not a text is skipped");
+  }
+  return hosts;
+}
+
+OnlineServices OnlineServices::Make(const engine::Config& config,
+                                    const std::filesystem::path& dataFolder,
+                                    std::shared_ptr<engine::Dispatcher> dispatcher) {
+  OnlineServices s;
+  s.timeServers = TimeServerTexts(config);
+  s.legalBaseAddress = config.GetString("legalBaseAddress");
+  s.backend = std::make_shared<services::EmbeddedBackend>(
+      dispatcher,
+      services::EmbeddedBackendOptions{BackendFile(config, dataFolder), SessionFile(dataFolder)});
+  s.gamesPlatform = std::make_shared<services::DesktopGamesPlatform>(
+      dispatcher, services::LocalProfile(ProfileFile(dataFolder)),
+      std::make_shared<services::SignInScreen>());
+  // The backend is embedded, so only the time servers decide whether a network is needed.
+  s.reachability = std::make_shared<services::DesktopReachability>(s.timeServers, true);
+  return s;
+}
+
+}  // namespace scenes

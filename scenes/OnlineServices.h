@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Config.h"
+#include "platform/engine/Dispatcher.h"
+#include "platform/services/Backend.h"
+#include "platform/services/GamesPlatform.h"
+#include "platform/services/Reachability.h"
+
+namespace scenes {
+
+// The outside services of one run, made once from the configuration: the embedded
+// backend, the desktop games platform with its sign-in screen, and reachability.
+struct OnlineServices {
+  std::shared_ptr<services::Backend> backend;
+  std::shared_ptr<services::GamesPlatform> gamesPlatform;
+  std::shared_ptr<services::Reachability> reachability;
+  std::vector<std::string> timeServers;
+  std::string legalBaseAddress;
+
+  static OnlineServices Make(const engine::Config& config, const std::filesystem::path& dataFolder,
+                             std::shared_ptr<engine::Dispatcher> dispatcher);
+
+  // The files the services keep in the data folder, outside the preferences store.
+  static std::filesystem::path SessionFile(const std::filesystem::path& dataFolder);
+  static std::filesystem::path ProfileFile(const std::filesystem::path& dataFolder);
+  static std::filesystem::path BackendFile(const engine::Config& config,
+                                           const std::filesystem::path& dataFolder);
+  // The texts of the timeServers setting; entries that are not texts are skipped.
+  static std::vector<std::string> TimeServerTexts(const engine::Config& config);
+};
+
+}  // namespace scenes

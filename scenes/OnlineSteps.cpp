@@ -1,0 +1,130 @@
+#include "scenes/OnlineSteps.h"
+
+#include "core/NetworkCheck.h"
+#include "core/SystemManager.h"
+#include "core/TimeServer.h"
+#include "online/Legal.h"
+#include "online/Online_Auth.h"
+#include "online/Online_Auth_Guest.h"
+#include "online/Online_Auth_iOS.h"
+#include "online/Online_Init.h"
+#include "online/Online_Log.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/World.h"
+#include "scenes/OnlinePanels.h"
+
+namespace scenes {
+namespace {
+
+using engine::Object;
+using engine::Ref;
+
+// The step object the manager holds, or a new hidden one under it.
+Object& StepObject(core::SystemManager& system, Ref<Object> core::SystemManager::*member,
+                   const char* name) {
+  if (Object* o = (system.*member).Get()) return *o;
+  Object* o = system.world().CreateObject(name, &system.object());
+  o->SetActive(false);
+  system.*member = o->ref();
+  return *o;
+}
+
+template <class C>
+std::function<void()> Call(C* component, void (C::*method)()) {
+  return [self = component->template ref<C>(), method] {
+    if (C* c = self.Get()) (c->*method)();
+  };
+}
+
+core::TimeServer* AddTimeServer(core::SystemManager& system, const OnlineStepsOptions& o) {
+  Object* object = system.world().CreateObject("TimeServer", &system.object());
+  auto* time = object->AddComponent<core::TimeServer>();
+  time->SetHosts(o.services.timeServers);
+  time->developmentRun = o.developmentRun;
+  return time;
+}
+
+void WireWatchdog(core::SystemManager& system, core::TimeServer* time,
+                  const OnlineStepsOptions& o) {
+  Object* step = system.networkCheck.Get();
+  auto* check = step ? step->GetComponent<core::NetworkCheck>() : nullptr;
+  if (!check) return;
+  check->reachable = [reach = o.services.reachability] { return !reach || reach->IsReachable(); };
+  check->networkCount = [self = time->ref<core::TimeServer>()] {
+    return self ? self->networkCount() : 0;
+  };
+}
+
+void AddLegal(core::SystemManager& system, OnlinePanels& panels, const OnlineStepsOptions& o) {
+  auto* legal =
+      StepObject(system, &core::SystemManager::legal, "legal").AddComponent<online::Legal>();
+  legal->preferences = o.preferences;
+  legal->device = o.device;
+  legal->baseAddress = o.services.legalBaseAddress;
+  legal->legal = panels.Make(
+      "legalPanel", "Please read the terms of service and the privacy policy, then agree to start.",
+      {{"Terms", Call(legal, &online::Legal::Terms)},
+       {"Privacy", Call(legal, &online::Legal::Privacy)},
+       {"Agree", Call(legal, &online::Legal::Agree)}});
+}
+
+void AddInit(core::SystemManager& system, OnlinePanels& panels, const OnlineStepsOptions& o) {
+  auto* init = StepObject(system, &core::SystemManager::online_Init, "online_Init")
+                   .AddComponent<online::Online_Init>();
+  init->backend = o.services.backend;
+  init->device = o.device;
+  init->playServicePanel = panels.Make("playServicePanel", "The online services cannot be started.",
+                                       {{"Quit", Call(init, &online::Online_Init::Quit)}});
+}
+
+void AddSignInPanels(online::Online_Auth_iOS* ios, online::Online_Auth_Guest* guest,
+                     OnlinePanels& panels) {
+  ios->guestPanel =
+      panels.Make("guestPanel", "You are not signed in to the games platform.",
+                  {{"Play as a guest", Call(ios, &online::Online_Auth_iOS::GuestLoginButton)}});
+  ios->reGameCenterPanel =
+      panels.Make("reGameCenterPanel", "Signing in with the games platform failed.",
+                  {{"Retry", Call(ios, &online::Online_Auth_iOS::ReAuthGameCenter)}});
+  // The two notices only need closing.
+  ios->alreadyGameCenterPanel = panels.Make(
+      "alreadyGameCenterPanel", "This games-platform account already belongs to another account.",
+      {{"OK", nullptr}});
+  ios->connectCompletePanel =
+      panels.Make("connectCompletePanel", "Your guest account is now linked to the games platform.",
+                  {{"OK", nullptr}});
+  guest->reGuestPanel =
+      panels.Make("reGuestPanel", "Signing in as a guest failed.",
+                  {{"Retry", Call(guest, &online::Online_Auth_Guest::ReAuthGuest)}});
+}
+
+void AddAuth(core::SystemManager& system, OnlinePanels& panels, const OnlineStepsOptions& o) {
+  Object& step = StepObject(system, &core::SystemManager::online_Auth, "online_Auth");
+  auto* auth = step.AddComponent<online::Online_Auth>();
+  auto* guest = step.AddComponent<online::Online_Auth_Guest>();
+  auto* ios = step.AddComponent<online::Online_Auth_iOS>();
+  auth->auth = o.services.backend;
+  auth->preferences = o.preferences;
+  auth->developmentRun = o.developmentRun;
+  ios->gamesPlatform = o.services.gamesPlatform;
+  AddSignInPanels(ios, guest, panels);
+}
+
+void AddLog(core::SystemManager& system, const OnlineStepsOptions& o) {
+  auto* log = StepObject(system, &core::SystemManager::online_BannedCheck, "online_BannedCheck")
+                  .AddComponent<online::Online_Log>();
+  log->analytics = o.services.backend;
+}
+
+}  // namespace
+
+void AttachOnlineSteps(core::SystemManager& system, const OnlineStepsOptions& options) {
+  core::TimeServer* time = AddTimeServer(system, options);
+  WireWatchdog(system, time, options);
+  OnlinePanels panels(system.object());
+  AddLegal(system, panels, options);
+  AddInit(system, panels, options);
+  AddAuth(system, panels, options);
+  AddLog(system, options);
+}
+
+}  // namespace scenes

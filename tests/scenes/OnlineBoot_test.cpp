@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/NetworkCheck.h"
+#include "core/SystemManager.h"
+#include "core/TimeServer.h"
+#include "online/Online_Auth.h"
+#include "online/Online_Log.h"
+#include "platform/engine/HeadlessRunner.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/World.h"
+#include "platform/services/DesktopGamesPlatform.h"
+#include "platform/services/Device.h"
+#include "platform/services/EmbeddedBackend.h"
+#include "platform/services/NullDeviceSystem.h"
+#include "platform/services/SignInScreen.h"
+#include "platform/storage/MemoryPreferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WidgetFactory.h"
+#include "scenes/OnlineSteps.h"
+#include "tests/platform/net/LoopbackServer.h"
+#include "tests/platform/services/TempDir.h"
+
+namespace {
+
+using engine::Object;
+
+// The start-up chain from the start button to the ban check, with the embedded
+// backend in a fresh data folder and a local daytime server, as the game runs offline.
+class OnlineBootTest : public ::testing::Test {
+ protected:
+  void Boot() {
+    engine::World& world = runner.world();
+    engine::ConstructionScope scope(world);
+    Object* o = world.CreateObject("SystemManager");
+    system = o->AddComponent<core::SystemManager>();
+    system->processText =
+        ui::CreateText(ui::CreateCanvas(world, "Process"), "processText", "", {}, {600, 40})
+            ->ref<ui::Text>();
+    system->startButton = world.CreateObject("StartButton", o)->ref();
+    Object* network = world.CreateObject("networkCheck", o);
+    network->AddComponent<core::NetworkCheck>();
+    system->networkCheck = network->ref();
+    scenes::OnlineStepsOptions options;
+    options.services.backend = std::make_shared<services::EmbeddedBackend>(
+        world.dispatcher(),
+        services::EmbeddedBackendOptions{dir / "backend.sqlite", dir / "session.json"});
+    options.services.gamesPlatform = std::make_shared<services::DesktopGamesPlatform>(
+        world.dispatcher(), services::LocalProfile(dir / "profile.json"), screen);
+    options.services.reachability = std::make_shared<services::FixedReachability>(true);
+    options.services.timeServers = {time.endpoint()};
+    options.preferences = preferences;
+    options.device =
+        std::make_shared<services::Device>(std::make_shared<services::NullDeviceSystem>());
+    scenes::AttachOnlineSteps(*system, options);
+  }
+
+  bool StepUntil(const std::function<bool()>& condition) {
+    return runner.StepUntil(condition, 3000);
+  }
+  ui::Button* ButtonOn(const engine::Ref<Object>& panel, const std::string& name) {
+    Object* p = panel.Get();
+    Object* b = p ? p->FindChild(name) : nullptr;
+    return b ? b->GetComponent<ui::Button>() : nullptr;
+  }
+  Object* Panel(const char* name) {
+    Object* canvas = system->object().FindChild("OnlinePanels");
+    return canvas ? canvas->FindChild(name) : nullptr;
+  }
+  online::Online_Auth* Auth() { return system->online_Auth->GetComponent<online::Online_Auth>(); }
+  std::string Status() { return system->processText->text; }
+
+  // Start button, consent.
+  void ThroughConsent() {
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return system->startButton->activeSelf(); }));
+    system->StartButton();
+    ASSERT_TRUE(StepUntil([&] { return Panel("legalPanel")->activeSelf(); }));
+    EXPECT_EQ(Status(), "Process/process_3");
+    ButtonOn(Panel("legalPanel")->ref(), "Agree")->Click();
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(screen->screen()); }))
+        << "the profile's sign-in screen";
+  }
+
+  servicestest::TempDir dir;
+  nettest::LoopbackServer time{nettest::LoopbackServer::Mode::Reply,
+                               "60741 25-03-07 14:05:09 00 0 0 0.0 UTC(NIST) *\r\n"};
+  std::shared_ptr<services::SignInScreen> screen = std::make_shared<services::SignInScreen>();
+  std::shared_ptr<storage::MemoryPreferences> preferences =
+      std::make_shared<storage::MemoryPreferences>();
+  engine::HeadlessRunner runner;
+  core::SystemManager* system = nullptr;
+};
+
+TEST_F(OnlineBootTest, TheProfileSignsInAndTheChainWaitsAtTheBanCheck) {
+  ThroughConsent();
+  Object* shown = screen->screen().Get();
+  shown->FindChild("Panel")->FindChild("SignIn")->GetComponent<ui::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return system->online_BannedCheck->activeSelf(); }));
+  EXPECT_EQ(Status(), "Process/process_6");
+  EXPECT_EQ(preferences->GetInt("legal"), 1);
+  EXPECT_EQ(Auth()->uid.size(), 28u);
+  EXPECT_EQ(Auth()->playerName.rfind("Player", 0), 0u);
+  EXPECT_FALSE(Auth()->guest);
+  auto* log = system->online_BannedCheck->GetComponent<online::Online_Log>();
+  runner.Step(1);
+  EXPECT_EQ(log->userId(), Auth()->uid) << "analytics starts after sign-in";
+  ASSERT_TRUE(StepUntil([&] { return core::TimeServer::Instance()->ServerTime().year == 2025; }));
+  EXPECT_EQ(runner.world().time().timeScale, 1.0f) << "online";
+}
+
+TEST_F(OnlineBootTest, DecliningTheProfileLeadsToGuestPlay) {
+  ThroughConsent();
+  screen->screen()->FindChild("Panel")->FindChild("Cancel")->GetComponent<ui::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return Panel("guestPanel")->activeSelf(); }));
+  EXPECT_EQ(Status(), "Process/process_5");
+  ButtonOn(Panel("guestPanel")->ref(), "Play as a guest")->Click();
+  ASSERT_TRUE(StepUntil([&] { return system->online_BannedCheck->activeSelf(); }));
+  EXPECT_TRUE(Auth()->guest);
+  EXPECT_EQ(Auth()->playerName, "");
+  EXPECT_EQ(preferences->GetInt("guest"), 1);
+}
+
+}  // namespace
