@@ -113,6 +113,11 @@ void AddLog(core::SystemManager& system, const OnlineStepsOptions& o) {
   auto* log = StepObject(system, &core::SystemManager::online_BannedCheck, "online_BannedCheck")
                   .AddComponent<online::Online_Log>();
   log->analytics = o.services.backend;
+  // The login event is the relay's last act before "Slots", beside what it did already.
+  system.onChainDone = [previous = system.onChainDone, self = log->ref<online::Online_Log>()] {
+    if (previous) previous();
+    if (online::Online_Log* l = self.Get()) l->Login();
+  };
 }
 
 }  // namespace

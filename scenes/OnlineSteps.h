@@ -28,9 +28,9 @@ struct OnlineStepsOptions {
 // the watchdog's reachability and failure count, consent on `legal`, the service
 // start on `online_Init`, sign-in on `online_Auth`, and analytics on
 // `online_BannedCheck` (shown once sign-in is done, so it starts with the account
-// id). Step objects the manager lacks are made under it, hidden. Their panels sit
-// on one interface canvas under the manager. Call it inside the construction
-// scope that builds the manager, before it wakes.
+// id) with the login event sent when the chain ends. Step objects the manager lacks are made under
+// it, hidden. Their panels sit on one interface canvas under the manager. Call it inside the
+// construction scope that builds the manager, before it wakes.
 void AttachOnlineSteps(core::SystemManager& system, const OnlineStepsOptions& options);
 
 }  // namespace scenes

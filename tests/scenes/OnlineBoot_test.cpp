@@ -110,6 +110,20 @@ TEST_F(OnlineBootTest, TheProfileSignsInAndTheChainWaitsAtTheBanCheck) {
   EXPECT_EQ(log->userId(), Auth()->uid) << "analytics starts after sign-in";
   ASSERT_TRUE(StepUntil([&] { return core::TimeServer::Instance()->ServerTime().year == 2025; }));
   EXPECT_EQ(runner.world().time().timeScale, 1.0f) << "online";
+
+  // The later checks pass (stand-ins here): the chain ends with the login event.
+  for (bool core::SystemManager::*flag :
+       {&core::SystemManager::sw_online_BannedCheck, &core::SystemManager::sw_online_VersionCheck,
+        &core::SystemManager::sw_online_EventCheck, &core::SystemManager::sw_online_CloudCheck})
+    system->*flag = true;
+  runner.Step(1);
+  EXPECT_EQ(Status(), "Process/process_10");
+  auto loggedIn = [&] {
+    for (const auto& [uid, event] : services::EmbeddedStore(dir / "backend.sqlite").Events())
+      if (event.name == "login" && uid == Auth()->uid) return true;
+    return false;
+  };
+  ASSERT_TRUE(StepUntil(loggedIn));
 }
 
 TEST_F(OnlineBootTest, DecliningTheProfileLeadsToGuestPlay) {
