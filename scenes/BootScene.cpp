@@ -1,0 +1,123 @@
+#include "scenes/BootScene.h"
+
+#include <filesystem>
+#include <string>
+
+#include "core/GameManager.h"
+#include "core/NetworkCheck.h"
+#include "core/SystemManager.h"
+#include "platform/engine/Config.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WidgetFactory.h"
+#include "scenes/SceneNames.h"
+#include "tables/Content.h"
+
+namespace scenes {
+namespace {
+
+using engine::Object;
+using engine::Ref;
+
+constexpr engine::Color kBackground{0.08f, 0.09f, 0.12f, 1};
+constexpr engine::Color kButton{0.22f, 0.45f, 0.78f, 1};
+constexpr engine::Color kPanel{0.05f, 0.05f, 0.07f, 0.92f};
+
+struct StepSlot {
+  const char* name;
+  Ref<Object> core::SystemManager::*member;
+};
+
+constexpr StepSlot kStepObjects[] = {
+    {"networkCheck", &core::SystemManager::networkCheck},
+    {"legal", &core::SystemManager::legal},
+    {"online_Init", &core::SystemManager::online_Init},
+    {"online_Auth", &core::SystemManager::online_Auth},
+    {"online_BannedCheck", &core::SystemManager::online_BannedCheck},
+    {"online_VersionCheck", &core::SystemManager::online_VersionCheck},
+    {"online_EventCheck", &core::SystemManager::online_EventCheck},
+    {"online_CloudCheck", &core::SystemManager::online_CloudCheck},
+};
+
+// The start-up screen: a background, the status line, the title (shown once the chain
+// begins) and the start button.
+void BuildStartScreen(engine::World& world, core::SystemManager& system) {
+  Object* canvas = ui::CreateCanvas(world, "StartUp");
+  ui::CreateImage(canvas, "Background", {},
+                  {ui::Canvas::kReferenceWidth, ui::Canvas::kReferenceHeight}, kBackground);
+  system.ui = canvas->ref();
+  system.processText =
+      ui::CreateText(canvas, "processText", "", {0, -230}, {900, 44}, 28)->ref<ui::Text>();
+  system.etc =
+      ui::CreateText(canvas, "Title", "Quomb RPG", {0, 120}, {900, 120}, 72)->object().ref();
+  ui::Button* start =
+      ui::CreateButton(canvas, "StartButton", "Start", {0, -120}, {260, 76}, kButton);
+  start->onClick.AddListener([self = system.ref<core::SystemManager>()] {
+    if (core::SystemManager* s = self.Get()) s->StartButton();
+  });
+  system.startButton = start->object().ref();
+}
+
+// The panel the watchdog shows while the network is missing. It sits under the
+// manager, so it keeps watching over every later scene.
+Ref<Object> BuildNetworkPanel(engine::World& world, core::SystemManager& system) {
+  Object* canvas = ui::CreateCanvas(world, "NetworkCanvas", ui::RenderMode::ScreenOverlay, 100);
+  canvas->SetParent(&system.object(), false);
+  ui::Image* panel =
+      ui::CreateImage(canvas, "networkPanel", {},
+                      {ui::Canvas::kReferenceWidth, ui::Canvas::kReferenceHeight}, kPanel);
+  ui::CreateText(&panel->object(), "Message",
+                 "No network connection.\nThe game goes on once it is back.", {}, {900, 120}, 32)
+      ->wrap = true;
+  panel->object().SetActive(false);
+  return panel->object().ref();
+}
+
+void BuildSteps(engine::World& world, core::SystemManager& system, const BootOptions& options) {
+  for (const auto& slot : kStepObjects)
+    system.*slot.member = world.CreateObject(slot.name, &system.object())->ref();
+  auto* watchdog = system.networkCheck->AddComponent<core::NetworkCheck>();
+  watchdog->networkSw = options.networkSw;
+  watchdog->developmentRun = options.developmentRun;
+  watchdog->networkPanel = BuildNetworkPanel(world, system);
+}
+
+}  // namespace
+
+BootOptions BootOptions::FromConfig(const engine::Config& config) {
+  BootOptions o;
+  o.developmentRun = engine::kDevelopmentBuild && config.GetBool("devRun");
+  o.apk_Mode = config.GetBool("apk_Mode");
+  o.networkSw = config.GetBool("networkSw");
+  o.cloud_Test = config.GetBool("cloud_Test");
+  o.sheet_LiveUpdate = config.GetBool("sheet_LiveUpdate");
+  std::filesystem::path asset = config.GetString("liveUpdateAsset");
+  // A bad replacement asset throws from the boot scene's build, which stops the start.
+  o.loadLiveUpdate = [asset] { tables::LoadLiveUpdate(asset); };
+  return o;
+}
+
+void BuildBootScene(engine::World& world, const BootOptions& options) {
+  engine::ConstructionScope scope(world);
+  Object* o = world.CreateObject("SystemManager");
+  auto* system = o->AddComponent<core::SystemManager>();
+  // The two run-wide flags live as long as the manager does.
+  o->AddComponent<core::GameManager>();
+  system->sheet_LiveUpdate = options.sheet_LiveUpdate;
+  system->apk_Mode = options.apk_Mode;
+  system->cloud_Test = options.cloud_Test;
+  system->loadLiveUpdate = options.loadLiveUpdate;
+  BuildStartScreen(world, *system);
+  BuildSteps(world, *system, options);
+  if (options.attachSteps) options.attachSteps(*system);
+}
+
+void RegisterBootScene(engine::World& world, BootOptions options) {
+  world.RegisterScene(
+      kBootScene, [options = std::move(options)](engine::World& w) { BuildBootScene(w, options); });
+}
+
+}  // namespace scenes
