@@ -9,6 +9,7 @@ for preset in release sanitize; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j"$jobs"
   echo "== $preset: tests"
-  # The window tests need a display: a virtual one, the size of the canvas.
-  xvfb-run -a -s "-screen 0 1280x720x24" ctest --preset "$preset" -j"$jobs"
+  ctest --preset "$preset" -j"$jobs" -E 'Window\.'
+  # Suites named ...Window open a real window: on a virtual display the canvas's size.
+  xvfb-run -a -s "-screen 0 1280x720x24" ctest --preset "$preset" -R 'Window\.'
 done
