@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <span>
 
 namespace core {
 namespace {
@@ -17,9 +18,8 @@ constexpr std::array<const char*, 5> kUpgradeFont = {"#515F69", "#55aaff", "#cc6
 constexpr std::array<const char*, 5> kUpgradeSlot = {"#909090", "#55aaff", "#cc66ff", "#ffcc00",
                                                      "#00ff00"};
 
-template <size_t N>
-Color32 Pick(const std::array<const char*, N>& table, int n) {
-  if (n < 0 || static_cast<size_t>(n) >= N) return {};
+Color32 Pick(std::span<const char* const> table, int n) {
+  if (n < 0 || static_cast<size_t>(n) >= table.size()) return {};
   return Color32::FromHex(table[static_cast<size_t>(n)]);
 }
 
