@@ -19,6 +19,7 @@ constexpr int64_t kEvictEvery = 120;  // frames
 constexpr int64_t kKeepUnused = 600;  // frames
 constexpr float kUnscaled = 0.12f;
 constexpr size_t kMaxTextures = 4000;
+constexpr int kMaxOutline = 32;  // pixels at the rendered size
 
 Uint8 Byte(float v) {
   return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -29,10 +30,9 @@ engine::Color Lerp(engine::Color a, engine::Color b, float t) {
           a.a + (b.a - a.a) * t};
 }
 
-std::string ColorKey(engine::Color c) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-  return buf;
+// Four bytes of a colour as key text; built for every piece every frame, so plain.
+void AppendColorKey(std::string& key, engine::Color c) {
+  for (float v : {c.r, c.g, c.b, c.a}) key += static_cast<char>(Byte(v));
 }
 
 // Bakes a vertical gradient into a white text surface, top row to bottom row.
@@ -186,10 +186,17 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const DrawItem& item) {
 
 const TextRenderer::Cached* TextRenderer::Render(const Piece& piece, int outline,
                                                  const TextStyle& style, engine::Color color) {
-  std::string key = std::to_string(piece.face) + ':' + std::to_string(piece.px) + ':' +
-                    std::to_string(outline) + ':' + ColorKey({color.r, color.g, color.b, 1});
+  std::string key;
+  key.reserve(piece.text.size() + 20);
+  key += static_cast<char>('0' + piece.face);
+  key += static_cast<char>(piece.px);
+  key += static_cast<char>(outline);
+  AppendColorKey(key, {color.r, color.g, color.b, 1});
   bool gradient = style.gradient && outline == 0;
-  if (gradient) key += ColorKey(style.gradient->first) + ColorKey(style.gradient->second);
+  if (gradient) {
+    AppendColorKey(key, style.gradient->first);
+    AppendColorKey(key, style.gradient->second);
+  }
   key += ':';
   key += piece.text;
   auto it = textures_.find(key);
@@ -228,7 +235,8 @@ void TextRenderer::Copy(SDL_Texture* texture, int w, int h, float x, float y, fl
 void TextRenderer::DrawPiece(const Piece& piece, float x, float y, const DrawItem& item) {
   if (piece.text.empty()) return;
   if (item.style.outline && item.style.outlineWidth > 0) {
-    int outline = std::max(1, static_cast<int>(std::lround(item.style.outlineWidth / piece.scale)));
+    int outline = std::clamp(static_cast<int>(std::lround(item.style.outlineWidth / piece.scale)),
+                             1, kMaxOutline);
     engine::Color c = *item.style.outline;
     if (const Cached* o = Render(piece, outline, item.style, c)) {
       SDL_SetTextureAlphaMod(o->texture, Byte(c.a * item.color.a));

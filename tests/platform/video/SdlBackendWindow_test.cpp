@@ -1,0 +1,155 @@
+// The SDL backend in a real window (run on a virtual display; skipped without
+// one): images from the art folder, placeholders for missing or broken files,
+// flipping, opacity and the letterboxed canvas.
+#include "platform/video/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "platform/video/DrawList.h"
+#include "platform/video/Screen.h"
+
+// The X client libraries keep allocations for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libX11\nleak:libxcb\nleak:libGLX\nleak:libGL\nleak:libEGL\nleak:libgallium\n"
+         "leak:libLLVM\nleak:libdbus\nleak:libSDL2\nleak:libfontconfig\n";
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using video::DrawItem;
+using video::DrawKind;
+
+uint32_t Rgb(uint32_t argb) {
+  return argb & 0xFFFFFF;
+}
+
+class SdlBackendWindow : public ::testing::Test {
+ protected:
+  fs::path art;
+  std::unique_ptr<video::SdlBackend> backend;
+
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+    art = fs::temp_directory_path() / ("quomb-art-" + std::to_string(std::random_device{}()));
+    fs::create_directories(art / "Item");
+    fs::create_directories(art / "Broken");
+    WriteHalves(art / "Item" / "halves.png");
+    std::ofstream(art / "Broken" / "bad.png") << "not a picture";
+    WriteHalves(Outside());
+    video::WindowOptions options;
+    options.software = true;
+    options.artRoot = art;
+    std::string error;
+    backend = video::SdlBackend::Open(options, error);
+    ASSERT_TRUE(backend) << error;
+  }
+  void TearDown() override {
+    backend.reset();
+    if (!art.empty()) {
+      fs::remove_all(art);
+      fs::remove(Outside());
+    }
+  }
+
+  fs::path Outside() const { return art.parent_path() / (art.filename().string() + "-out.png"); }
+
+  // 4 x 2 pixels: the left half red, the right half blue.
+  static void WriteHalves(const fs::path& file) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 4; ++x) px[y * (s->pitch / 4) + x] = x < 2 ? 0xFFFF0000u : 0xFF0000FFu;
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+  }
+
+  video::Screenshot Draw(video::DrawList& list) {
+    list.clearColor = {0, 0, 0, 1};
+    backend->RequestScreenshot();
+    backend->Render(list);
+    auto shot = backend->TakeScreenshot();
+    EXPECT_TRUE(shot);
+    return shot ? *shot : video::Screenshot{};
+  }
+
+  static DrawItem Sprite(std::string path, video::DrawRect rect, engine::Color color = {}) {
+    DrawItem i;
+    i.kind = DrawKind::Sprite;
+    i.sprite = video::Sprite::FromPath(std::move(path), {0, 1, 0, 1});
+    i.rect = rect;
+    i.color = color;
+    return i;
+  }
+};
+
+TEST_F(SdlBackendWindow, ImagesLoadByPathAndMissingOrBrokenOnesArePlaceholders) {
+  EXPECT_EQ(backend->ImageSize("Item/halves")->w, 4);
+  EXPECT_EQ(backend->ImageSize("Item/halves.png")->h, 2);
+  EXPECT_FALSE(backend->ImageSize("Broken/bad"));  // said once on standard error
+  EXPECT_FALSE(backend->ImageSize("Item/none"));
+  // A readable image beside the art folder is still out of reach.
+  EXPECT_FALSE(backend->ImageSize("../" + art.filename().string() + "-out"));
+  EXPECT_FALSE(backend->ImageSize(Outside().string()));
+
+  video::DrawList list;
+  list.Add(Sprite("Item/halves", {100, 100, 80, 40}));
+  DrawItem flipped = Sprite("Item/halves", {300, 100, 80, 40});
+  flipped.flipX = true;
+  list.Add(flipped);
+  list.Add(Sprite("Item/none", {500, 100, 100, 100}));
+  list.Add(Sprite("Broken/bad", {700, 100, 100, 100}));
+  list.Add(Sprite("Item/halves", {900, 100, 80, 40}, {1, 1, 1, 0.5f}));
+  video::Screenshot shot = Draw(list);
+  EXPECT_EQ(Rgb(shot.At(110, 120)), 0xFF0000u);
+  EXPECT_EQ(Rgb(shot.At(170, 120)), 0x0000FFu);
+  EXPECT_EQ(Rgb(shot.At(310, 120)), 0x0000FFu) << "a flipped image shows its right half left";
+  EXPECT_EQ(Rgb(shot.At(370, 120)), 0xFF0000u);
+  EXPECT_EQ(Rgb(shot.At(510, 110)), 0x00FF00u) << "a missing file is a placeholder in its colour";
+  EXPECT_EQ(Rgb(shot.At(710, 110)), 0x00FF00u) << "so is a broken one";
+  uint32_t half = Rgb(shot.At(910, 120));
+  EXPECT_NEAR(static_cast<int>(half >> 16), 128, 3) << "half opaque over black";
+  EXPECT_EQ(Rgb(shot.At(50, 50)), 0u);
+}
+
+TEST_F(SdlBackendWindow, ClipAndFilledPartsAreHonoured) {
+  video::DrawList list;
+  DrawItem fill;
+  fill.kind = DrawKind::Rect;
+  fill.rect = {100, 100, 200, 100};
+  fill.color = {1, 1, 1, 1};
+  fill.source = {0, 0, 0.5f, 1};  // the left half
+  list.Add(fill);
+  DrawItem clipped = fill;
+  clipped.rect = {400, 100, 200, 100};
+  clipped.source = {0, 0, 1, 1};
+  clipped.clip = video::DrawRect{400, 100, 50, 50};
+  list.Add(clipped);
+  video::Screenshot shot = Draw(list);
+  EXPECT_EQ(Rgb(shot.At(150, 150)), 0xFFFFFFu);
+  EXPECT_EQ(Rgb(shot.At(250, 150)), 0u);
+  EXPECT_EQ(Rgb(shot.At(420, 120)), 0xFFFFFFu);
+  EXPECT_EQ(Rgb(shot.At(480, 120)), 0u);
+  EXPECT_EQ(Rgb(shot.At(420, 170)), 0u);
+}
+
+TEST_F(SdlBackendWindow, AWiderWindowLetterboxesTheCanvas) {
+  SDL_SetWindowSize(backend->window(), 1600, 720);
+  SDL_PumpEvents();
+  int wx = 0, wy = 0;
+  backend->CanvasToWindow(0, 0, wx, wy);
+  EXPECT_EQ(wx, 160);
+  EXPECT_EQ(wy, 0);
+  backend->CanvasToWindow(video::kScreenWidth, video::kScreenHeight, wx, wy);
+  EXPECT_EQ(wx, 1440);
+  EXPECT_EQ(wy, 720);
+}
+
+}  // namespace
