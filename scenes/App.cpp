@@ -15,6 +15,8 @@
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/AppWindow.h"
+#include "scenes/GameRuntime.h"
+#include "scenes/GameScenes.h"
 #include "scenes/Registry.h"
 #include "scenes/SceneNames.h"
 #include "scenes/WidgetDemo.h"
@@ -130,7 +132,9 @@ int RunApp(int argc, char** argv) {
   engine::Object* system = ui::InstallEventSystem(world);
   // Declared after the world, so that the window closes first.
   std::unique_ptr<AppWindow> window = OpenWindow(world, options);
-  const char* scene = options.demo ? kWidgetDemoScene : kBootScene;
+  // The start-up chain does not lead to "Slots" yet: the game enters it directly.
+  GameRuntime game = StartGame(world, config, window != nullptr);
+  const char* scene = options.demo ? kWidgetDemoScene : kSlotsScene;
   if (!window)
     std::printf("Quomb RPG %s: running the %s scene headless for %d frames.\n", QUOMB_VERSION,
                 scene, options.frames);

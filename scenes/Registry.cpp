@@ -1,5 +1,6 @@
 #include "scenes/Registry.h"
 
+#include "scenes/GameScenes.h"
 #include "scenes/SceneNames.h"
 
 namespace scenes {
@@ -14,6 +15,7 @@ void BuildBoot(engine::World& world) {
 
 void RegisterAll(engine::World& world) {
   world.RegisterScene(kBootScene, BuildBoot);
+  RegisterGameScenes(world);
 }
 
 }  // namespace scenes

@@ -192,7 +192,7 @@ TEST(MapFile, FaultsNameTheFileAndTheObject) {
 }
 
 TEST(MapFile, CoordinatesBecomeWorldUnitsWithYUp) {
-  MapFile map = MapFile::Read(MapFile::PathOf(113));
+  MapFile map = MapFile::Read(MapFile::PathOf(101));
   ASSERT_TRUE(map.ok());
   EXPECT_FLOAT_EQ(map.boundsSize.x, 30);
   EXPECT_FLOAT_EQ(map.boundsSize.y, 12);

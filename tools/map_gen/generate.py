@@ -125,7 +125,8 @@ def monster_places(map_id, monsters, table, width):
         boss = table.get(m, (1, 0))[1] != 0
         kinds += [m] * (1 if boss else 4 if map_id in (11001, 11002, 11003) else 3)
     order = [kinds[i] for i in sorted(range(len(kinds)), key=lambda i: (i % 3, i))]
-    left, right = 600, width - 600
+    margin = min(600, width * 0.3)
+    left, right = margin, width - margin
     return [(m, round(left + (right - left) * (i + 0.5) / len(order)))
             for i, m in enumerate(order)]
 
@@ -141,7 +142,8 @@ def build_map(map_id, monsters, table, links):
     ids = Ids()
     event = is_event(map_id)
     town = not event and map_id % 100 == 0
-    width = 2000 if event else 2400 if town else 3000
+    # The start meadow is one screen wide, so that its exit is in view from the start.
+    width = 1000 if map_id == START_MAP else 2000 if event else 2400 if town else 3000
     height = 1200
     ground = height - 100
     region = music_region(map_id, monsters, table)
@@ -150,7 +152,7 @@ def build_map(map_id, monsters, table, links):
     bounds = [{"id": ids.take(), "name": "mapsize", "type": "Bounds", "x": 0, "y": 0,
                "width": width, "height": height, "rotation": 0, "visible": True}]
     floor = [segment(ids, "Ground", 0, width, ground)]
-    if not event and not town:
+    if not event and not town and map_id != START_MAP:
         floor.append(segment(ids, "Platform", 800, 1400, ground - 300))
         floor.append(segment(ids, "Platform", 1700, 2300, ground - 600))
     portals = [point(ids, "Spawn", "Spawn", 300, ground - 50)]

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+namespace audio {
+class AudioBackend;
+}
+namespace engine {
+class Config;
+class Object;
+class World;
+}  // namespace engine
+namespace physics {
+class PhysicsWorld;
+}
+
+namespace scenes {
+
+// What the app owns for the game beside its world: the physics of the maps and the
+// sound output, with the kept services installed from the configuration.
+struct GameRuntime {
+  std::unique_ptr<physics::PhysicsWorld> physics;
+  std::shared_ptr<audio::AudioBackend> audio;
+  engine::Object* root = nullptr;
+
+  GameRuntime();
+  ~GameRuntime();
+  GameRuntime(GameRuntime&&) noexcept;
+  GameRuntime& operator=(GameRuntime&&) noexcept;
+};
+
+// Opens the data folder's preferences (in memory, with a message, when it cannot),
+// the sound device when `sound` is set (silence when there is none), the save
+// cipher, and the texts in the system language.
+GameRuntime StartGame(engine::World& world, const engine::Config& config, bool sound);
+
+}  // namespace scenes

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+class World;
+}
+
+namespace scenes {
+
+inline constexpr const char* kSlotsScene = "Slots";
+inline constexpr const char* kLoadingScene = "Loading";
+inline constexpr const char* kUiScene = "UI";
+
+// Physics layers of the field beside the game's fixed ones (8 ground, 11 monsters,
+// 13 loot, 15 NPCs, 16 boss attacks).
+inline constexpr int kPlayerLayer = 9;
+inline constexpr int kPetLayer = 10;
+inline constexpr int kPortalLayer = 12;
+
+// "Slots", "Loading", "UI", one map scene per file under the maps folder, and the
+// templates the map scenes make (player, pet, camera, background, shared assets).
+void RegisterGameScenes(engine::World& world,
+                        const std::filesystem::path& mapsFolder = std::filesystem::path());
+
+void BuildSlots(engine::World& world);
+void BuildLoading(engine::World& world);
+void BuildUi(engine::World& world);
+void RegisterGameTemplates(engine::World& world);
+// Registers one builder per map file; returns how many.
+int RegisterMapScenes(engine::World& world, const std::filesystem::path& folder);
+
+}  // namespace scenes

@@ -1,0 +1,97 @@
+#include "scenes/GameSession.h"
+
+#include "core/AudioSource.h"
+#include "core/BGM.h"
+#include "core/Database.h"
+#include "core/SFX.h"
+#include "items/ItemDatabase.h"
+#include "platform/audio/NullAudio.h"
+#include "platform/engine/DebugLog.h"
+#include "platform/engine/World.h"
+#include "platform/loc/Localization.h"
+#include "platform/storage/MemoryPreferences.h"
+#include "tables/Content.h"
+
+namespace scenes {
+namespace {
+
+void AddMusic(engine::World& world, engine::Object* root,
+              const std::shared_ptr<audio::AudioBackend>& output,
+              const std::shared_ptr<storage::Preferences>& prefs) {
+  engine::Object* o = world.CreateObject("BGM", root);
+  auto* source = o->AddComponent<core::AudioSource>();
+  source->output = output;
+  source->music = true;
+  auto* bgm = o->AddComponent<core::BGM>();
+  bgm->preferences = prefs;
+  bgm->bgm = {"BGM/title"};
+}
+
+void AddEffects(engine::World& world, engine::Object* root,
+                const std::shared_ptr<audio::AudioBackend>& output,
+                const std::shared_ptr<storage::Preferences>& prefs) {
+  engine::Object* o = world.CreateObject("SFX", root);
+  o->AddComponent<core::AudioSource>()->output = output;
+  auto* sfx = o->AddComponent<core::SFX>();
+  sfx->preferences = prefs;
+  sfx->item = "SFX/item";
+  sfx->potion = "SFX/potion";
+  sfx->box = "SFX/box";
+  sfx->lv = "SFX/lv";
+  sfx->ok = "SFX/ok";
+  sfx->jump = "SFX/jump";
+  sfx->dash = "SFX/dash";
+  sfx->teleport = "SFX/teleport";
+  sfx->portal = "SFX/portal";
+  sfx->monster_Die = "SFX/monster_Die";
+  sfx->enchant = "SFX/enchant";
+  sfx->enchant_success = "SFX/enchant_success";
+  sfx->enchant_fail = "SFX/enchant_fail";
+  for (size_t i = 0; i < core::SFX::kSkillClips; ++i) {
+    sfx->skill[i] = "SFX/skill_" + std::to_string(i);
+    sfx->skill_Damage[i] = "SFX/skillDamage_" + std::to_string(i);
+  }
+}
+
+std::shared_ptr<const loc::TermTable> Terms(const GameSessionOptions& options) {
+  if (options.terms) return options.terms;
+  auto table = std::make_shared<const loc::TermTable>(
+      loc::TermTable::FromFile(loc::Localization::DefaultTable()));
+  if (!table->issues().empty()) std::fputs(table->IssueReport().c_str(), stderr);
+  return table;
+}
+
+}  // namespace
+
+engine::Object* InstallGameRoot(engine::World& world, const GameSessionOptions& options) {
+  tables::EnsureContentOpen();
+  auto output = options.audio ? options.audio : std::make_shared<audio::NullAudio>();
+  auto prefs =
+      options.preferences ? options.preferences : std::make_shared<storage::MemoryPreferences>();
+  engine::Object* root = nullptr;
+  core::Database* db = nullptr;
+  {
+    engine::ConstructionScope scope(world);
+    root = world.CreateObject("GameRoot");
+    auto* loc = root->AddComponent<loc::Localization>();
+    loc->SetTable(Terms(options));
+    loc->SetLanguage(options.language);
+    db = root->AddComponent<core::Database>();
+    db->storage.preferences = prefs;
+    db->storage.cipher = options.cipher;
+    db->storage.dataFolder = options.dataFolder;
+    root->AddComponent<items::ItemDatabase>();
+    AddMusic(world, root, output, prefs);
+    AddEffects(world, root, output, prefs);
+  }
+  world.KeepAcrossLoads(root);
+  if (options.loadSave && options.cipher) {
+    db->Load();
+    if (!db->loadError.empty())
+      std::fprintf(stderr, "Quomb RPG: the save could not be read (%s); it is kept as it was\n",
+                   db->loadError.c_str());
+  }
+  return root;
+}
+
+}  // namespace scenes

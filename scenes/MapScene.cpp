@@ -1,0 +1,162 @@
+#include <cstdio>
+#include <string>
+
+#include "field/Map.h"
+#include "field/MapFile.h"
+#include "field/MapRules.h"
+#include "field/Portal.h"
+#include "platform/engine/World.h"
+#include "platform/loc/LocalizedText.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/EdgeCollider.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WidgetFactory.h"
+#include "platform/video/SpriteRenderer.h"
+#include "scenes/GameScenes.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::Object;
+
+constexpr int kGroundLayer = 8;
+constexpr int kMonsterLayer = 11;
+constexpr int kNpcLayer = 15;
+
+video::SpriteRenderer* Sprite(Object* o, std::string path, Color tint, engine::Vec2 size, int order,
+                              video::PlaceholderShape shape = video::PlaceholderShape::Box) {
+  auto* s = o->AddComponent<video::SpriteRenderer>();
+  s->sprite = video::Sprite::FromPath(std::move(path), tint);
+  s->sprite.shape = shape;
+  s->size = size;
+  s->sortingOrder = order;
+  return s;
+}
+
+void AddSegments(engine::World& world, Object* map, const field::MapFile& file) {
+  Object* group = world.CreateObject("Ground", map);
+  for (const auto& seg : file.segments) {
+    Object* o = world.CreateObject(seg.platform ? "Platform" : "Ground", group);
+    o->layer = kGroundLayer;
+    o->AddComponent<physics::EdgeCollider>()->points = seg.points;
+    // The walking surface, drawn as a thin strip under each segment.
+    for (size_t i = 1; i < seg.points.size(); ++i) {
+      const engine::Vec2 a = seg.points[i - 1], b = seg.points[i];
+      Object* strip = world.CreateObject("Surface", o);
+      strip->localPosition = {(a.x + b.x) / 2, (a.y + b.y) / 2 - 0.15f, 0};
+      Sprite(strip, seg.platform ? "Map/Platform" : "Map/Ground",
+             seg.platform ? Color{0.55f, 0.4f, 0.25f, 1} : Color{0.3f, 0.55f, 0.25f, 1},
+             {std::max(0.1f, std::abs(b.x - a.x)), 0.3f}, -10);
+    }
+  }
+}
+
+void AddPortals(engine::World& world, Object* map, const field::MapFile& file) {
+  Object* group = world.CreateObject("Portal", map);
+  Object* spawn = world.CreateObject("Spawn", group);
+  spawn->SetPosition(file.spawn);
+  for (const auto& p : file.portals) {
+    Object* o = world.CreateObject(p.object.name, group);
+    o->layer = kPortalLayer;
+    o->SetPosition(p.position);
+    auto* portal = o->AddComponent<field::Portal>();
+    portal->id = p.id;
+    portal->targetMap = p.targetMap;
+    portal->targetPortal = p.targetPortal;
+    portal->level = p.level;
+    auto* trigger = o->AddComponent<physics::BoxCollider>();
+    trigger->isTrigger = true;
+    trigger->size = {1.0f, 1.6f};
+    Sprite(o, "Map/Portal", {0.55f, 0.35f, 0.95f, 0.85f}, {1.0f, 1.6f}, -5,
+           video::PlaceholderShape::Diamond)
+        ->flipX = p.flip;
+  }
+}
+
+void AddMonsters(engine::World& world, Object* map, const field::MapFile& file) {
+  Object* group = world.CreateObject("Monsters", map);
+  for (const auto& m : file.monsters) {
+    // The name carries the monster id in its digits, as the game finds monsters.
+    Object* o = world.CreateObject("Monster_" + std::to_string(m.monster), group);
+    o->layer = kMonsterLayer;
+    o->tag = "Monster";
+    o->SetPosition(m.position);
+    Sprite(o, "Monster/" + std::to_string(m.monster), {0.85f, 0.3f, 0.35f, 1}, {0.8f, 0.8f}, 10,
+           video::PlaceholderShape::Circle);
+  }
+}
+
+void AddNpcs(engine::World& world, Object* map, const field::MapFile& file) {
+  Object* group = world.CreateObject("NPCs", map);
+  for (const auto& n : file.npcs) {
+    Object* o = world.CreateObject(n.object.name, group);
+    o->layer = kNpcLayer;
+    o->SetPosition(n.position);
+    auto* box = o->AddComponent<physics::BoxCollider>();
+    box->isTrigger = true;
+    box->size = {0.8f, 1.2f};
+    Sprite(o, "NPC/" + n.object.name, {0.35f, 0.7f, 0.9f, 1}, {0.8f, 1.2f}, 5);
+    if (n.talk.empty()) continue;
+    // The speech bubble; its blinking comes with the NPCs' issue.
+    Object* bubble = ui::CreateCanvas(world, "Talk", ui::RenderMode::WorldSpace);
+    bubble->SetParent(o, false);
+    bubble->localPosition = {0, 1.1f, 0};
+    bubble->localScale = {0.01f, 0.01f, 1};
+    bubble->GetComponent<ui::RectTransform>()->sizeDelta = {320, 60};
+    Object* frame = ui::CreateRect(bubble, "Frame", {}, {320, 60});
+    ui::Text* text = ui::CreateText(frame, "Text", "", {}, {320, 60}, 22);
+    text->object().AddComponent<loc::LocalizedText>()->term = n.talk;
+  }
+}
+
+void BuildMap(engine::World& world, const field::MapFile& file) {
+  for (const auto& e : file.errors) std::fprintf(stderr, "map: %s\n", e.c_str());
+  Object* map = world.CreateObject("Map");
+  auto* bounds = map->AddComponent<physics::BoxCollider>();
+  bounds->offset = file.boundsCentre;
+  bounds->size = file.boundsSize;
+  bounds->isTrigger = true;
+  bounds->SetEnabled(false);  // read for the walls only; never in the simulation
+  AddSegments(world, map, file);
+  AddPortals(world, map, file);
+  AddMonsters(world, map, file);
+  AddNpcs(world, map, file);
+  auto* component = map->AddComponent<field::Map>();
+  component->mapsize = bounds->ref<physics::BoxCollider>();
+  component->skyImage = file.sky;
+  component->backgroundImage = file.background;
+  component->bgm = file.music;
+}
+
+}  // namespace
+
+int RegisterMapScenes(engine::World& world, const std::filesystem::path& folder) {
+  int count = 0;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    int id = 0;
+    const std::string name = entry.path().filename().string();
+    if (std::sscanf(name.c_str(), "Map%d.tmj", &id) != 1 ||
+        field::MapFile::PathOf(id, folder).filename() != name)
+      continue;
+    const std::filesystem::path file = entry.path();
+    world.RegisterScene(field::MapRules::SceneName(id),
+                        [file](engine::World& w) { BuildMap(w, field::MapFile::Read(file)); });
+    ++count;
+  }
+  if (ec) std::fprintf(stderr, "map: %s: %s\n", folder.string().c_str(), ec.message().c_str());
+  return count;
+}
+
+void RegisterGameScenes(engine::World& world, const std::filesystem::path& mapsFolder) {
+  world.RegisterScene(kSlotsScene, BuildSlots);
+  world.RegisterScene(kLoadingScene, BuildLoading);
+  world.RegisterScene(kUiScene, BuildUi);
+  RegisterGameTemplates(world);
+  RegisterMapScenes(world, mapsFolder.empty() ? field::MapFile::Folder() : mapsFolder);
+}
+
+}  // namespace scenes

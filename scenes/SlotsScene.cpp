@@ -1,0 +1,76 @@
+#include <memory>
+#include <string>
+
+#include "core/Slots.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WidgetFactory.h"
+#include "scenes/GameScenes.h"
+#include "tables/CopyTable.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::Object;
+
+constexpr int kCells = 3;
+constexpr Color kBack{0.09f, 0.11f, 0.16f, 1};
+constexpr Color kCell{0.2f, 0.3f, 0.45f, 1};
+
+// One look per costume row: a standing pose of that costume's sprite.
+std::shared_ptr<const anim::AnimatorController> Look(int costume) {
+  auto controller = std::make_shared<anim::AnimatorController>();
+  controller->name = "Look_" + std::to_string(costume);
+  anim::AnimatorState idle;
+  idle.name = "Idle";
+  idle.clip.name = "Idle";
+  idle.clip.frames = {"Character/Costume_" + std::to_string(costume)};
+  anim::AnimatorLayer layer;
+  layer.name = "Base";
+  layer.states.push_back(std::move(idle));
+  controller->layers.push_back(std::move(layer));
+  return controller;
+}
+
+// Child 0 the slot's name, child 1 the level, child 2 the figure.
+Object* Cell(Object* canvas, int i, core::Slots* slots) {
+  const float x = (static_cast<float>(i) - 1) * 380;
+  ui::Button* button = ui::CreateButton(canvas, "Slot" + std::to_string(i),
+                                        "Slot " + std::to_string(i + 1), {x, 0}, {320, 420}, kCell);
+  Object* cell = &button->object();
+  ui::Text* label = cell->children()[0]->GetComponent<ui::Text>();
+  label->fontSize = 30;
+  label->vAlign = video::VAlign::Top;
+  ui::CreateText(cell, "Level", "Lv.1", {0, -160}, {280, 60}, 40);
+  ui::Image* figure = ui::CreateImage(cell, "Figure", {0, 10}, {120, 200}, {1, 1, 1, 1});
+  figure->sprite = video::Sprite::FromPath("Character/Costume_0", {0.95f, 0.8f, 0.3f, 1});
+  figure->sprite.label = " ";
+  figure->raycastTarget = false;
+  figure->object().AddComponent<anim::Animator>();
+  auto ref = slots->ref<core::Slots>();
+  button->onClick.AddListener([ref, i] {
+    if (ref) ref->Play(i);
+  });
+  return cell;
+}
+
+}  // namespace
+
+void BuildSlots(engine::World& world) {
+  Object* canvas = ui::CreateCanvas(world, "Slots");
+  ui::CreateImage(canvas, "Back", {}, {1280, 720}, kBack)->raycastTarget = false;
+  ui::CreateText(canvas, "Title", "Quomb RPG", {0, 290}, {800, 80}, 56);
+  auto* slots = canvas->AddComponent<core::Slots>();
+  for (const auto& row : tables::CopyTable<tables::CostumeTable>())
+    if (row.id >= 0 && static_cast<size_t>(row.id) == slots->animators.size())
+      slots->animators.push_back(Look(row.id));
+  if (slots->animators.empty()) slots->animators.push_back(Look(0));
+  for (int i = 0; i < kCells; ++i) slots->slots.push_back(Cell(canvas, i, slots)->ref());
+}
+
+}  // namespace scenes
