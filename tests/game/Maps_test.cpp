@@ -10,7 +10,10 @@
 #include "field/Portal.h"
 #include "field/Recall.h"
 #include "field/Teleport.h"
+#include "online/Online_Auth.h"
+#include "online/Online_Log.h"
 #include "platform/engine/Object.h"
+#include "platform/services/FakeBackend.h"
 #include "platform/ui/Canvas.h"
 #include "tests/game/GameHarness.h"
 
@@ -185,6 +188,33 @@ TEST(Maps, TheTeleportAsksTheRegionLevelAndFiveThousandCoins) {
   EXPECT_FALSE(t.teleport->teleportAsk->activeSelf());
   EXPECT_FALSE(t.teleport->object().GetComponent<ui::Canvas>()->enabled());
   EXPECT_TRUE(t.StepUntilScene("Map00100"));
+}
+
+TEST(Maps, TheTeleportReportsTheCoinsItTookToAnalytics) {
+  AtTeleport t;
+  auto backend = std::make_shared<services::FakeBackend>(t.world().dispatcher());
+  engine::Object* account = t.world().CreateObject("Online_Auth");
+  account->SetActive(false);  // signed in already: only its account id is read
+  auto* auth = account->AddComponent<online::Online_Auth>();
+  auth->uid = "player-1";
+  engine::Object* logObject = t.world().CreateObject("Online_Log");
+  auto* log = logObject->AddComponent<online::Online_Log>();
+  log->analytics = backend;
+  log->auth = auth->ref<online::Online_Auth>();
+  t.runner.Step(1);
+  t.db().coin = 12000;
+  t.teleport->TeleportClick(100);
+  t.teleport->TeleportMap();
+  ASSERT_EQ(backend->events.size(), 1u);
+  const auto& e = backend->events[0];
+  auto param = [&](const std::string& name) {
+    for (const auto& p : e.parameters)
+      if (p.name == name) return p.value;
+    return std::variant<std::string, int64_t>{};
+  };
+  EXPECT_EQ(param("before"), (std::variant<std::string, int64_t>{int64_t{12000}}));
+  EXPECT_EQ(param("after"), (std::variant<std::string, int64_t>{int64_t{7000}}));
+  EXPECT_EQ(param("where"), (std::variant<std::string, int64_t>{std::string("teleport")}));
 }
 
 TEST(Maps, RecallGoesToTheTownOfTheRegionWithFiftyHp) {
