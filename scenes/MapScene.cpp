@@ -151,12 +151,4 @@ int RegisterMapScenes(engine::World& world, const std::filesystem::path& folder)
   return count;
 }
 
-void RegisterGameScenes(engine::World& world, const std::filesystem::path& mapsFolder) {
-  world.RegisterScene(kSlotsScene, BuildSlots);
-  world.RegisterScene(kLoadingScene, BuildLoading);
-  world.RegisterScene(kUiScene, BuildUi);
-  RegisterGameTemplates(world);
-  RegisterMapScenes(world, mapsFolder.empty() ? field::MapFile::Folder() : mapsFolder);
-}
-
 }  // namespace scenes

@@ -27,8 +27,9 @@ struct GameHarness {
   engine::Object* system = ui::InstallEventSystem(runner.world());
   engine::Object* root = nullptr;
 
-  explicit GameHarness(bool enterSlots = true) {
+  explicit GameHarness(bool enterSlots = true, std::string language = "English") {
     scenes::GameSessionOptions options;
+    options.language = std::move(language);
     options.audio = audio;
     options.preferences = prefs;
     options.cipher = std::make_shared<const core::SaveCipher>(

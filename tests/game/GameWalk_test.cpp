@@ -64,4 +64,12 @@ TEST(GameWalk, FromSlotsToTheStartMapAndThroughAPortal) {
   EXPECT_EQ(field::MapName::Instance()->text()->text, "Willow Village");
 }
 
+TEST(GameWalk, InKoreanTheMapsAreNamedInKorean) {
+  GameHarness g(true, "Korean");
+  g.runner.Step(1);
+  g.world().FindObjectOfType<core::Slots>()->Play(0);
+  ASSERT_TRUE(g.StepUntilScene("Map00113"));
+  EXPECT_EQ(field::MapName::Instance()->text()->text, "초보자의 초원");
+}
+
 }  // namespace
