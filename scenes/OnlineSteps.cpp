@@ -132,4 +132,10 @@ void AttachOnlineSteps(core::SystemManager& system, const OnlineStepsOptions& op
   AddLog(system, options);
 }
 
+std::function<void(core::SystemManager&)> OnlineStepsAttacher(OnlineStepsOptions options) {
+  return [options = std::move(options)](core::SystemManager& system) {
+    AttachOnlineSteps(system, options);
+  };
+}
+
 }  // namespace scenes

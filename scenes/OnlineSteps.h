@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "scenes/OnlineServices.h"
@@ -32,5 +33,7 @@ struct OnlineStepsOptions {
 // it, hidden. Their panels sit on one interface canvas under the manager. Call it inside the
 // construction scope that builds the manager, before it wakes.
 void AttachOnlineSteps(core::SystemManager& system, const OnlineStepsOptions& options);
+// The same as the boot scene's hook for its online steps.
+std::function<void(core::SystemManager&)> OnlineStepsAttacher(OnlineStepsOptions options);
 
 }  // namespace scenes
