@@ -13,22 +13,55 @@
 namespace ui {
 namespace {
 
-void VisitObject(engine::Object& o, const Canvas& root, Clips& clips,
+// What one object carries, found in one pass over its components (this runs for
+// every widget in every frame, twice when a pointer is pressed).
+struct Parts {
+  const Canvas* canvas = nullptr;
+  RectTransform* rect = nullptr;
+  ScrollList* list = nullptr;
+  std::vector<Selectable*> selectables;
+  std::vector<Graphic*> graphics;
+};
+
+void Classify(const engine::Object& o, Parts& parts) {
+  for (auto& owned : o.components()) {
+    engine::Component* c = owned.get();
+    if (c->destroyed()) continue;
+    if (auto* g = dynamic_cast<Graphic*>(c))
+      parts.graphics.push_back(g);
+    else if (auto* r = dynamic_cast<RectTransform*>(c))
+      parts.rect = parts.rect ? parts.rect : r;
+    else if (auto* s = dynamic_cast<Selectable*>(c))
+      parts.selectables.push_back(s);
+    else if (auto* k = dynamic_cast<Canvas*>(c))
+      parts.canvas = parts.canvas ? parts.canvas : k;
+    else if (auto* l = dynamic_cast<ScrollList*>(c))
+      parts.list = parts.list ? parts.list : l;
+  }
+}
+
+void VisitObject(engine::Object& o, const Canvas& root, Clips& clips, Parts& parts,
                  const std::function<void(Graphic&, const Clips&)>& visit) {
   if (!o.activeSelf()) return;
-  if (auto* nested = o.GetComponent<Canvas>(); nested && nested != &root && !nested->enabled())
-    return;
-  if (auto* rt = o.GetComponent<RectTransform>()) rt->Sync();
-  for (auto* s : o.GetComponents<Selectable>())
+  parts.canvas = nullptr;
+  parts.rect = nullptr;
+  parts.list = nullptr;
+  parts.selectables.clear();
+  parts.graphics.clear();
+  Classify(o, parts);
+  if (parts.canvas && parts.canvas != &root && !parts.canvas->enabled()) return;
+  if (parts.rect) parts.rect->Sync();
+  for (Selectable* s : parts.selectables)
     if (s->enabled()) s->ApplyTint();
-  ScrollList* list = o.GetComponent<ScrollList>();
-  if (list && list->enabled()) list->Arrange();
-  for (auto* g : o.GetComponents<Graphic>())
+  ScrollList* list = parts.list && parts.list->enabled() ? parts.list : nullptr;
+  if (list) list->Arrange();
+  for (Graphic* g : parts.graphics)
     if (g->enabled()) visit(*g, clips);
-  bool clipping = list && list->enabled() && list->rectTransform();
-  if (clipping) clips.push_back(list->rectTransform());
-  for (auto& child : o.children()) VisitObject(*child, root, clips, visit);
-  if (clipping) clips.pop_back();
+  const RectTransform* viewport = list ? parts.rect : nullptr;
+  if (viewport) clips.push_back(viewport);
+  // The parts are reused by the children: nothing of them is read after this.
+  for (auto& child : o.children()) VisitObject(*child, root, clips, parts, visit);
+  if (viewport) clips.pop_back();
 }
 
 }  // namespace
@@ -36,7 +69,8 @@ void VisitObject(engine::Object& o, const Canvas& root, Clips& clips,
 void VisitCanvas(Canvas& root, const std::function<void(Graphic&, const Clips&)>& visit) {
   root.Layout();
   Clips clips;
-  VisitObject(root.object(), root, clips, visit);
+  Parts parts;
+  VisitObject(root.object(), root, clips, parts, visit);
 }
 
 std::vector<Canvas*> RootCanvasesInDrawOrder(const engine::World& world,

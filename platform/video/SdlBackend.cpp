@@ -116,13 +116,25 @@ std::optional<PixelSize> SdlBackend::ImageSize(std::string_view path) {
 
 void SdlBackend::Render(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   engine::Color bg = list.clearColor;
+  // The canvas in its background colour; black bars around it when the window's
+  // aspect differs (clearing clears the whole window, bars included).
+  int ww = 0, wh = 0, cx = 0, cy = 0;
+  SDL_GetRendererOutputSize(renderer_, &ww, &wh);
+  CanvasToWindow(kScreenWidth, kScreenHeight, cx, cy);
+  bool letterboxed = cx < ww || cy < wh;
+  if (letterboxed) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-  SDL_Rect canvas{0, 0, kScreenWidth, kScreenHeight};
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_RenderFillRect(renderer_, &canvas);
+  if (letterboxed) {
+    SDL_Rect canvas{0, 0, kScreenWidth, kScreenHeight};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &canvas);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
   for (const DrawItem& item : list.items()) DrawItemOf(item);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (wantScreenshot_) Capture();
