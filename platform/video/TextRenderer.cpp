@@ -99,9 +99,12 @@ TTF_Font* TextRenderer::Font(int face, int px, int outline) {
     font = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), px, index);
     if (!font) {
       faceMissing_[face] = true;
-      std::fprintf(stderr, "video: cannot open font %s (%s); its texts are skipped\n",
-                   path.empty() ? (face == kLatin ? "DejaVu Sans" : "Noto Sans CJK") : path.c_str(),
-                   TTF_GetError());
+      const char* name = face == kLatin ? "DejaVu Sans" : "Noto Sans CJK";
+      if (path.empty())
+        std::fprintf(stderr, "video: no %s font is installed; its texts are skipped\n", name);
+      else
+        std::fprintf(stderr, "video: cannot open font %s (%s); its texts are skipped\n",
+                     path.c_str(), TTF_GetError());
     } else if (outline > 0) {
       TTF_SetFontOutline(font, outline);
     }

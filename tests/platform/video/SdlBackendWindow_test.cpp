@@ -140,6 +140,61 @@ TEST_F(SdlBackendWindow, ClipAndFilledPartsAreHonoured) {
   EXPECT_EQ(Rgb(shot.At(420, 170)), 0u);
 }
 
+// Pixels in a box that differ from the black background.
+int Inked(const video::Screenshot& shot, video::DrawRect box) {
+  int n = 0;
+  for (int y = static_cast<int>(box.y); y < static_cast<int>(box.Bottom()); ++y)
+    for (int x = static_cast<int>(box.x); x < static_cast<int>(box.Right()); ++x)
+      if (Rgb(shot.At(x, y)) != 0) ++n;
+  return n;
+}
+
+DrawItem TextItem(std::string text, video::DrawRect box) {
+  DrawItem t;
+  t.kind = DrawKind::Text;
+  t.rect = box;
+  t.runs.push_back({std::move(text), {1, 1, 1, 1}, 32});
+  return t;
+}
+
+TEST_F(SdlBackendWindow, KoreanAndLatinTextIsDrawnInItsFaces) {
+  video::DrawList list;
+  list.Add(TextItem("Quomb", {100, 300, 300, 60}));
+  list.Add(TextItem("안녕하세요", {500, 300, 300, 60}));
+  DrawItem wrapped = TextItem("one two three four five six", {100, 450, 150, 200});
+  wrapped.style.wrap = true;
+  wrapped.style.vAlign = video::VAlign::Top;
+  list.Add(wrapped);
+  video::Screenshot shot = Draw(list);
+  EXPECT_GT(Inked(shot, {100, 300, 300, 60}), 200);
+  EXPECT_GT(Inked(shot, {500, 300, 300, 60}), 400) << "Hangul comes from the CJK face";
+  EXPECT_GT(Inked(shot, {100, 530, 150, 40}), 50) << "a wrapped text goes on below its first line";
+  EXPECT_EQ(Inked(shot, {260, 450, 100, 200}), 0) << "and stays inside its width";
+}
+
+TEST(SdlBackendNoFontsWindow, TextIsSkippedAndTheRestDrawn) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+  video::WindowOptions options;
+  options.software = true;
+  options.fonts = {};  // neither face can be opened
+  std::string error;
+  auto backend = video::SdlBackend::Open(options, error);
+  ASSERT_TRUE(backend) << error;
+  video::DrawList list;
+  list.Add(TextItem("no font", {100, 100, 300, 60}));
+  DrawItem box;
+  box.kind = DrawKind::Rect;
+  box.rect = {500, 100, 50, 50};
+  list.Add(box);
+  backend->RequestScreenshot();
+  backend->Render(list);
+  backend->Render(list);  // said once, not every frame
+  auto shot = backend->TakeScreenshot();
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(Inked(*shot, {100, 100, 300, 60}), 0);
+  EXPECT_EQ(Rgb(shot->At(520, 120)), 0xFFFFFFu);
+}
+
 TEST_F(SdlBackendWindow, AWiderWindowLetterboxesTheCanvas) {
   SDL_SetWindowSize(backend->window(), 1600, 720);
   SDL_PumpEvents();
