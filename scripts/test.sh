@@ -13,3 +13,23 @@ for preset in release sanitize; do
   # Suites named ...Window open a real window: on a virtual display the canvas's size.
   xvfb-run -a -s "-screen 0 1280x720x24" ctest --preset "$preset" -R 'Window\.'
 done
+
+# Each fuzz target runs for a bounded time when clang is there (setup.sh installs it).
+if command -v clang++ >/dev/null 2>&1; then
+  fuzz_seconds="${QUOMB_FUZZ_SECONDS:-30}"
+  targets=()
+  for src in tests/fuzz/*.cpp; do targets+=("fuzz_$(basename "$src" .cpp)"); done
+  echo "== fuzz: ${targets[*]}, ${fuzz_seconds} s each"
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j"$jobs" --target "${targets[@]}"
+  mkdir -p build/fuzz/artifacts
+  for t in "${targets[@]}"; do
+    name="${t#fuzz_}"
+    corpus="build/fuzz/corpus/$name"
+    mkdir -p "$corpus"
+    seeds=()
+    [ -d "tests/fuzz/corpus/$name" ] && seeds=("tests/fuzz/corpus/$name")
+    "build/fuzz/tests/$t" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix=build/fuzz/artifacts/ "$corpus" "${seeds[@]}"
+  done
+fi

@@ -26,10 +26,11 @@ class ValueMap {
   void Set(std::string name, Value value);
   const Value* Find(std::string_view name) const;
   bool Erase(std::string_view name);
-  size_t size() const { return entries_.size(); }
-  bool empty() const { return entries_.empty(); }
-  std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
-  std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+  // Defined below Value: clang needs Value complete to compile them.
+  size_t size() const;
+  bool empty() const;
+  std::vector<Entry>::const_iterator begin() const;
+  std::vector<Entry>::const_iterator end() const;
   bool operator==(const ValueMap& o) const;
 
  private:
@@ -77,6 +78,19 @@ class Value {
   std::variant<std::monostate, bool, int64_t, double, std::string, ValueList, ValueMap, Timestamp>
       v_;
 };
+
+inline size_t ValueMap::size() const {
+  return entries_.size();
+}
+inline bool ValueMap::empty() const {
+  return entries_.empty();
+}
+inline std::vector<ValueMap::Entry>::const_iterator ValueMap::begin() const {
+  return entries_.begin();
+}
+inline std::vector<ValueMap::Entry>::const_iterator ValueMap::end() const {
+  return entries_.end();
+}
 
 std::string_view ToText(Value::Type type);
 
