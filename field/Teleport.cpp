@@ -52,7 +52,7 @@ void Teleport::TeleportMap() {
 
 void Teleport::ReportSpending(int64_t before, int64_t after) {
   // The analytics component sits under SystemManager, inactive or not.
-  if (auto* log = engine::World::Current()->FindObjectOfType<online::Online_Log>(true))
+  if (auto* log = world().FindObjectOfType<online::Online_Log>(true))
     log->SpendVirtualCurrency("coin", before, after, kPrice, "teleport", "teleport");
 }
 

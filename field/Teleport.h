@@ -25,7 +25,7 @@ class Teleport : public engine::Singleton<Teleport> {
 
  private:
   ui::Canvas* Canvas() const;
-  static void ReportSpending(int64_t before, int64_t after);
+  void ReportSpending(int64_t before, int64_t after);
 };
 
 }  // namespace field
