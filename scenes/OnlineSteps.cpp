@@ -132,6 +132,19 @@ void AttachOnlineSteps(core::SystemManager& system, const OnlineStepsOptions& op
   AddLog(system, options);
 }
 
+OnlineStepsOptions OnlineStepsOptions::ForApp(const engine::Config& config,
+                                              const std::filesystem::path& dataFolder,
+                                              std::shared_ptr<storage::Preferences> preferences,
+                                              std::shared_ptr<services::Device> device,
+                                              std::shared_ptr<engine::Dispatcher> dispatcher) {
+  OnlineStepsOptions o;
+  o.services = OnlineServices::Make(config, dataFolder, std::move(dispatcher));
+  o.preferences = std::move(preferences);
+  o.device = std::move(device);
+  o.developmentRun = engine::kDevelopmentBuild && config.GetBool("devRun");
+  return o;
+}
+
 std::function<void(core::SystemManager&)> OnlineStepsAttacher(OnlineStepsOptions options) {
   return [options = std::move(options)](core::SystemManager& system) {
     AttachOnlineSteps(system, options);

@@ -22,6 +22,14 @@ struct OnlineStepsOptions {
   std::shared_ptr<storage::Preferences> preferences;
   std::shared_ptr<services::Device> device;
   bool developmentRun = false;
+
+  // The app's: the services from the configuration, with the run's preferences
+  // store (the same one the save lives in) and device.
+  static OnlineStepsOptions ForApp(const engine::Config& config,
+                                   const std::filesystem::path& dataFolder,
+                                   std::shared_ptr<storage::Preferences> preferences,
+                                   std::shared_ptr<services::Device> device,
+                                   std::shared_ptr<engine::Dispatcher> dispatcher);
 };
 
 // Puts the online parts of start-up on the start-up manager, as the boot scene
