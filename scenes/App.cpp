@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/AppWindow.h"
+#include "scenes/BootScene.h"
 #include "scenes/GameRuntime.h"
 #include "scenes/GameScenes.h"
 #include "scenes/Registry.h"
@@ -29,6 +31,7 @@ struct Options {
   int frames = 180;
   bool framesGiven = false;
   bool demo = false;
+  bool slots = false;
   bool headless = false;
   bool help = false;
   bool version = false;
@@ -36,10 +39,12 @@ struct Options {
 };
 
 constexpr const char* kUsage =
-    "usage: quomb-rpg [--config FILE] [--frames N] [--demo] [--headless] [--version] [--help]\n"
+    "usage: quomb-rpg [--config FILE] [--frames N] [--demo] [--slots] [--headless] [--version]\n"
+    "                 [--help]\n"
     "  --config FILE  read settings from FILE instead of the default location\n"
     "  --frames N     stop after N frames (headless runs: 180 unless given)\n"
     "  --demo         show the widget demo instead of the game\n"
+    "  --slots        enter the slot screen directly, past the start-up chain\n"
     "  --headless     run with no window even when a display is there\n";
 
 Options ParseOptions(int argc, char** argv) {
@@ -70,6 +75,8 @@ Options ParseOptions(int argc, char** argv) {
       o.framesGiven = true;
     } else if (arg == "--demo") {
       o.demo = true;
+    } else if (arg == "--slots") {
+      o.slots = true;
     } else if (arg == "--headless") {
       o.headless = true;
     } else {
@@ -132,13 +139,19 @@ int RunApp(int argc, char** argv) {
   engine::Object* system = ui::InstallEventSystem(world);
   // Declared after the world, so that the window closes first.
   std::unique_ptr<AppWindow> window = OpenWindow(world, options);
-  // The start-up chain does not lead to "Slots" yet: the game enters it directly.
   GameRuntime game = StartGame(world, config, window != nullptr);
-  const char* scene = options.demo ? kWidgetDemoScene : kSlotsScene;
+  RegisterBootScene(world, BootOptions::FromConfig(config));
+  // The start-up chain waits at the steps not built yet; --slots goes past it.
+  const char* scene = options.demo ? kWidgetDemoScene : options.slots ? kSlotsScene : kBootScene;
   if (!window)
     std::printf("Quomb RPG %s: running the %s scene headless for %d frames.\n", QUOMB_VERSION,
                 scene, options.frames);
-  if (!world.LoadSceneNow(scene)) return 1;
+  try {
+    if (!world.LoadSceneNow(scene)) return 1;
+  } catch (const std::exception& e) {  // a bad live-update asset, for one
+    std::fprintf(stderr, "error: %s\n", e.what());
+    return 1;
+  }
   auto* input = system->GetComponent<input::Input>();
   bool limited = !window || options.framesGiven;
   int frame = 0;
