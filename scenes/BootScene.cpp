@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/Database.h"
 #include "core/GameManager.h"
 #include "core/NetworkCheck.h"
 #include "core/SystemManager.h"
@@ -112,6 +113,9 @@ void BuildBootScene(engine::World& world, const BootOptions& options) {
   system->loadLiveUpdate = options.loadLiveUpdate;
   BuildStartScreen(world, *system);
   BuildSteps(world, *system, options);
+  // Saves read the test-build switch here (the kept Database is made before the boot scene).
+  if (core::Database* db = core::Database::Instance())
+    db->apkMode = [self = system->ref<core::SystemManager>()] { return self && self->apk_Mode; };
   if (options.attachSteps) options.attachSteps(*system);
 }
 

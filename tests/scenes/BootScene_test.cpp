@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Database.h"
 #include "core/GameManager.h"
 #include "core/NetworkCheck.h"
 #include "core/SystemManager.h"
@@ -83,9 +84,16 @@ TEST_F(BootSceneTest, DevelopmentSwitchesReachTheirComponents) {
   options.apk_Mode = true;
   options.networkSw = true;
   options.developmentRun = true;
+  engine::Object* kept = world.CreateObject("GameRoot");
+  auto* db = kept->AddComponent<core::Database>();
+  world.KeepAcrossLoads(kept);
   Boot();
   EXPECT_EQ(liveUpdates, 1);
   EXPECT_TRUE(system->apk_Mode);
+  ASSERT_TRUE(db->apkMode) << "saves read the manager's test-build switch";
+  EXPECT_TRUE(db->apkMode());
+  system->apk_Mode = false;
+  EXPECT_FALSE(db->apkMode());
   auto* watchdog = system->networkCheck->GetComponent<core::NetworkCheck>();
   EXPECT_TRUE(watchdog->Offline()) << "networkSw forces the offline state in a development run";
 }
