@@ -14,11 +14,13 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
+#include "platform/services/Device.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/AppWindow.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameRuntime.h"
 #include "scenes/GameScenes.h"
+#include "scenes/OnlineSteps.h"
 #include "scenes/Registry.h"
 #include "scenes/SceneNames.h"
 #include "scenes/WidgetDemo.h"
@@ -140,7 +142,12 @@ int RunApp(int argc, char** argv) {
   // Declared after the world, so that the window closes first.
   std::unique_ptr<AppWindow> window = OpenWindow(world, options);
   GameRuntime game = StartGame(world, config, window != nullptr);
-  RegisterBootScene(world, BootOptions::FromConfig(config));
+  auto device = std::shared_ptr<services::Device>(window ? services::Device::Desktop()
+                                                         : services::Device::Null());
+  BootOptions boot = BootOptions::FromConfig(config);
+  boot.attachSteps = OnlineStepsAttacher(OnlineStepsOptions::ForApp(
+      config, game.dataFolder, game.preferences, device, world.dispatcher()));
+  RegisterBootScene(world, boot);
   // The start-up chain waits at the steps not built yet; --slots goes past it.
   const char* scene = options.demo ? kWidgetDemoScene : options.slots ? kSlotsScene : kBootScene;
   if (!window)
@@ -155,8 +162,10 @@ int RunApp(int argc, char** argv) {
   auto* input = system->GetComponent<input::Input>();
   bool limited = !window || options.framesGiven;
   int frame = 0;
-  engine::RunFrameLoop(
-      world, 60, [&] { return !input->quitRequested() && (!limited || frame++ < options.frames); });
+  engine::RunFrameLoop(world, 60, [&] {
+    return !input->quitRequested() && !device->quitRequested() &&
+           (!limited || frame++ < options.frames);
+  });
   std::printf("Quomb RPG: %s scene ran %lld frames (%s loaded).\n", scene,
               static_cast<long long>(world.time().frameCount), world.ActiveSceneName().c_str());
   return 0;

@@ -60,6 +60,8 @@ GameRuntime StartGame(engine::World& world, const engine::Config& config, bool s
   options.cipher = Cipher(config);
   options.language = services::Device::Desktop()->SystemLanguage();
   runtime.root = InstallGameRoot(world, options);
+  runtime.dataFolder = options.dataFolder;
+  runtime.preferences = options.preferences;
   return runtime;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 namespace audio {
@@ -13,6 +14,9 @@ class World;
 namespace physics {
 class PhysicsWorld;
 }
+namespace storage {
+class Preferences;
+}
 
 namespace scenes {
 
@@ -22,6 +26,9 @@ struct GameRuntime {
   std::unique_ptr<physics::PhysicsWorld> physics;
   std::shared_ptr<audio::AudioBackend> audio;
   engine::Object* root = nullptr;
+  // The data folder and its preferences store, which the online steps share.
+  std::filesystem::path dataFolder;
+  std::shared_ptr<storage::Preferences> preferences;
 
   GameRuntime();
   ~GameRuntime();
