@@ -3,6 +3,7 @@
 #include "core/Database.h"
 #include "core/SystemManager.h"
 #include "core/TimeServer.h"
+#include "field/MapManager.h"
 #include "online/Online_Auth.h"
 #include "platform/engine/Object.h"
 
@@ -55,8 +56,13 @@ void Online_Log::LevelUp() {
   core::Database* database = core::Database::Instance();
   int64_t slot = database ? database->slotNum : 0;
   int64_t level = database && database->slot ? database->slot->lv : 0;
-  Send(names::kEventLevelUp, {Int("slot", slot), Int(names::kParameterLevel, level),
-                              Int("map", currentMap ? currentMap() : 0)});
+  int64_t map = 0;
+  if (currentMap)
+    map = currentMap();
+  else if (field::MapManager* maps = field::MapManager::Instance())
+    map = maps->Target_Map();
+  Send(names::kEventLevelUp,
+       {Int("slot", slot), Int(names::kParameterLevel, level), Int("map", map)});
 }
 
 void Online_Log::EarnVirtualCurrency(const std::string& currency, int64_t before, int64_t after,
