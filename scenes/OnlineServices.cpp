@@ -1,5 +1,7 @@
 #include "scenes/OnlineServices.h"
 
+#include <cstdio>
+
 #include "platform/engine/DebugLog.h"
 #include "platform/services/DesktopGamesPlatform.h"
 #include "platform/services/EmbeddedBackend.h"
@@ -38,9 +40,14 @@ OnlineServices OnlineServices::Make(const engine::Config& config,
   OnlineServices s;
   s.timeServers = TimeServerTexts(config);
   s.legalBaseAddress = config.GetString("legalBaseAddress");
-  s.backend = std::make_shared<services::EmbeddedBackend>(
+  auto backend = std::make_shared<services::EmbeddedBackend>(
       dispatcher,
       services::EmbeddedBackendOptions{BackendFile(config, dataFolder), SessionFile(dataFolder)});
+  // The service step then shows its panel; the file itself is left as it is.
+  if (!backend->openError().empty())
+    std::fprintf(stderr, "Quomb RPG: the backend cannot be used (%s)\n",
+                 backend->openError().c_str());
+  s.backend = backend;
   s.gamesPlatform = std::make_shared<services::DesktopGamesPlatform>(
       dispatcher, services::LocalProfile(ProfileFile(dataFolder)),
       std::make_shared<services::SignInScreen>());
