@@ -23,7 +23,9 @@ namespace {
 constexpr int kSprites = 100;
 constexpr int kColumns = 20, kRows = 10;  // 200 widgets
 
-void BuildScreen(engine::World& world) {
+// Widget backgrounds at the given opacity: translucent ones cost the software
+// renderer a blend for every pixel, opaque ones a plain fill.
+void BuildScreen(engine::World& world, float widgetAlpha) {
   engine::Object* cam = world.CreateObject("Main Camera");
   cam->AddComponent<video::Camera>();
   for (int i = 0; i < kSprites; ++i) {
@@ -41,7 +43,7 @@ void BuildScreen(engine::World& world) {
       engine::Vec2 at{-640 + 32 + c * 64.0f, 360 - 36 - r * 72.0f};
       ui::CreateButton(canvas, "Cell",
                        "<color=#FFD700>" + engine::FormatInt(r * kColumns + c) + "</color> g", at,
-                       {60, 30}, {0.2f, 0.3f, 0.5f, 0.8f});
+                       {60, 30}, {0.2f, 0.3f, 0.5f, widgetAlpha});
     }
 }
 
@@ -50,7 +52,7 @@ void BuildDrawListOnly(benchmark::State& state) {
   auto backend = std::make_shared<video::NullBackend>();
   video::Video video(runner.world(), backend);
   ui::AttachDrawing(video);
-  BuildScreen(runner.world());
+  BuildScreen(runner.world(), 0.8f);
   size_t items = 0;
   for (auto _ : state) items = video.BuildDrawList().size();
   state.counters["items"] = static_cast<double>(items);
@@ -70,13 +72,14 @@ void BuildAndSoftwareRender(benchmark::State& state) {
     engine::HeadlessRunner runner;
     video::Video video(runner.world(), backend);
     ui::AttachDrawing(video);
-    BuildScreen(runner.world());
+    BuildScreen(runner.world(), static_cast<float>(state.range(0)) / 100);
     video.Draw();  // the first frame renders every text once
     for (auto _ : state) video.Draw();
     state.counters["items"] = static_cast<double>(video.list().size());
   }
 }
-BENCHMARK(BuildAndSoftwareRender)->Unit(benchmark::kMillisecond);
+// The argument is the widgets' opacity in percent.
+BENCHMARK(BuildAndSoftwareRender)->Arg(80)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -169,13 +169,8 @@ void SdlBackend::DrawRectItem(const DrawItem& item) {
   DrawRect part{item.rect.x + s.x * item.rect.w, item.rect.y + s.y * item.rect.h, s.w * item.rect.w,
                 s.h * item.rect.h};
   SDL_Rect r = Pixels(part);
-  if (c.a >= 1) {
-    // Opaque fills need no blending, which is much cheaper in software.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
-    SDL_RenderFillRect(renderer_, &r);
-    return;
-  }
+  // Blended even when opaque: SDL's plain fill writes past the cache, and what is
+  // drawn over the widget next then reads from memory, which costs more.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
   SDL_RenderFillRect(renderer_, &r);
