@@ -65,13 +65,29 @@ void BM_PlainWriteOfTheSameSize(benchmark::State& state) {
   state.counters["stored_bytes"] = static_cast<double>(stored.size());
 }
 
-// The parts of a save without the store: the JSON text, then the cipher.
-void BM_SerialiseAndEncipher(benchmark::State& state) {
+// The parts of a save without the store, with the buffers reused as Save reuses them.
+void BM_SaveJson(benchmark::State& state) {
   testing_support::SaveRig rig;
   testing_support::FillLateGame(*rig.db, *rig.items, 1);
   rig.db->Save();
+  std::string json;
+  for (auto _ : state) {
+    tables::WriteSaveJson(rig.db->saveData, json);
+    benchmark::DoNotOptimize(json.data());
+  }
+}
+
+void BM_Encipher(benchmark::State& state) {
+  testing_support::SaveRig rig;
+  testing_support::FillLateGame(*rig.db, *rig.items, 1);
+  rig.db->Save();
+  std::string json = tables::WriteSaveJson(rig.db->saveData), stored;
+  crypto::Bytes scratch;
   auto cipher = testing_support::TestSaveCipher();
-  for (auto _ : state) benchmark::DoNotOptimize(core::EncodeSave(rig.db->saveData, *cipher));
+  for (auto _ : state) {
+    cipher->Encrypt(json, stored, scratch);
+    benchmark::DoNotOptimize(stored.data());
+  }
 }
 
 }  // namespace
@@ -81,5 +97,6 @@ BENCHMARK(BM_PlainWriteOfTheSameSize)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
-BENCHMARK(BM_SerialiseAndEncipher)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveJson)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_Encipher)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK_MAIN();

@@ -1,6 +1,8 @@
 #include "tables/saved/JsonTextWriter.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -9,109 +11,95 @@
 
 namespace tables {
 
-void JsonTextWriter::Separate() {
-  if (afterKey_) {
-    afterKey_ = false;
-    return;
-  }
-  if (depth_ > 0) {
-    if (!first_[depth_ - 1]) out_.push_back(',');
-    first_[depth_ - 1] = false;
-  }
+void JsonTextWriter::Grow(size_t n) {
+  out_.resize(std::max<size_t>({out_.size() * 2, pos_ + n, out_.capacity(), 4096}));
 }
 
 void JsonTextWriter::Open(char bracket) {
   Separate();
-  out_.push_back(bracket);
   if (depth_ >= kMaxDepth) throw std::length_error("JSON nested too deep");
+  Put(bracket);
   first_[depth_++] = true;
 }
 
 void JsonTextWriter::Close(char bracket) {
-  out_.push_back(bracket);
+  Put(bracket);
   --depth_;
 }
 
 void JsonTextWriter::Key(std::string_view name) {
-  // Separator, quotes and name in one append: a save writes some fifteen thousand keys.
-  char buffer[64];
-  size_t n = 0;
-  if (depth_ > 0) {
-    if (!first_[depth_ - 1]) buffer[n++] = ',';
-    first_[depth_ - 1] = false;
-  }
-  if (name.size() + 4 > sizeof buffer) {
-    out_.append(buffer, n);
-    out_.push_back('"');
-    out_.append(name);
-    out_ += "\":";
-  } else {
-    buffer[n++] = '"';
-    name.copy(buffer + n, name.size());
-    n += name.size();
-    buffer[n++] = '"';
-    buffer[n++] = ':';
-    out_.append(buffer, n);
-  }
+  Separate();
+  char* at = Room(name.size() + 3);
+  at[0] = '"';
+  std::memcpy(at + 1, name.data(), name.size());
+  at[name.size() + 1] = '"';
+  at[name.size() + 2] = ':';
+  pos_ += name.size() + 3;
   afterKey_ = true;
 }
 
 void JsonTextWriter::Int(int64_t value) {
   Separate();
-  char digits[24];
-  auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out_.append(digits, static_cast<size_t>(end - digits));
+  char* at = Room(24);
+  pos_ = static_cast<size_t>(std::to_chars(at, at + 24, value).ptr - out_.data());
 }
 
 void JsonTextWriter::Text(std::string_view text) {
   Separate();
   if (!IsValidUtf8(text)) {
-    out_ += nlohmann::json(std::string(text))
-                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string replaced = nlohmann::json(std::string(text))
+                               .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::memcpy(Room(replaced.size()), replaced.data(), replaced.size());
+    pos_ += replaced.size();
     return;
   }
-  out_.push_back('"');
+  Put('"');
   Escaped(text);
-  out_.push_back('"');
+  Put('"');
 }
 
 void JsonTextWriter::Escaped(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
-  size_t plain = 0;  // start of the run not yet copied
-  for (size_t i = 0; i < text.size(); ++i) {
-    auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
-    out_.append(text.data() + plain, i - plain);
-    plain = i + 1;
+  char* at = Room(text.size() * 6);  // the longest escape, \u00XX, is six bytes for one
+  char* start = at;
+  for (char ch : text) {
+    auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x20 && c != '"' && c != '\\') {
+      *at++ = ch;
+      continue;
+    }
+    *at++ = '\\';
     switch (c) {
       case '"':
-        out_ += "\\\"";
+        *at++ = '"';
         break;
       case '\\':
-        out_ += "\\\\";
+        *at++ = '\\';
         break;
       case '\b':
-        out_ += "\\b";
+        *at++ = 'b';
         break;
       case '\f':
-        out_ += "\\f";
+        *at++ = 'f';
         break;
       case '\n':
-        out_ += "\\n";
+        *at++ = 'n';
         break;
       case '\r':
-        out_ += "\\r";
+        *at++ = 'r';
         break;
       case '\t':
-        out_ += "\\t";
+        *at++ = 't';
         break;
       default:
-        out_ += "\\u00";
-        out_.push_back(kHex[c >> 4]);
-        out_.push_back(kHex[c & 0xF]);
+        *at++ = 'u';
+        *at++ = '0';
+        *at++ = '0';
+        *at++ = kHex[c >> 4];
+        *at++ = kHex[c & 0xF];
     }
   }
-  out_.append(text.data() + plain, text.size() - plain);
+  pos_ += static_cast<size_t>(at - start);
 }
 
 }  // namespace tables

@@ -62,6 +62,10 @@ struct SaveData {
   std::vector<RankInfo> rankInfo_Lv;
   std::vector<RankInfo> rankInfo_Combat;
   int32_t rankCheck = 0;
+  // The mark of a cloud transfer: the upload writes a fresh id here and into the cloud
+  // copy, and a restore keeps the copy's, so that a copy bearing the local save's id
+  // is known at start-up as that same save. Saves older than the mark read it as "".
+  std::string transferId;
 };
 
 }  // namespace tables

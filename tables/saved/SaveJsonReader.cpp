@@ -158,6 +158,7 @@ SaveData SaveFromJson(const nlohmann::json& json) {
   f.Records("rankInfo_Lv", d.rankInfo_Lv, ReadRank);
   f.Records("rankInfo_Combat", d.rankInfo_Combat, ReadRank);
   f.Int("rankCheck", d.rankCheck);
+  f.Text("transferId", d.transferId);
   return d;
 }
 

@@ -197,7 +197,8 @@ std::string WriteSaveJson(const SaveData& save) {
 void WriteSaveJson(const SaveData& save, std::string& out) {
   // Written straight as text: a document tree of a late-game save costs ten times more.
   out.clear();
-  SaveWriter(out).Write(save);
+  SaveWriter writer(out);
+  writer.Write(save);
 }
 
 nlohmann::ordered_json SaveToJson(const SaveData& save) {
