@@ -37,11 +37,11 @@ std::shared_ptr<const anim::AnimatorController> Look(int costume) {
   return controller;
 }
 
-// Child 0 the slot's name, child 1 the level, child 2 the figure.
+// Child 0 the slot's number, child 1 the level, child 2 the figure.
 Object* Cell(Object* canvas, int i, core::Slots* slots) {
   const float x = (static_cast<float>(i) - 1) * 380;
-  ui::Button* button = ui::CreateButton(canvas, "Slot" + std::to_string(i),
-                                        "Slot " + std::to_string(i + 1), {x, 0}, {320, 420}, kCell);
+  ui::Button* button = ui::CreateButton(canvas, "Slot" + std::to_string(i), std::to_string(i + 1),
+                                        {x, 0}, {320, 420}, kCell);
   Object* cell = &button->object();
   ui::Text* label = cell->children()[0]->GetComponent<ui::Text>();
   label->fontSize = 30;

@@ -98,10 +98,10 @@ void AddPanels(Object* root, Object* hud) {
 }
 
 void AddInfoLog(Object* hud) {
-  Object* log = ui::CreateRect(hud, "InfoText", {-420, -250}, {420, 200});
-  ui::Image* frame = ui::CreateImage(log, "Frame", {}, {420, 200}, {0, 0, 0, 0.35f});
+  Object* log = ui::CreateRect(hud, "InfoText", {-480, 290}, {300, 120});
+  ui::Image* frame = ui::CreateImage(log, "Frame", {}, {300, 120}, {0, 0, 0, 0.3f});
   frame->raycastTarget = false;
-  ui::Text* text = ui::CreateText(&frame->object(), "Text", "", {}, {400, 190}, 18);
+  ui::Text* text = ui::CreateText(&frame->object(), "Text", "", {}, {290, 112}, 16);
   text->hAlign = video::HAlign::Left;
   text->vAlign = video::VAlign::Bottom;
   log->AddComponent<core::InfoText>();
