@@ -28,6 +28,7 @@ struct DrawContext {
 // The drawing of one world: in the frame's draw phase it builds the draw list
 // from sprite state and from every added source (the widgets add theirs), sorts
 // it and hands it to the backend. Without a Video nothing is drawn at all.
+// It hooks into the world, so it must go before the world does.
 class Video {
  public:
   using Source = std::function<void(DrawContext&)>;
