@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
@@ -108,7 +111,9 @@ TEST(WidgetDemoWindow, ClickOnTheButtonAndScreenshotShowTheDemo) {
   ASSERT_TRUE(shot);
   ASSERT_EQ(shot->w, video::kScreenWidth);
   ASSERT_EQ(shot->h, video::kScreenHeight);
-  auto file = std::filesystem::temp_directory_path() / "quomb-widget-demo.png";
+  // Kept for a person to look at; named by process, so that parallel runs never collide.
+  auto file = std::filesystem::temp_directory_path() /
+              ("quomb-widget-demo-" + std::to_string(getpid()) + ".png");
   Save(*shot, file);
   std::printf("screenshot: %s\n", file.c_str());
 
