@@ -1,5 +1,6 @@
 #include "core/NetworkCheck.h"
 
+#include "core/PauseArbiter.h"
 #include "core/SystemManager.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
@@ -15,7 +16,7 @@ bool NetworkCheck::Offline() const {
 void NetworkCheck::Update() {
   bool offline = Offline();
   if (engine::Object* panel = networkPanel.Get()) panel->SetActive(offline);
-  world().time().timeScale = offline ? 0.0f : 1.0f;
+  ReportPause(PauseCause::NetworkLost, offline);
   if (!reported) {
     reported = true;
     if (SystemManager* system = SystemManager::Instance()) system->sw_networkCheck = true;

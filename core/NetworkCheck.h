@@ -8,9 +8,10 @@
 namespace core {
 
 // The network watchdog: the first step of the start-up chain and, from then on, a
-// guard for the whole run. Every frame it shows the network panel and freezes the
-// game while offline, and hides it and lets the game run otherwise. On its first
-// frame it reports its step done, whatever the network state.
+// guard for the whole run. Every frame it shows the network panel while offline and
+// hides it otherwise, and tells the pause arbiter (PauseArbiter), which freezes the
+// game while the network is lost. On its first frame it reports its step done,
+// whatever the network state.
 class NetworkCheck : public engine::Component {
  public:
   // Offline when the time service has failed more polls than this in a row.

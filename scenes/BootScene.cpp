@@ -6,6 +6,7 @@
 #include "core/Database.h"
 #include "core/GameManager.h"
 #include "core/NetworkCheck.h"
+#include "core/PauseArbiter.h"
 #include "core/SystemManager.h"
 #include "platform/engine/Config.h"
 #include "platform/engine/Object.h"
@@ -105,8 +106,10 @@ void BuildBootScene(engine::World& world, const BootOptions& options) {
   engine::ConstructionScope scope(world);
   Object* o = world.CreateObject("SystemManager");
   auto* system = o->AddComponent<core::SystemManager>();
-  // The two run-wide flags live as long as the manager does.
+  // The two run-wide flags live as long as the manager does, and so does the one
+  // writer of the time scale.
   o->AddComponent<core::GameManager>();
+  o->AddComponent<core::PauseArbiter>();
   system->sheet_LiveUpdate = options.sheet_LiveUpdate;
   system->apk_Mode = options.apk_Mode;
   system->cloud_Test = options.cloud_Test;

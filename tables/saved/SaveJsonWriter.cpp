@@ -183,6 +183,7 @@ void SaveWriter::Write(const SaveData& d) {
   List("rankInfo_Lv", d.rankInfo_Lv, [&](const RankInfo& r) { Rank(r); });
   List("rankInfo_Combat", d.rankInfo_Combat, [&](const RankInfo& r) { Rank(r); });
   Int("rankCheck", d.rankCheck);
+  Text("transferId", d.transferId);
   w_.EndObject();
 }
 

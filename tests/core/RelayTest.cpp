@@ -6,6 +6,7 @@
 #include "core/Always.h"
 #include "core/GameManager.h"
 #include "core/NetworkCheck.h"
+#include "core/PauseArbiter.h"
 #include "core/SystemManager.h"
 #include "platform/engine/HeadlessRunner.h"
 #include "platform/ui/Text.h"
@@ -65,6 +66,8 @@ class RelayTest : public ::testing::Test {
     engine::ConstructionScope scope(w);
     Object* o = w.CreateObject("SystemManager");
     system = o->AddComponent<core::SystemManager>();
+    // The watchdog's pause reaches the time scale through the arbiter, as in the game.
+    o->AddComponent<core::PauseArbiter>();
     system->sheet_LiveUpdate = liveUpdateSwitch;
     system->loadLiveUpdate = [this] { ++liveUpdates; };
     system->onChainDone = [this] {
@@ -145,10 +148,10 @@ TEST_F(RelayTest, PauseThenStartButtonThenTheWatchdog) {
 
 TEST_F(RelayTest, PauseWaitsInGameTime) {
   Boot();
-  world.time().timeScale = 0;
+  core::ReportPause(core::PauseCause::NetworkLost, true);
   runner.Step(120);
   EXPECT_FALSE(shown(system->startButton)) << "a frozen game does not end the pause";
-  world.time().timeScale = 1;
+  core::ReportPause(core::PauseCause::NetworkLost, false);
   runner.Step(60);
   EXPECT_TRUE(shown(system->startButton));
 }

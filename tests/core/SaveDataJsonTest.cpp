@@ -58,6 +58,7 @@ SaveData Populated() {
       EquipmentList{Sword()})};
   d.rankInfo_Lv = {RankInfo("12/30/2026 07:00:00", "\xC3\x9Cnal", 60, 10, 9999, 1, 3)};
   d.rankCheck = 1;
+  d.transferId = "9b2e6c1a-0d4f-4a57-8c3e-2f1b7a6d5e40";
   return d;
 }
 
@@ -88,7 +89,8 @@ const std::string kGolden =
     R"("equipInfo":[)" +
     kSword +
     R"(]}],"rankInfo_Lv":[{"time":"12/30/2026 07:00:00","names":"Ünal","level":60,"exp":10,)"
-    R"("combat":9999,"costume":1,"pet":3,"equipInfo":[]}],"rankInfo_Combat":[],"rankCheck":1})";
+    R"("combat":9999,"costume":1,"pet":3,"equipInfo":[]}],"rankInfo_Combat":[],"rankCheck":1,)"
+    R"("transferId":"9b2e6c1a-0d4f-4a57-8c3e-2f1b7a6d5e40"})";
 
 TEST(SaveDataJsonTest, GoldenTextOfAPopulatedRecord) {
   EXPECT_EQ(WriteSaveJson(Populated()), kGolden);
@@ -104,7 +106,7 @@ TEST(SaveDataJsonTest, NewRecordWritesEveryMemberWithDefaults) {
             R"("ad_Time":["",""],"petLv":0,"petExp":0,"card":[],"shopLimit":[],"guide":[],)"
             R"("guideReward":0,"review":0,"loginTime_10Min":"","loginTime_Day":"",)"
             R"("loginTime_Week":"","uid":"","cloudTime":"","userPlaytime":0,"slots":[],)"
-            R"("rankInfo_Lv":[],"rankInfo_Combat":[],"rankCheck":0})");
+            R"("rankInfo_Lv":[],"rankInfo_Combat":[],"rankCheck":0,"transferId":""})");
 }
 
 TEST(SaveDataJsonTest, ReadingTheGoldenTextGivesTheSameRecord) {
@@ -118,6 +120,7 @@ TEST(SaveDataJsonTest, ReadingTheGoldenTextGivesTheSameRecord) {
   EXPECT_EQ(back.slots[0]->equipInfo[0]->itemDB, nullptr) << "the table link is never read";
   EXPECT_EQ(back.quest[0], QuestList(5, 0, 3));
   EXPECT_EQ(back.rankInfo_Lv[0].names, "\xC3\x9Cnal");
+  EXPECT_EQ(back.transferId, "9b2e6c1a-0d4f-4a57-8c3e-2f1b7a6d5e40");
 }
 
 TEST(SaveDataJsonTest, MissingNullAndUnknownMembers) {
@@ -137,6 +140,7 @@ TEST(SaveDataJsonTest, MissingNullAndUnknownMembers) {
   EXPECT_EQ(d.slots[0]->skillButton, SlotList::SkillButtons{});
   EXPECT_EQ(d.playtimeClear.size(), 6u);
   EXPECT_EQ(ReadSaveJson("{}").ad_Time[1], "");
+  EXPECT_EQ(ReadSaveJson(R"({"rankCheck":1})").transferId, "") << "a save from before the mark";
 }
 
 TEST(SaveDataJsonTest, FixedArraysKeepTheirPrefixAndFillTheRest) {
