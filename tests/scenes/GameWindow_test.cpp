@@ -28,28 +28,13 @@
 #include "scenes/AppWindow.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameSession.h"
+#include "tests/scenes/WindowChecks.h"
 
 namespace {
 
-struct Box {
-  int left, top, right, bottom;
-};
-
-Box BoxOf(const engine::Object& o) {
-  auto corners = o.GetComponent<ui::RectTransform>()->WorldCorners();
-  return {static_cast<int>(std::lround(corners[0].x)),
-          static_cast<int>(std::lround(video::kScreenHeight - corners[2].y)),
-          static_cast<int>(std::lround(corners[2].x)),
-          static_cast<int>(std::lround(video::kScreenHeight - corners[0].y))};
-}
-
-bool Near(uint32_t argb, engine::Color c, int tolerance = 24) {
-  auto channel = [&](int shift, float v) {
-    return std::abs(static_cast<int>((argb >> shift) & 0xFF) -
-                    static_cast<int>(std::lround(v * 255))) <= tolerance;
-  };
-  return channel(16, c.r) && channel(8, c.g) && channel(0, c.b);
-}
+using windowtest::Box;
+using windowtest::BoxOf;
+using windowtest::Near;
 
 int CountNear(const video::Screenshot& shot, Box b, engine::Color c, int tolerance = 24) {
   int n = 0;
@@ -65,25 +50,6 @@ Box WorldBox(const video::Camera& camera, engine::Vec3 at, float w, float h) {
   engine::Vec2 b = camera.WorldToDraw({at.x + w / 2, at.y - h / 2, 0});
   return {static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x),
           static_cast<int>(b.y)};
-}
-
-void Save(const video::Screenshot& shot, const std::string& name) {
-  auto file = std::filesystem::temp_directory_path() / name;
-  SDL_Surface* s =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(shot.pixels.data()), shot.w, shot.h,
-                                         32, shot.w * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return;
-  IMG_SavePNG(s, file.c_str());
-  SDL_FreeSurface(s);
-  std::printf("screenshot: %s\n", file.c_str());
-}
-
-video::Screenshot Shoot(engine::World& world, scenes::AppWindow& window) {
-  window.backend().RequestScreenshot();
-  world.Tick(1.0 / 60);
-  auto shot = window.backend().TakeScreenshot();
-  EXPECT_TRUE(shot);
-  return shot ? *shot : video::Screenshot{};
 }
 
 // Some pixels of the box differ from the colour around the text: something is written.
@@ -124,8 +90,10 @@ TEST(GameWindow, SlotsThenTheStartMapWithItsGroundPortalMonstersAndBanner) {
   auto level = [&](int i) { return slots->slots[i]->children()[1]->GetComponent<ui::Text>(); };
   EXPECT_EQ(level(0)->text, "Lv.1");
   EXPECT_EQ(level(1)->text, "Lv.27");
-  video::Screenshot cells = Shoot(world, *window);
-  Save(cells, "quomb-slots.png");
+  auto cellsShot = windowtest::Shoot(world, *window);
+  ASSERT_TRUE(cellsShot);
+  const video::Screenshot& cells = *cellsShot;
+  windowtest::SaveForPeople(cells, "quomb-slots");
   for (int i = 0; i < 3; ++i) {
     Box cell = BoxOf(*slots->slots[i]);
     EXPECT_GT(CountNear(cells, cell, {0.2f, 0.3f, 0.45f, 1}), 40000) << "cell " << i;
@@ -140,8 +108,10 @@ TEST(GameWindow, SlotsThenTheStartMapWithItsGroundPortalMonstersAndBanner) {
   }());
   // The banner fades in over 1.8 s and holds for 1 s.
   for (int i = 0; i < 130; ++i) world.Tick(1.0 / 60);
-  video::Screenshot map = Shoot(world, *window);
-  Save(map, "quomb-map00113.png");
+  auto mapShot = windowtest::Shoot(world, *window);
+  ASSERT_TRUE(mapShot);
+  const video::Screenshot& map = *mapShot;
+  windowtest::SaveForPeople(map, "quomb-map00113");
   const video::Camera* camera = video::Camera::Main(world);
   ASSERT_NE(camera, nullptr);
 

@@ -21,6 +21,7 @@
 #include "platform/video/Screen.h"
 #include "scenes/AppWindow.h"
 #include "scenes/WidgetDemo.h"
+#include "tests/scenes/WindowChecks.h"
 
 // The X and GL client libraries keep allocations for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
@@ -30,25 +31,11 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-struct Box {
-  int left, top, right, bottom;  // canvas pixels, origin top-left
-};
+using windowtest::Box;
+using windowtest::BoxOf;
 
-// The canvas-pixel box of a widget on an interface canvas.
-Box BoxOf(const engine::Object& o) {
-  auto corners = o.GetComponent<ui::RectTransform>()->WorldCorners();
-  return {static_cast<int>(std::lround(corners[0].x)),
-          static_cast<int>(std::lround(video::kScreenHeight - corners[2].y)),
-          static_cast<int>(std::lround(corners[2].x)),
-          static_cast<int>(std::lround(video::kScreenHeight - corners[0].y))};
-}
-
-bool Near(uint32_t argb, engine::Color c, int tolerance = 3) {
-  auto channel = [&](int shift, float v) {
-    int got = static_cast<int>((argb >> shift) & 0xFF);
-    return std::abs(got - static_cast<int>(std::lround(v * 255))) <= tolerance;
-  };
-  return channel(16, c.r) && channel(8, c.g) && channel(0, c.b);
+bool Near(uint32_t argb, engine::Color c) {
+  return windowtest::Near(argb, c, 3);
 }
 
 void SendClick(video::SdlBackend& backend, float x, float y) {
@@ -74,15 +61,6 @@ void SendClick(video::SdlBackend& backend, float x, float y) {
   }
 }
 
-void Save(const video::Screenshot& shot, const std::filesystem::path& file) {
-  SDL_Surface* s =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(shot.pixels.data()), shot.w, shot.h,
-                                         32, shot.w * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return;
-  IMG_SavePNG(s, file.c_str());
-  SDL_FreeSurface(s);
-}
-
 TEST(WidgetDemoWindow, ClickOnTheButtonAndScreenshotShowTheDemo) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
   engine::World world;
@@ -105,17 +83,11 @@ TEST(WidgetDemoWindow, ClickOnTheButtonAndScreenshotShowTheDemo) {
   EXPECT_EQ(demo->clicks, 1) << "the click handler ran once";
   EXPECT_NE(demo->clickLabel->text.find("Clicked"), std::string::npos);
 
-  window->backend().RequestScreenshot();
-  world.Tick(1.0 / 60);
-  auto shot = window->backend().TakeScreenshot();
+  auto shot = windowtest::Shoot(world, *window);
   ASSERT_TRUE(shot);
   ASSERT_EQ(shot->w, video::kScreenWidth);
   ASSERT_EQ(shot->h, video::kScreenHeight);
-  // Kept for a person to look at; named by process, so that parallel runs never collide.
-  auto file = std::filesystem::temp_directory_path() /
-              ("quomb-widget-demo-" + std::to_string(getpid()) + ".png");
-  Save(*shot, file);
-  std::printf("screenshot: %s\n", file.c_str());
+  windowtest::SaveForPeople(*shot, "quomb-widget-demo");
 
   std::set<uint32_t> colours(shot->pixels.begin(), shot->pixels.end());
   EXPECT_GT(colours.size(), 50u) << "the canvas is not blank";
