@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/SaveCodec.h"
+#include "online/CloudDocument.h"
+#include "platform/storage/MemoryPreferences.h"
+#include "platform/storage/SqlitePreferences.h"
+#include "tests/online/CloudFixture.h"
+#include "tests/platform/services/TempDir.h"
+
+namespace {
+
+using onlinetest::CloudRun;
+using services::ScriptedOutcome;
+
+std::shared_ptr<storage::MemoryPreferences> Memory() {
+  return std::make_shared<storage::MemoryPreferences>();
+}
+
+// A save of the account with something in it, written to the store.
+void Played(CloudRun& run, const std::string& uid = "player-1") {
+  run.db->uid = uid;
+  run.db->coin = 3000000000;
+  run.db->quest = {{101, 0, 3}};
+  run.db->slotNum = 1;
+  run.db->slotSelect = true;
+  run.db->Load_Slot();
+  run.db->slot->lv = 31;
+  run.db->Save();
+}
+
+TEST(OnlineCloudTest, AnUploadPausesBehindItsCoverAndThenEndsTheRun) {
+  CloudRun run(Memory(), "player-1");
+  Played(run);
+  run.prefs->SetInt("legal", 1);
+  run.backend->Script("CreateDocument", ScriptedOutcome::Succeed().Held());
+  run.db->coin = 3000000001;  // changed since the last save: the copy must have it
+  EXPECT_TRUE(run.cloud->DataSave());
+  EXPECT_FALSE(run.cloud->DataSave()) << "a second request while the first is under way";
+  run.Frames(3);
+  EXPECT_TRUE(run.cloud->uploading());
+  EXPECT_TRUE(CloudRun::Shown(run.cloud->uploadCover));
+  EXPECT_EQ(run.runner.world().time().timeScale, 0.0f) << "paused while uploading";
+  EXPECT_EQ(run.db->saveData.transferId, "transfer-1") << "the mark is in the local save";
+  run.backend->ReleaseHeld();
+  run.Frames(3);
+  int creates = 0;
+  for (const auto& call : run.backend->calls()) creates += call == "CreateDocument";
+  EXPECT_EQ(creates, 1);
+  const services::ValueMap* copy = run.CloudCopy("player-1");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Find("coin")->ToText(), "3000000001");
+  EXPECT_EQ(copy->Find("transferId")->ToText(), "transfer-1");
+  EXPECT_TRUE(run.cloud->dontSave);
+  EXPECT_TRUE(CloudRun::Shown(run.cloud->saveCompletedPanel));
+  EXPECT_FALSE(CloudRun::Shown(run.cloud->saveFaultedPanel));
+  EXPECT_FALSE(run.prefs->HasKey("data")) << "every preference is cleared";
+  EXPECT_FALSE(run.prefs->HasKey("legal"));
+  run.Frames(30);
+  EXPECT_EQ(run.runner.world().time().timeScale, 0.0f) << "and the run stays paused";
+  run.db->coin = 1;
+  run.db->Save();
+  EXPECT_FALSE(run.prefs->HasKey("data")) << "no save is written any more";
+  EXPECT_FALSE(run.cloud->DataSave()) << "done is final for the run";
+  run.cloud->Exit();
+  EXPECT_TRUE(run.device->quitRequested());
+}
+
+TEST(OnlineCloudTest, ACancelledOrFailedUploadKeepsEverythingAndMayBeTriedAgain) {
+  struct Case {
+    const char* what;
+    ScriptedOutcome outcome;
+    engine::Ref<engine::Object> online::Online_Cloud::*panel;
+  } cases[] = {
+      {"cancelled", ScriptedOutcome::Cancel(), &online::Online_Cloud::saveCanceledPanel},
+      {"faulted", ScriptedOutcome::Fault(), &online::Online_Cloud::saveFaultedPanel},
+  };
+  for (const auto& c : cases) {
+    CloudRun run(Memory(), "player-1");
+    Played(run);
+    run.backend->Script("CreateDocument", c.outcome);
+    EXPECT_TRUE(run.cloud->DataSave());
+    run.Frames(3);
+    EXPECT_TRUE(CloudRun::Shown(run.cloud->*c.panel)) << c.what;
+    EXPECT_FALSE(CloudRun::Shown(run.cloud->uploadCover)) << c.what;
+    EXPECT_FALSE(CloudRun::Shown(run.cloud->saveCompletedPanel)) << c.what;
+    EXPECT_EQ(run.runner.world().time().timeScale, 1.0f) << c.what;
+    EXPECT_FALSE(run.cloud->dontSave);
+    EXPECT_TRUE(run.prefs->HasKey("data"));
+    EXPECT_EQ(run.CloudCopy("player-1"), nullptr);
+    EXPECT_TRUE(run.cloud->DataSave()) << "again at once";
+    run.Frames(3);
+    EXPECT_NE(run.CloudCopy("player-1"), nullptr);
+  }
+}
+
+TEST(OnlineCloudTest, AnUploadNeverOverwritesACopy) {
+  CloudRun run(Memory(), "player-1", {{{"cloud", "player-1"}, {{"coin", 5}}}});
+  Played(run);
+  EXPECT_TRUE(run.cloud->DataSave());
+  run.Frames(3);
+  EXPECT_TRUE(CloudRun::Shown(run.cloud->saveFaultedPanel));
+  EXPECT_EQ(run.CloudCopy("player-1")->Find("coin")->ToText(), "5") << "the copy stays";
+  EXPECT_FALSE(run.cloud->dontSave);
+}
+
+TEST(OnlineCloudTest, AnUploadWithoutAnAccountIdIsRefused) {
+  CloudRun guest(Memory(), "");
+  Played(guest, "");
+  EXPECT_FALSE(guest.cloud->DataSave());
+  EXPECT_TRUE(CloudRun::Shown(guest.cloud->saveFaultedPanel));
+  EXPECT_TRUE(guest.backend->calls().empty());
+}
+
+// One device's upload; the runs of a test follow one another, as the scene lookups
+// serve one world at a time.
+onlinetest::Documents Uploaded() {
+  CloudRun first(Memory(), "player-1");
+  Played(first);
+  first.cloud->DataSave();
+  first.Frames(3);
+  EXPECT_NE(first.CloudCopy("player-1"), nullptr);
+  return first.backend->documents;
+}
+
+TEST(OnlineCloudTest, ARestoreStoresLoadsAndDeletesBeforeTheChainGoesOn) {
+  onlinetest::Documents cloud = Uploaded();
+  // A second device: its old save has no account id, and is replaced, not merged.
+  CloudRun second(Memory(), "player-1", cloud);
+  second.db->quest = {{900, 1, 1}};
+  second.db->cash = 77;
+  second.db->Save();
+  second.RunCheck();
+  EXPECT_EQ(second.CloudCopy("player-1"), nullptr) << "deleted";
+  EXPECT_TRUE(CloudRun::Shown(second.cloud->loadCompletedPanel));
+  EXPECT_FALSE(second.system->sw_online_CloudCheck) << "the panel's button goes on";
+  EXPECT_EQ(second.db->coin, 3000000000);
+  EXPECT_EQ(second.db->cash, 0);
+  ASSERT_EQ(second.db->quest.size(), 1u);
+  EXPECT_EQ(second.db->quest[0].id, 101);
+  EXPECT_EQ(second.db->uid, "player-1");
+  EXPECT_EQ(second.db->saveData.transferId, "transfer-1") << "the copy's mark is kept";
+  ASSERT_EQ(second.db->slots.size(), 1u);
+  EXPECT_EQ(second.db->slots[0]->lv, 31);
+  second.cloud->LoadComplete();
+  EXPECT_TRUE(second.system->sw_online_CloudCheck);
+  EXPECT_EQ(
+      core::DecodeSave(second.prefs->GetString("data"), *testing_support::TestSaveCipher()).coin,
+      3000000000);
+}
+
+TEST(OnlineCloudTest, AMalformedCopyLeavesTheLocalSaveAndTheCopyAsTheyWere) {
+  CloudRun run(Memory(), "player-1", {{{"cloud", "player-1"}, {{"cash", "lots"}}}});
+  run.db->cash = 5;
+  run.db->Save();
+  std::string before = run.prefs->GetString("data");
+  run.RunCheck();
+  EXPECT_TRUE(CloudRun::Shown(run.cloud->loadFaultedPanel));
+  EXPECT_EQ(run.prefs->GetString("data"), before);
+  EXPECT_NE(run.CloudCopy("player-1"), nullptr);
+  EXPECT_FALSE(run.system->sw_online_CloudCheck);
+  EXPECT_FALSE(CloudRun::Shown(run.cloud->loadCompletedPanel));
+}
+
+TEST(OnlineCloudTest, FailedDownloadsAndDeletesOfferToTryAgain) {
+  onlinetest::Documents cloud = Uploaded();
+  CloudRun run(Memory(), "player-1", cloud);
+  run.backend->Script("GetDocument", ScriptedOutcome::Succeed());  // the cloud check's read
+  run.backend->Script("GetDocument", ScriptedOutcome::Cancel());
+  run.backend->Script("GetDocument", ScriptedOutcome::Fault());
+  run.backend->Script("DeleteDocument", ScriptedOutcome::Fault());
+  run.RunCheck();
+  EXPECT_TRUE(CloudRun::Shown(run.cloud->loadCanceledPanel));
+  run.cloud->DataLoad();  // its button
+  run.Frames();
+  EXPECT_TRUE(CloudRun::Shown(run.cloud->loadFaultedPanel));
+  EXPECT_FALSE(run.prefs->HasKey("data")) << "nothing applied";
+  run.cloud->DataLoad();
+  run.Frames();
+  EXPECT_TRUE(CloudRun::Shown(run.cloud->deleteFaultedPanel));
+  EXPECT_FALSE(CloudRun::Shown(run.cloud->loadCompletedPanel)) << "not before the copy is gone";
+  EXPECT_NE(run.CloudCopy("player-1"), nullptr);
+  run.cloud->DataDelete();
+  run.Frames();
+  EXPECT_EQ(run.CloudCopy("player-1"), nullptr);
+  EXPECT_TRUE(CloudRun::Shown(run.cloud->loadCompletedPanel));
+}
+
+// An interruption at either crash point: the next start, over the same preferences
+// file and cloud, finds the copy bearing the local save's mark and keeps one save.
+class CloudCrashTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<storage::Preferences> File() {
+    return storage::SqlitePreferences::Open(dir / "prefs.sqlite");
+  }
+  servicestest::TempDir dir;
+};
+
+TEST_F(CloudCrashTest, AfterTheUploadsWriteBeforeItsCompletion) {
+  onlinetest::Documents cloud;
+  {
+    CloudRun run(File(), "player-1");
+    Played(run);
+    run.backend->Script("CreateDocument", ScriptedOutcome::Succeed().Held());
+    run.cloud->DataSave();
+    run.Frames(2);
+    // The copy is written and its answer handled; the run ends before the frame's
+    // step that would complete the upload.
+    run.backend->ReleaseHeld();
+    run.runner.world().dispatcher()->Drain();
+    ASSERT_NE(run.CloudCopy("player-1"), nullptr);
+    cloud = run.backend->documents;
+  }
+  CloudRun next(File(), "player-1", cloud);
+  next.RunCheck();
+  EXPECT_EQ(next.CloudCopy("player-1"), nullptr) << "the copy of this very save goes";
+  EXPECT_TRUE(next.system->sw_online_CloudCheck) << "and the run goes on locally";
+  EXPECT_FALSE(CloudRun::Shown(next.check->uidPanel));
+  EXPECT_EQ(next.db->coin, 3000000000);
+}
+
+TEST_F(CloudCrashTest, AfterStoringARestoreBeforeItsDelete) {
+  onlinetest::Documents cloud = Uploaded();
+  {
+    CloudRun run(File(), "player-1", cloud);
+    run.backend->Script("DeleteDocument", ScriptedOutcome::Succeed().Held());
+    run.RunCheck();
+    ASSERT_TRUE(run.prefs->HasKey("data")) << "the restore is stored";
+    cloud = run.backend->documents;  // the delete never happened
+  }
+  CloudRun next(File(), "player-1", cloud);
+  next.RunCheck();
+  EXPECT_EQ(next.CloudCopy("player-1"), nullptr);
+  EXPECT_TRUE(next.system->sw_online_CloudCheck);
+  EXPECT_FALSE(CloudRun::Shown(next.check->uidPanel)) << "not stopped by its own copy";
+  EXPECT_EQ(next.db->coin, 3000000000);
+  EXPECT_EQ(next.db->slots.size(), 1u) << "one save, not two";
+}
+
+TEST_F(CloudCrashTest, ASameCopyWhoseDeleteFailsOffersToTryAgain) {
+  onlinetest::Documents cloud;
+  {
+    CloudRun run(File(), "player-1");
+    Played(run);
+    run.backend->Script("CreateDocument", ScriptedOutcome::Succeed().Held());
+    run.cloud->DataSave();
+    run.Frames(2);
+    run.backend->ReleaseHeld();
+    run.runner.world().dispatcher()->Drain();
+    cloud = run.backend->documents;
+  }
+  CloudRun next(File(), "player-1", cloud);
+  next.backend->Script("DeleteDocument", ScriptedOutcome::Fault());
+  next.RunCheck();
+  EXPECT_TRUE(CloudRun::Shown(next.check->retryPanel));
+  EXPECT_FALSE(next.system->sw_online_CloudCheck);
+  next.check->Retry();
+  next.Frames();
+  EXPECT_EQ(next.CloudCopy("player-1"), nullptr);
+  EXPECT_TRUE(next.system->sw_online_CloudCheck);
+}
+
+}  // namespace
