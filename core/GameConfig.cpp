@@ -32,6 +32,9 @@ std::vector<engine::ConfigKey> GameConfigKeys() {
       {"legalBaseAddress", "", false,
        "Base address of the terms and privacy pages; empty means the pages shipped under "
        "content/legal/."},
+      {"storeAddress", "", false,
+       "The game's page in the app store, opened by the update panel's button; empty opens "
+       "nothing."},
   };
 }
 

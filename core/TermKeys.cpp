@@ -47,4 +47,8 @@ std::string Tip(int n) {
   return "Tip/tip_" + std::to_string(n);
 }
 
+std::string Banned(std::string_view reason) {
+  return "banned_" + std::string(reason);
+}
+
 }  // namespace core::TermKeys

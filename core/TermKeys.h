@@ -25,6 +25,8 @@ std::string Skill(int skillId);
 std::string Talk(std::string_view npc);
 // "Tip/tip_" + the tip number.
 std::string Tip(int n);
+// "banned_" + the ban reason ("Refund", "Cheat" or ""): the ban panel's second line.
+std::string Banned(std::string_view reason);
 
 // The number written with at least `digits` digits, zero-padded; a minus sign first.
 std::string Padded(int value, int digits);

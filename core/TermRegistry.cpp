@@ -71,6 +71,13 @@ std::vector<TermPattern> MakePatterns() {
          for (int n = 0; n < TermRegistry::kTipCount; ++n) keys.push_back(TermKeys::Tip(n));
          return keys;
        }},
+      {"banned_{reason}", "the ban reasons of the ban check",
+       [](const TermSources&) {
+         std::vector<std::string> keys;
+         for (const char* reason : {"", "Refund", "Cheat"})
+           keys.push_back(TermKeys::Banned(reason));
+         return keys;
+       }},
   };
 }
 

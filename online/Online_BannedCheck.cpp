@@ -2,6 +2,7 @@
 
 #include "core/LocTerms.h"
 #include "core/SystemManager.h"
+#include "core/TermKeys.h"
 #include "online/CheckRules.h"
 #include "online/Online_Auth.h"
 #include "online/Panels.h"
@@ -69,7 +70,7 @@ void Online_BannedCheck::Decide() {
   Show(bannedPanel);
   if (::ui::Text* text = bannedText.Get())
     text->SetText(core::LocTerms::banned_Text() + "\n" +
-                  loc::Localization::Translate("banned_" + reason));
+                  loc::Localization::Translate(core::TermKeys::Banned(reason)));
   if (::ui::Text* text = uidText.Get()) text->SetText("UID : " + bannedUid);
 }
 

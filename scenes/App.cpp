@@ -23,6 +23,7 @@
 #include "scenes/OnlineSteps.h"
 #include "scenes/Registry.h"
 #include "scenes/SceneNames.h"
+#include "scenes/ServerSteps.h"
 #include "scenes/WidgetDemo.h"
 
 namespace scenes {
@@ -34,6 +35,7 @@ struct Options {
   bool framesGiven = false;
   bool demo = false;
   bool slots = false;
+  bool cloudUpload = false;
   bool headless = false;
   bool help = false;
   bool version = false;
@@ -48,6 +50,10 @@ constexpr const char* kUsage =
     "  --demo         show the widget demo instead of the game\n"
     "  --slots        enter the slot screen directly, past the start-up chain\n"
     "  --headless     run with no window even when a display is there\n";
+// Development builds only: tries the cloud transfer's upload from the slot screen.
+constexpr const char* kDevelopmentUsage =
+    "  --cloud-upload upload the save to the cloud once the slot screen is reached\n"
+    "                 (development builds)\n";
 
 Options ParseOptions(int argc, char** argv) {
   Options o;
@@ -81,6 +87,8 @@ Options ParseOptions(int argc, char** argv) {
       o.slots = true;
     } else if (arg == "--headless") {
       o.headless = true;
+    } else if (arg == "--cloud-upload" && engine::kDevelopmentBuild) {
+      o.cloudUpload = true;
     } else {
       o.error = "unknown option " + std::string(arg);
     }
@@ -125,6 +133,7 @@ int RunApp(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(kUsage, stdout);
+    if (engine::kDevelopmentBuild) std::fputs(kDevelopmentUsage, stdout);
     return 0;
   }
   if (options.version) {
@@ -141,14 +150,14 @@ int RunApp(int argc, char** argv) {
   engine::Object* system = ui::InstallEventSystem(world);
   // Declared after the world, so that the window closes first.
   std::unique_ptr<AppWindow> window = OpenWindow(world, options);
-  GameRuntime game = StartGame(world, config, window != nullptr);
+  GameRuntime game = StartGame(world, config, window != nullptr, options.slots);
   auto device = std::shared_ptr<services::Device>(window ? services::Device::Desktop()
                                                          : services::Device::Null());
   BootOptions boot = BootOptions::FromConfig(config);
   boot.attachSteps = OnlineStepsAttacher(OnlineStepsOptions::ForApp(
       config, game.dataFolder, game.preferences, device, world.dispatcher()));
   RegisterBootScene(world, boot);
-  // The start-up chain waits at the steps not built yet; --slots goes past it.
+  // The start-up chain leads to "Slots"; --slots goes past it.
   const char* scene = options.demo ? kWidgetDemoScene : options.slots ? kSlotsScene : kBootScene;
   if (!window)
     std::printf("Quomb RPG %s: running the %s scene headless for %d frames.\n", QUOMB_VERSION,
@@ -163,6 +172,11 @@ int RunApp(int argc, char** argv) {
   bool limited = !window || options.framesGiven;
   int frame = 0;
   engine::RunFrameLoop(world, 60, [&] {
+    if (options.cloudUpload && world.ActiveSceneName() == kSlotsScene) {
+      options.cloudUpload = false;
+      std::printf("Quomb RPG: cloud upload %s.\n",
+                  RequestCloudUpload(world) ? "started" : "refused");
+    }
     return !input->quitRequested() && !device->quitRequested() &&
            (!limited || frame++ < options.frames);
   });

@@ -47,7 +47,8 @@ GameRuntime::~GameRuntime() = default;
 GameRuntime::GameRuntime(GameRuntime&&) noexcept = default;
 GameRuntime& GameRuntime::operator=(GameRuntime&&) noexcept = default;
 
-GameRuntime StartGame(engine::World& world, const engine::Config& config, bool sound) {
+GameRuntime StartGame(engine::World& world, const engine::Config& config, bool sound,
+                      bool loadSave) {
   GameRuntime runtime;
   runtime.physics = physics::PhysicsWorld::Attach(world);
   audio::AudioOptions audioOptions;
@@ -59,6 +60,7 @@ GameRuntime StartGame(engine::World& world, const engine::Config& config, bool s
   options.preferences = OpenPreferences(options.dataFolder);
   options.cipher = Cipher(config);
   options.language = services::Device::Desktop()->SystemLanguage();
+  options.loadSave = loadSave;
   runtime.root = InstallGameRoot(world, options);
   runtime.dataFolder = options.dataFolder;
   runtime.preferences = options.preferences;

@@ -38,7 +38,10 @@ struct GameRuntime {
 
 // Opens the data folder's preferences (in memory, with a message, when it cannot),
 // the sound device when `sound` is set (silence when there is none), the save
-// cipher, and the texts in the system language.
-GameRuntime StartGame(engine::World& world, const engine::Config& config, bool sound);
+// cipher, and the texts in the system language. The stored save is read at once only
+// when `loadSave` is set (entering "Slots" directly); the start-up chain's cloud check
+// reads it against the signed-in account.
+GameRuntime StartGame(engine::World& world, const engine::Config& config, bool sound,
+                      bool loadSave = true);
 
 }  // namespace scenes

@@ -15,8 +15,10 @@ constexpr engine::Color kButtonColor{0.95f, 0.75f, 0.25f, 1};
 
 }  // namespace
 
-OnlinePanels::OnlinePanels(engine::Object& parent) {
-  canvas_ = ui::CreateCanvas(parent.world(), "OnlinePanels", ui::RenderMode::ScreenOverlay, 100);
+OnlinePanels::OnlinePanels(engine::Object& parent, const std::string& canvasName,
+                           int sortingOrder) {
+  canvas_ =
+      ui::CreateCanvas(parent.world(), canvasName, ui::RenderMode::ScreenOverlay, sortingOrder);
   canvas_->SetParent(&parent, false);
 }
 

@@ -19,10 +19,12 @@ class OnlinePanels {
  public:
   using Buttons = std::vector<std::pair<std::string, std::function<void()>>>;
 
-  explicit OnlinePanels(engine::Object& parent);
+  explicit OnlinePanels(engine::Object& parent, const std::string& canvasName = "OnlinePanels",
+                        int sortingOrder = 100);
   // A button without a function closes its panel.
   engine::Ref<engine::Object> Make(const std::string& name, const std::string& message,
                                    const Buttons& buttons);
+  engine::Object& canvas() const { return *canvas_; }
 
  private:
   engine::Object* canvas_;

@@ -40,6 +40,7 @@ OnlineServices OnlineServices::Make(const engine::Config& config,
   OnlineServices s;
   s.timeServers = TimeServerTexts(config);
   s.legalBaseAddress = config.GetString("legalBaseAddress");
+  s.storeAddress = config.GetString("storeAddress");
   auto backend = std::make_shared<services::EmbeddedBackend>(
       dispatcher,
       services::EmbeddedBackendOptions{BackendFile(config, dataFolder), SessionFile(dataFolder)});

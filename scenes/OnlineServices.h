@@ -21,6 +21,7 @@ struct OnlineServices {
   std::shared_ptr<services::Reachability> reachability;
   std::vector<std::string> timeServers;
   std::string legalBaseAddress;
+  std::string storeAddress;  // the game's store page, opened by the update panel
 
   static OnlineServices Make(const engine::Config& config, const std::filesystem::path& dataFolder,
                              std::shared_ptr<engine::Dispatcher> dispatcher);

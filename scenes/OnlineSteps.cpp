@@ -12,6 +12,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 #include "scenes/OnlinePanels.h"
+#include "scenes/ServerSteps.h"
 
 namespace scenes {
 namespace {
@@ -130,6 +131,8 @@ void AttachOnlineSteps(core::SystemManager& system, const OnlineStepsOptions& op
   AddInit(system, panels, options);
   AddAuth(system, panels, options);
   AddLog(system, options);
+  AttachServerSteps(system, {options.services.backend, options.device, options.preferences,
+                             options.services.storeAddress, options.developmentRun});
 }
 
 OnlineStepsOptions OnlineStepsOptions::ForApp(const engine::Config& config,
