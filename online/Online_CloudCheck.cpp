@@ -142,12 +142,10 @@ void Online_CloudCheck::DecideWithCopy() {
 }
 
 void Online_CloudCheck::DeleteSameCopy() {
-  deleting_ = true;
   backend->DeleteDocument(Online_Cloud::kCollection, Uid(),
                           [self = ref<Online_CloudCheck>()](const auto& result) {
                             Online_CloudCheck* me = self.Get();
                             if (!me) return;
-                            me->deleting_ = false;
                             if (result.succeeded()) {
                               me->cloudUid.clear();
                               me->deleted_ = true;

@@ -61,7 +61,6 @@ class Online_CloudCheck : public engine::Component {
   std::string cloudTransferId;
   bool ready = false;
   bool handled = false;
-  bool deleting_ = false;
   bool deleteFailed_ = false;
   bool deleted_ = false;
   StartupRead read_;
