@@ -29,7 +29,15 @@ if command -v clang++ >/dev/null 2>&1; then
     mkdir -p "$corpus"
     seeds=()
     [ -d "tests/fuzz/corpus/$name" ] && seeds=("tests/fuzz/corpus/$name")
-    "build/fuzz/tests/$t" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
-      -print_final_stats=1 -artifact_prefix=build/fuzz/artifacts/ "$corpus" "${seeds[@]}"
+    # The fuzzer reports every new input it finds; keep that in a log and show its end.
+    log="build/fuzz/$name.log"
+    if ! "build/fuzz/tests/$t" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix=build/fuzz/artifacts/ "$corpus" "${seeds[@]}" \
+      >"$log" 2>&1; then
+      tail -n 60 "$log"
+      echo "fuzz: $t found a failure (input in build/fuzz/artifacts/)" >&2
+      exit 1
+    fi
+    tail -n 3 "$log"
   done
 fi
