@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Format.h"
+#include "tables/saved/RecordReaders.h"
 
 namespace online::CloudDocument {
 namespace {
@@ -49,6 +50,14 @@ class Reader {
         out[i] = Whole<T>(list[i], at);
     }
   }
+  template <size_t N>
+  void IntArray(const char* name, std::array<int32_t, N>& out) const {
+    Array(name, out);
+  }
+  template <size_t N>
+  void TextArray(const char* name, std::array<std::string, N>& out) const {
+    Array(name, out);
+  }
   // One new record per element map, appended.
   template <class Out, class Make>
   void Records(const char* name, std::vector<Out>& out, Make make) const {
@@ -86,112 +95,27 @@ class Reader {
   std::string path_;
 };
 
-std::shared_ptr<tables::EquipmentInfo> Item(const Reader& r) {
-  auto e = std::make_shared<tables::EquipmentInfo>(0, "", 0, 0, 0, 0, 0,
-                                                   std::vector<tables::EquipmentOption>{});
-  r.Int("id", e->id);
-  r.Text("uid", e->uid);
-  r.Int("locks", e->locks);
-  r.Int("enchant", e->enchant);
-  r.Int("upgrade", e->upgrade);
-  r.Int("random", e->random);
-  r.Int("transcendence", e->transcendence);
-  r.Records("option", e->option, [](const Reader& o) {
-    tables::EquipmentOption out(0, 0);
-    o.Int("optionId", out.optionId);
-    o.Int("optionValue", out.optionValue);
-    return out;
-  });
-  return e;
-}
-
-template <class Stack>
-std::shared_ptr<Stack> StackOf(const Reader& r) {
-  auto s = std::make_shared<Stack>(0, "", 0);
-  r.Int("id", s->id);
-  r.Text("uid", s->uid);
-  r.Int("quantity", s->quantity);
-  return s;
-}
-
-std::shared_ptr<tables::SlotList> Slot(const Reader& r) {
-  auto s = std::make_shared<tables::SlotList>(tables::SlotList::Blank());
-  r.Int("id", s->id);
-  r.Int("lv", s->lv);
-  r.Int("hp", s->hp);
-  r.Int("mp", s->mp);
-  r.Int("exp", s->exp);
-  r.Int("map", s->map);
-  r.Int("costumeEquip", s->costumeEquip);
-  r.Int("hpPotion", s->hpPotion);
-  r.Int("mpPotion", s->mpPotion);
-  r.Array("skillButton", s->skillButton);
-  r.Records("skill", s->skill, [](const Reader& k) {
-    tables::SkillList out(0, 0);
-    k.Int("id", out.id);
-    k.Int("level", out.level);
-    return out;
-  });
-  r.Records("story_Main", s->story_Main, [](const Reader& m) {
-    tables::Story_MainList out(0, 0, 0);
-    m.Int("id", out.id);
-    m.Int("count", out.count);
-    m.Int("clear", out.clear);
-    return out;
-  });
-  r.Records("equipInfo", s->equipInfo, Item);
-  return s;
-}
-
-template <class Record>
-Record IdCount(const Reader& r) {
-  Record out(0, 0);
-  r.Int("id", out.id);
-  r.Int("count", out.count);
-  return out;
-}
-
-template <class Record>
-Record IdCountClear(const Reader& r) {
-  Record out(0, 0, 0);
-  r.Int("id", out.id);
-  r.Int("count", out.count);
-  r.Int("clear", out.clear);
-  return out;
-}
+using tables::records::ReadAchievement;
+using tables::records::ReadEquipment;
+using tables::records::ReadGuide;
+using tables::records::ReadIdCount;
+using tables::records::ReadPurchase;
+using tables::records::ReadQuest;
+using tables::records::ReadShopLimit;
+using tables::records::ReadSlot;
+using tables::records::ReadStack;
 
 void ReadLists(const Reader& r, tables::SaveData& d) {
-  r.Records("equipmentInfo", d.equipmentInfo, Item);
-  r.Records("consumeInfo", d.consumeInfo, StackOf<tables::ConsumeInfo>);
-  r.Records("etcInfo", d.etcInfo, StackOf<tables::EtcInfo>);
-  r.Records("shopLimit", d.shopLimit, [](const Reader& s) {
-    tables::ShopLimit out(0, 0);
-    s.Int("itemId", out.itemId);
-    s.Int("limit", out.limit);
-    return out;
-  });
-  r.Records("card", d.card, IdCount<tables::CardList>);
-  r.Records("achieve", d.achieve, [](const Reader& a) {
-    tables::AchievementList out(0, 0, 0);
-    a.Int("id", out.id);
-    a.Int("level", out.level);
-    a.Int("count", out.count);
-    return out;
-  });
-  r.Records("quest", d.quest, [](const Reader& q) {
-    tables::QuestList out(0, 0, 0);
-    q.Int("id", out.id);
-    q.Int("clear", out.clear);
-    q.Int("count", out.count);
-    return out;
-  });
-  r.Records("purchase", d.purchase, [](const Reader& p) {
-    tables::PurchaseList out(0);
-    p.Int("id", out.id);
-    return out;
-  });
-  r.Records("content", d.content, IdCount<tables::ContentList>);
-  r.Records("guide", d.guide, IdCountClear<tables::GuideList>);
+  r.Records("equipmentInfo", d.equipmentInfo, ReadEquipment<Reader>);
+  r.Records("consumeInfo", d.consumeInfo, ReadStack<tables::ConsumeInfo, Reader>);
+  r.Records("etcInfo", d.etcInfo, ReadStack<tables::EtcInfo, Reader>);
+  r.Records("shopLimit", d.shopLimit, ReadShopLimit<Reader>);
+  r.Records("card", d.card, ReadIdCount<tables::CardList, Reader>);
+  r.Records("achieve", d.achieve, ReadAchievement<Reader>);
+  r.Records("quest", d.quest, ReadQuest<Reader>);
+  r.Records("purchase", d.purchase, ReadPurchase<Reader>);
+  r.Records("content", d.content, ReadIdCount<tables::ContentList, Reader>);
+  r.Records("guide", d.guide, ReadGuide<Reader>);
 }
 
 void ReadNumbers(const Reader& r, tables::SaveData& d) {
@@ -227,7 +151,7 @@ tables::SaveData Read(const ValueMap& document) {
   r.Text("loginTime_Week", d.loginTime_Week);
   r.Text("uid", d.uid);
   r.Text("cloudTime", d.cloudTime);
-  r.Records("slots", d.slots, Slot);
+  r.Records("slots", d.slots, ReadSlot<Reader>);
   r.Text("transferId", d.transferId);
   return d;
 }

@@ -1,67 +1,20 @@
 #include "tables/saved/JsonFields.h"
+#include "tables/saved/RecordReaders.h"
 #include "tables/saved/SaveJson.h"
 
 namespace tables {
 namespace {
 
-EquipmentOption ReadOption(const JsonFields& f) {
-  EquipmentOption o(0, 0);
-  f.Int("optionId", o.optionId);
-  f.Int("optionValue", o.optionValue);
-  return o;
-}
-
-std::shared_ptr<EquipmentInfo> ReadEquipment(const JsonFields& f) {
-  auto e = std::make_shared<EquipmentInfo>(0, "", 0, 0, 0, 0, 0, std::vector<EquipmentOption>{});
-  f.Int("id", e->id);
-  f.Text("uid", e->uid);
-  f.Int("locks", e->locks);
-  f.Int("enchant", e->enchant);
-  f.Int("upgrade", e->upgrade);
-  f.Int("transcendence", e->transcendence);
-  f.Int("random", e->random);
-  // [], null and a missing member all mean "no options yet".
-  f.Records("option", e->option, ReadOption);
-  return e;
-}
-
-template <class Stack>
-std::shared_ptr<Stack> ReadStack(const JsonFields& f) {
-  auto s = std::make_shared<Stack>(0, "", 0);
-  f.Int("id", s->id);
-  f.Text("uid", s->uid);
-  f.Int("quantity", s->quantity);
-  return s;
-}
-
-std::shared_ptr<SlotList> ReadSlot(const JsonFields& f) {
-  auto s = std::make_shared<SlotList>(SlotList::Blank());
-  f.Int("id", s->id);
-  f.Int("lv", s->lv);
-  f.Int("hp", s->hp);
-  f.Int("mp", s->mp);
-  f.Int("exp", s->exp);
-  f.Int("map", s->map);
-  f.Int("costumeEquip", s->costumeEquip);
-  f.Int("hpPotion", s->hpPotion);
-  f.Int("mpPotion", s->mpPotion);
-  f.Records("skill", s->skill, [](const JsonFields& k) {
-    SkillList out(0, 0);
-    k.Int("id", out.id);
-    k.Int("level", out.level);
-    return out;
-  });
-  f.IntArray("skillButton", s->skillButton);
-  f.Records("story_Main", s->story_Main, [](const JsonFields& m) {
-    Story_MainList out(0, 0, 0);
-    m.Int("id", out.id);
-    m.Int("count", out.count);
-    m.Int("clear", out.clear);
-    return out;
-  });
-  f.Records("equipInfo", s->equipInfo, ReadEquipment);
-  return s;
-}
+using records::ReadAchievement;
+using records::ReadEquipment;
+using records::ReadGuide;
+using records::ReadIdCount;
+using records::ReadPurchase;
+using records::ReadQuest;
+using records::ReadShopLimit;
+using records::ReadSlot;
+using records::ReadStack;
+using F = JsonFields;
 
 RankInfo ReadRank(const JsonFields& f) {
   RankInfo r("", "", 0, 0, 0, 0, 0);
@@ -72,63 +25,28 @@ RankInfo ReadRank(const JsonFields& f) {
   f.Int("combat", r.combat);
   f.Int("costume", r.costume);
   f.Int("pet", r.pet);
-  f.Records("equipInfo", r.equipInfo, ReadEquipment);
-  return r;
-}
-
-template <class Record>
-Record ReadIdCount(const JsonFields& f) {
-  Record r(0, 0);
-  f.Int("id", r.id);
-  f.Int("count", r.count);
+  f.Records("equipInfo", r.equipInfo, ReadEquipment<F>);
   return r;
 }
 
 void ReadProgress(const JsonFields& f, SaveData& d) {
-  f.Records("quest", d.quest, [](const JsonFields& q) {
-    QuestList out(0, 0, 0);
-    q.Int("id", out.id);
-    q.Int("clear", out.clear);
-    q.Int("count", out.count);
-    return out;
-  });
+  f.Records("quest", d.quest, ReadQuest<F>);
   f.Int("playtime", d.playtime);
   f.IntArray("playtimeClear", d.playtimeClear);
-  f.Records("achieve", d.achieve, [](const JsonFields& a) {
-    AchievementList out(0, 0, 0);
-    a.Int("id", out.id);
-    a.Int("level", out.level);
-    a.Int("count", out.count);
-    return out;
-  });
+  f.Records("achieve", d.achieve, ReadAchievement<F>);
   f.Int("dailyRewardCheck", d.dailyRewardCheck);
   f.Int("dailyReward", d.dailyReward);
-  f.Records("content", d.content, ReadIdCount<ContentList>);
-  f.Records("purchase", d.purchase, [](const JsonFields& p) {
-    PurchaseList out(0);
-    p.Int("id", out.id);
-    return out;
-  });
+  f.Records("content", d.content, ReadIdCount<ContentList, F>);
+  f.Records("purchase", d.purchase, ReadPurchase<F>);
   f.Int("firstPurchase", d.firstPurchase);
   f.TextArray("limit_Time", d.limit_Time);
   f.IntArray("ad_Count", d.ad_Count);
   f.TextArray("ad_Time", d.ad_Time);
   f.Int("petLv", d.petLv);
   f.Int("petExp", d.petExp);
-  f.Records("card", d.card, ReadIdCount<CardList>);
-  f.Records("shopLimit", d.shopLimit, [](const JsonFields& s) {
-    ShopLimit out(0, 0);
-    s.Int("itemId", out.itemId);
-    s.Int("limit", out.limit);
-    return out;
-  });
-  f.Records("guide", d.guide, [](const JsonFields& g) {
-    GuideList out(0, 0, 0);
-    g.Int("id", out.id);
-    g.Int("count", out.count);
-    g.Int("clear", out.clear);
-    return out;
-  });
+  f.Records("card", d.card, ReadIdCount<CardList, F>);
+  f.Records("shopLimit", d.shopLimit, ReadShopLimit<F>);
+  f.Records("guide", d.guide, ReadGuide<F>);
 }
 
 }  // namespace
@@ -136,9 +54,9 @@ void ReadProgress(const JsonFields& f, SaveData& d) {
 SaveData SaveFromJson(const nlohmann::json& json) {
   JsonFields f(json, "");
   SaveData d;
-  f.Records("equipmentInfo", d.equipmentInfo, ReadEquipment);
-  f.Records("consumeInfo", d.consumeInfo, ReadStack<ConsumeInfo>);
-  f.Records("etcInfo", d.etcInfo, ReadStack<EtcInfo>);
+  f.Records("equipmentInfo", d.equipmentInfo, ReadEquipment<F>);
+  f.Records("consumeInfo", d.consumeInfo, ReadStack<ConsumeInfo, F>);
+  f.Records("etcInfo", d.etcInfo, ReadStack<EtcInfo, F>);
   f.Int64("cash", d.cash);
   f.Int64("coin", d.coin);
   f.Int64("mileage", d.mileage);
@@ -154,7 +72,7 @@ SaveData SaveFromJson(const nlohmann::json& json) {
   f.Text("uid", d.uid);
   f.Text("cloudTime", d.cloudTime);
   f.Int("userPlaytime", d.userPlaytime);
-  f.Records("slots", d.slots, ReadSlot);
+  f.Records("slots", d.slots, ReadSlot<F>);
   f.Records("rankInfo_Lv", d.rankInfo_Lv, ReadRank);
   f.Records("rankInfo_Combat", d.rankInfo_Combat, ReadRank);
   f.Int("rankCheck", d.rankCheck);
