@@ -9,21 +9,12 @@
 #include "platform/video/SpriteRenderer.h"
 #include "scenes/FollowPlayer.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SceneParts.h"
 
 namespace scenes {
 namespace {
 
 using engine::Object;
-
-video::SpriteRenderer* Sprite(Object* o, std::string path, engine::Color tint, engine::Vec2 size,
-                              int order, video::PlaceholderShape shape) {
-  auto* s = o->AddComponent<video::SpriteRenderer>();
-  s->sprite = video::Sprite::FromPath(std::move(path), tint);
-  s->sprite.shape = shape;
-  s->size = size;
-  s->sortingOrder = order;
-  return s;
-}
 
 Object* MakePlayer(engine::World& world) {
   Object* o = world.CreateObject("Player");
@@ -34,8 +25,8 @@ Object* MakePlayer(engine::World& world) {
   body->fixedRotation = true;
   body->neverSleep = true;
   o->AddComponent<physics::BoxCollider>()->size = {0.6f, 1.0f};
-  Sprite(o, "Character/Player", {0.95f, 0.8f, 0.3f, 1}, {0.6f, 1.0f}, 20,
-         video::PlaceholderShape::Box);
+  PlaceholderSprite(o, "Character/Player", {0.95f, 0.8f, 0.3f, 1}, {0.6f, 1.0f}, 20,
+                    video::PlaceholderShape::Box);
   Object* foot = world.CreateObject("Foot", o);
   foot->layer = kPlayerLayer;
   auto* trigger = foot->AddComponent<physics::BoxCollider>();
@@ -50,7 +41,8 @@ Object* MakePlayer(engine::World& world) {
 Object* MakePet(engine::World& world) {
   Object* o = world.CreateObject("Pet");
   o->layer = kPetLayer;
-  Sprite(o, "Pet/Pet", {0.6f, 0.85f, 1, 1}, {0.35f, 0.35f}, 19, video::PlaceholderShape::Circle);
+  PlaceholderSprite(o, "Pet/Pet", {0.6f, 0.85f, 1, 1}, {0.35f, 0.35f}, 19,
+                    video::PlaceholderShape::Circle);
   return o;
 }
 
@@ -65,8 +57,8 @@ Object* MakeCamera(engine::World& world) {
 
 Object* MakeBackground(engine::World& world) {
   Object* o = world.CreateObject("Background");
-  Sprite(o, "Background/Sky", {0.55f, 0.75f, 0.95f, 1}, {20, 8}, -100,
-         video::PlaceholderShape::Box)
+  PlaceholderSprite(o, "Background/Sky", {0.55f, 0.75f, 0.95f, 1}, {20, 8}, -100,
+                    video::PlaceholderShape::Box)
       ->sprite.label = " ";  // a plain sky until the background has its art
   o->AddComponent<FollowPlayer>();
   return o;

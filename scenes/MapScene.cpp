@@ -15,6 +15,7 @@
 #include "platform/ui/WidgetFactory.h"
 #include "platform/video/SpriteRenderer.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SceneParts.h"
 
 namespace scenes {
 namespace {
@@ -25,16 +26,6 @@ using engine::Object;
 constexpr int kGroundLayer = 8;
 constexpr int kMonsterLayer = 11;
 constexpr int kNpcLayer = 15;
-
-video::SpriteRenderer* Sprite(Object* o, std::string path, Color tint, engine::Vec2 size, int order,
-                              video::PlaceholderShape shape = video::PlaceholderShape::Box) {
-  auto* s = o->AddComponent<video::SpriteRenderer>();
-  s->sprite = video::Sprite::FromPath(std::move(path), tint);
-  s->sprite.shape = shape;
-  s->size = size;
-  s->sortingOrder = order;
-  return s;
-}
 
 void AddSegments(engine::World& world, Object* map, const field::MapFile& file) {
   Object* group = world.CreateObject("Ground", map);
@@ -47,9 +38,9 @@ void AddSegments(engine::World& world, Object* map, const field::MapFile& file) 
       const engine::Vec2 a = seg.points[i - 1], b = seg.points[i];
       Object* strip = world.CreateObject("Surface", o);
       strip->localPosition = {(a.x + b.x) / 2, (a.y + b.y) / 2 - 0.15f, 0};
-      Sprite(strip, seg.platform ? "Map/Platform" : "Map/Ground",
-             seg.platform ? Color{0.55f, 0.4f, 0.25f, 1} : Color{0.3f, 0.55f, 0.25f, 1},
-             {std::max(0.1f, std::abs(b.x - a.x)), 0.3f}, -10);
+      PlaceholderSprite(strip, seg.platform ? "Map/Platform" : "Map/Ground",
+                        seg.platform ? Color{0.55f, 0.4f, 0.25f, 1} : Color{0.3f, 0.55f, 0.25f, 1},
+                        {std::max(0.1f, std::abs(b.x - a.x)), 0.3f}, -10);
     }
   }
 }
@@ -70,8 +61,8 @@ void AddPortals(engine::World& world, Object* map, const field::MapFile& file) {
     auto* trigger = o->AddComponent<physics::BoxCollider>();
     trigger->isTrigger = true;
     trigger->size = {1.0f, 1.6f};
-    Sprite(o, "Map/Portal", {0.55f, 0.35f, 0.95f, 0.85f}, {1.0f, 1.6f}, -5,
-           video::PlaceholderShape::Diamond)
+    PlaceholderSprite(o, "Map/Portal", {0.55f, 0.35f, 0.95f, 0.85f}, {1.0f, 1.6f}, -5,
+                      video::PlaceholderShape::Diamond)
         ->flipX = p.flip;
   }
 }
@@ -84,8 +75,8 @@ void AddMonsters(engine::World& world, Object* map, const field::MapFile& file) 
     o->layer = kMonsterLayer;
     o->tag = "Monster";
     o->SetPosition(m.position);
-    Sprite(o, "Monster/" + std::to_string(m.monster), {0.85f, 0.3f, 0.35f, 1}, {0.8f, 0.8f}, 10,
-           video::PlaceholderShape::Circle);
+    PlaceholderSprite(o, "Monster/" + std::to_string(m.monster), {0.85f, 0.3f, 0.35f, 1},
+                      {0.8f, 0.8f}, 10, video::PlaceholderShape::Circle);
   }
 }
 
@@ -98,7 +89,7 @@ void AddNpcs(engine::World& world, Object* map, const field::MapFile& file) {
     auto* box = o->AddComponent<physics::BoxCollider>();
     box->isTrigger = true;
     box->size = {0.8f, 1.2f};
-    Sprite(o, "NPC/" + n.object.name, {0.35f, 0.7f, 0.9f, 1}, {0.8f, 1.2f}, 5);
+    PlaceholderSprite(o, "NPC/" + n.object.name, {0.35f, 0.7f, 0.9f, 1}, {0.8f, 1.2f}, 5);
     if (n.talk.empty()) continue;
     // The speech bubble; its blinking comes with the NPCs' issue.
     Object* bubble = ui::CreateCanvas(world, "Talk", ui::RenderMode::WorldSpace);

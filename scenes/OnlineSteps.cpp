@@ -1,4 +1,5 @@
 #include "scenes/OnlineSteps.h"
+#include "scenes/SceneParts.h"
 
 #include "core/NetworkCheck.h"
 #include "core/SystemManager.h"
@@ -19,16 +20,6 @@ namespace {
 
 using engine::Object;
 using engine::Ref;
-
-// The step object the manager holds, or a new hidden one under it.
-Object& StepObject(core::SystemManager& system, Ref<Object> core::SystemManager::*member,
-                   const char* name) {
-  if (Object* o = (system.*member).Get()) return *o;
-  Object* o = system.world().CreateObject(name, &system.object());
-  o->SetActive(false);
-  system.*member = o->ref();
-  return *o;
-}
 
 template <class C>
 std::function<void()> Call(C* component, void (C::*method)()) {

@@ -1,4 +1,5 @@
 #include "scenes/ServerSteps.h"
+#include "scenes/SceneParts.h"
 
 #include "core/Database.h"
 #include "core/SystemManager.h"
@@ -30,15 +31,6 @@ std::function<void()> Call(C* component, void (C::*method)()) {
   };
 }
 
-Object& Step(core::SystemManager& system, Ref<Object> core::SystemManager::*member,
-             const char* name) {
-  if (Object* o = (system.*member).Get()) return *o;
-  Object* o = system.world().CreateObject(name, &system.object());
-  o->SetActive(false);
-  system.*member = o->ref();
-  return *o;
-}
-
 ui::Text* MessageOf(const Ref<Object>& panel) {
   Object* message = panel ? panel->FindChild("Message") : nullptr;
   return message ? message->GetComponent<ui::Text>() : nullptr;
@@ -50,7 +42,7 @@ Ref<Object> RetryPanel(OnlinePanels& panels, const char* name, const std::functi
 
 void AddBannedCheck(core::SystemManager& system, OnlinePanels& panels,
                     const ServerStepsOptions& o) {
-  auto* check = Step(system, &core::SystemManager::online_BannedCheck, "online_BannedCheck")
+  auto* check = StepObject(system, &core::SystemManager::online_BannedCheck, "online_BannedCheck")
                     .AddComponent<online::Online_BannedCheck>();
   check->backend = o.backend;
   check->developmentRun = o.developmentRun;
@@ -65,7 +57,7 @@ void AddBannedCheck(core::SystemManager& system, OnlinePanels& panels,
 
 online::Online_VersionCheck* AddVersionCheck(core::SystemManager& system, OnlinePanels& panels,
                                              const ServerStepsOptions& o) {
-  auto* check = Step(system, &core::SystemManager::online_VersionCheck, "online_VersionCheck")
+  auto* check = StepObject(system, &core::SystemManager::online_VersionCheck, "online_VersionCheck")
                     .AddComponent<online::Online_VersionCheck>();
   check->backend = o.backend;
   check->device = o.device;
@@ -80,7 +72,7 @@ online::Online_VersionCheck* AddVersionCheck(core::SystemManager& system, Online
 }
 
 void AddEventCheck(core::SystemManager& system, OnlinePanels& panels, const ServerStepsOptions& o) {
-  auto* check = Step(system, &core::SystemManager::online_EventCheck, "online_EventCheck")
+  auto* check = StepObject(system, &core::SystemManager::online_EventCheck, "online_EventCheck")
                     .AddComponent<online::Online_EventCheck>();
   check->backend = o.backend;
   check->developmentRun = o.developmentRun;
@@ -89,7 +81,7 @@ void AddEventCheck(core::SystemManager& system, OnlinePanels& panels, const Serv
 }
 
 void AddCloudCheck(core::SystemManager& system, OnlinePanels& panels, const ServerStepsOptions& o) {
-  auto* check = Step(system, &core::SystemManager::online_CloudCheck, "online_CloudCheck")
+  auto* check = StepObject(system, &core::SystemManager::online_CloudCheck, "online_CloudCheck")
                     .AddComponent<online::Online_CloudCheck>();
   check->backend = o.backend;
   check->device = o.device;
