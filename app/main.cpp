@@ -1,7 +1,7 @@
 #include <cstdio>
 
-#include "scenes/App.h"
+#include "app/App.h"
 
 int main(int argc, char** argv) {
-  return scenes::RunApp(argc, argv);
+  return app::RunApp(argc, argv);
 }

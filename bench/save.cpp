@@ -9,11 +9,11 @@
 #include <random>
 #include <string>
 
-#include "core/SaveCodec.h"
+#include "core/save/SaveCodec.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "tables/saved/SaveJson.h"
-#include "tests/core/LateGameState.h"
-#include "tests/core/SaveFixture.h"
+#include "tests/core/save/LateGameState.h"
+#include "tests/core/save/SaveFixture.h"
 
 namespace {
 

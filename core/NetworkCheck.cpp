@@ -1,7 +1,7 @@
 #include "core/NetworkCheck.h"
 
-#include "core/PauseArbiter.h"
 #include "core/SystemManager.h"
+#include "core/time/PauseArbiter.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 

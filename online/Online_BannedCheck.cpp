@@ -1,9 +1,9 @@
 #include "online/Online_BannedCheck.h"
 
-#include "core/LocTerms.h"
 #include "core/SystemManager.h"
-#include "core/TermKeys.h"
-#include "online/CheckRules.h"
+#include "core/terms/LocTerms.h"
+#include "core/terms/TermKeys.h"
+#include "core/time/CheckRules.h"
 #include "online/Online_Auth.h"
 #include "online/Panels.h"
 #include "platform/engine/DebugLog.h"
@@ -27,11 +27,11 @@ void Online_BannedCheck::CheckBanned() {
     resultReady = true;
     return;
   }
-  read_.Begin(*this, *backend, CheckRules::kBannedCollection, a->uid);
+  read_.Begin(*this, *backend, core::CheckRules::kBannedCollection, a->uid);
 }
 
 void Online_BannedCheck::OnBanCheckTask(const services::DocumentSnapshot& document) {
-  CheckRules::Ban ban = CheckRules::ReadBan(document);
+  core::CheckRules::Ban ban = core::CheckRules::ReadBan(document);
   if (ban.banned) {
     Online_Auth* a = auth.Get();
     bannedUid = a ? a->uid : document.id;

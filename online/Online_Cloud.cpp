@@ -3,13 +3,13 @@
 #include <exception>
 #include <utility>
 
-#include "core/Database.h"
-#include "core/LegacySaveFile.h"
-#include "core/PauseArbiter.h"
-#include "core/SaveCodec.h"
 #include "core/SystemManager.h"
-#include "core/TimeServer.h"
-#include "items/ItemUid.h"
+#include "core/save/Database.h"
+#include "core/save/LegacySaveFile.h"
+#include "core/save/SaveCodec.h"
+#include "core/time/PauseArbiter.h"
+#include "core/time/TimeServer.h"
+#include "items/store/ItemUid.h"
 #include "online/CloudDocument.h"
 #include "online/Online_Auth.h"
 #include "online/Panels.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/Database.h"
-#include "core/LocTerms.h"
 #include "core/SystemManager.h"
+#include "core/save/Database.h"
+#include "core/terms/LocTerms.h"
 #include "online/Online_Auth.h"
 #include "online/Online_Cloud.h"
 #include "online/Panels.h"

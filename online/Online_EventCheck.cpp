@@ -2,9 +2,9 @@
 
 #include "core/GameManager.h"
 #include "core/SystemManager.h"
-#include "core/TimeRules.h"
-#include "core/TimeServer.h"
-#include "online/CheckRules.h"
+#include "core/time/CheckRules.h"
+#include "core/time/TimeRules.h"
+#include "core/time/TimeServer.h"
 #include "online/Panels.h"
 #include "platform/engine/DebugLog.h"
 
@@ -19,11 +19,12 @@ void Online_EventCheck::CheckEvent() {
     resultReady = true;
     return;
   }
-  read_.Begin(*this, *backend, CheckRules::kEventCollection, CheckRules::kEventDocument);
+  read_.Begin(*this, *backend, core::CheckRules::kEventCollection,
+              core::CheckRules::kEventDocument);
 }
 
 void Online_EventCheck::OnEventCheckTask(const services::DocumentSnapshot& document) {
-  std::optional<CheckRules::Event> event = CheckRules::ReadEvent(document);
+  std::optional<core::CheckRules::Event> event = core::CheckRules::ReadEvent(document);
   if (!event) {
     engine::DebugLog::LogError("event check: the event document does not read as one");
     Show(retryPanel);

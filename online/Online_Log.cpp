@@ -1,9 +1,8 @@
 #include "online/Online_Log.h"
 
-#include "core/Database.h"
 #include "core/SystemManager.h"
-#include "core/TimeServer.h"
-#include "field/MapManager.h"
+#include "core/save/Database.h"
+#include "core/time/TimeServer.h"
 #include "online/Online_Auth.h"
 #include "platform/engine/Object.h"
 
@@ -56,11 +55,7 @@ void Online_Log::LevelUp() {
   core::Database* database = core::Database::Instance();
   int64_t slot = database ? database->slotNum : 0;
   int64_t level = database && database->slot ? database->slot->lv : 0;
-  int64_t map = 0;
-  if (currentMap)
-    map = currentMap();
-  else if (field::MapManager* maps = field::MapManager::Instance())
-    map = maps->Target_Map();
+  int64_t map = currentMap ? currentMap() : 0;
   Send(names::kEventLevelUp,
        {Int("slot", slot), Int(names::kParameterLevel, level), Int("map", map)});
 }

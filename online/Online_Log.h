@@ -22,8 +22,7 @@ class Online_Log : public engine::Component {
   // Wiring, set by the scene.
   std::shared_ptr<services::Backend> analytics;
   engine::Ref<Online_Auth> auth;  // found under SystemManager when not set
-  // The current map id for level-up events; empty means MapManager.Target_Map (0
-  // without a map manager).
+  // The current map id for level-up events, set by the scene (empty: 0).
   std::function<int32_t()> currentMap;
 
   void Start() override;

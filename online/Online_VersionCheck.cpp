@@ -1,7 +1,7 @@
 #include "online/Online_VersionCheck.h"
 
 #include "core/SystemManager.h"
-#include "online/CheckRules.h"
+#include "core/time/CheckRules.h"
 #include "online/Panels.h"
 #include "platform/engine/DebugLog.h"
 
@@ -18,11 +18,12 @@ void Online_VersionCheck::CheckVersion() {
     resultReady = true;
     return;
   }
-  read_.Begin(*this, *backend, CheckRules::kVersionCollection, CheckRules::kVersionDocument);
+  read_.Begin(*this, *backend, core::CheckRules::kVersionCollection,
+              core::CheckRules::kVersionDocument);
 }
 
 void Online_VersionCheck::OnVersionCheckTask(const services::DocumentSnapshot& document) {
-  std::optional<bool> passes = CheckRules::VersionPasses(document, appVersion);
+  std::optional<bool> passes = core::CheckRules::VersionPasses(document, appVersion);
   if (!passes) {
     // An operator's typo must not send every player to the store: say so and retry.
     engine::DebugLog::LogError("version check: the required version does not read as one");

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <string>
 
-#include "core/Database.h"
 #include "core/GameManager.h"
 #include "core/NetworkCheck.h"
-#include "core/PauseArbiter.h"
 #include "core/SystemManager.h"
+#include "core/save/Database.h"
+#include "core/time/PauseArbiter.h"
 #include "platform/engine/Config.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"

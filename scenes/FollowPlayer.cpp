@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "field/MapManager.h"
+#include "field/maps/MapManager.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 #include "platform/video/Camera.h"

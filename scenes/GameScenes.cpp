@@ -1,6 +1,6 @@
 #include "scenes/GameScenes.h"
 
-#include "field/MapFile.h"
+#include "field/maps/MapFile.h"
 #include "platform/engine/World.h"
 
 namespace scenes {

@@ -1,10 +1,10 @@
 #include "scenes/GameSession.h"
 
-#include "core/AudioSource.h"
-#include "core/BGM.h"
-#include "core/Database.h"
-#include "core/SFX.h"
-#include "items/ItemDatabase.h"
+#include "core/save/Database.h"
+#include "core/sound/AudioSource.h"
+#include "core/sound/BGM.h"
+#include "core/sound/SFX.h"
+#include "items/store/ItemDatabase.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/engine/DebugLog.h"
 #include "platform/engine/World.h"
@@ -81,6 +81,7 @@ engine::Object* InstallGameRoot(engine::World& world, const GameSessionOptions& 
     db->storage.cipher = options.cipher;
     db->storage.dataFolder = options.dataFolder;
     root->AddComponent<items::ItemDatabase>();
+    db->WireItemStore();
     AddMusic(world, root, output, prefs);
     AddEffects(world, root, output, prefs);
   }

@@ -1,5 +1,6 @@
-#include "core/Loading.h"
-#include "core/Tip.h"
+#include "core/screens/Loading.h"
+#include "core/screens/Tip.h"
+#include "field/maps/MapManager.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -19,6 +20,10 @@ void BuildLoading(engine::World& world) {
   tip->object().AddComponent<core::Tip>();
   auto* loading = canvas->AddComponent<core::Loading>();
   loading->slider = bar->ref<ui::Slider>();
+  loading->nextScene = [] {
+    field::MapManager* maps = field::MapManager::Instance();
+    return maps ? maps->MapLoad() : std::string();
+  };
 }
 
 }  // namespace scenes

@@ -1,10 +1,10 @@
 #include <cstdio>
 #include <string>
 
-#include "field/Map.h"
-#include "field/MapFile.h"
-#include "field/MapRules.h"
-#include "field/Portal.h"
+#include "field/maps/Map.h"
+#include "field/maps/MapFile.h"
+#include "field/maps/MapRules.h"
+#include "field/maps/Portal.h"
 #include "platform/engine/World.h"
 #include "platform/loc/LocalizedText.h"
 #include "platform/physics/BoxCollider.h"

@@ -3,7 +3,8 @@
 
 #include "core/NetworkCheck.h"
 #include "core/SystemManager.h"
-#include "core/TimeServer.h"
+#include "core/time/TimeServer.h"
+#include "field/maps/MapManager.h"
 #include "online/Legal.h"
 #include "online/Online_Auth.h"
 #include "online/Online_Auth_Guest.h"
@@ -105,6 +106,10 @@ void AddLog(core::SystemManager& system, const OnlineStepsOptions& o) {
   auto* log = StepObject(system, &core::SystemManager::online_BannedCheck, "online_BannedCheck")
                   .AddComponent<online::Online_Log>();
   log->analytics = o.services.backend;
+  log->currentMap = [] {
+    field::MapManager* maps = field::MapManager::Instance();
+    return maps ? maps->Target_Map() : 0;
+  };
   // The login event is the relay's last act before "Slots", beside what it did already.
   system.onChainDone = [previous = system.onChainDone, self = log->ref<online::Online_Log>()] {
     if (previous) previous();

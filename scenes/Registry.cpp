@@ -1,14 +1,16 @@
 #include "scenes/Registry.h"
 
-#include "scenes/BootScene.h"
+#include <utility>
+
 #include "scenes/GameScenes.h"
+#include "scenes/WidgetDemo.h"
 
 namespace scenes {
 
-void RegisterAll(engine::World& world) {
-  // With every switch off; the app registers it again with its configuration.
-  RegisterBootScene(world, BootOptions{});
+void RegisterAll(engine::World& world, BootOptions boot) {
+  RegisterBootScene(world, std::move(boot));
   RegisterGameScenes(world);
+  RegisterWidgetDemo(world);
 }
 
 }  // namespace scenes

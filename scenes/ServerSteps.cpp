@@ -1,9 +1,10 @@
 #include "scenes/ServerSteps.h"
 #include "scenes/SceneParts.h"
 
-#include "core/Database.h"
 #include "core/SystemManager.h"
-#include "core/TimeCheck.h"
+#include "core/save/Database.h"
+#include "core/time/TimeCheck.h"
+#include "online/Online_Auth.h"
 #include "online/Online_BannedCheck.h"
 #include "online/Online_Cloud.h"
 #include "online/Online_CloudCheck.h"
@@ -104,6 +105,11 @@ void AddTimeCheck(core::SystemManager& system, OnlinePanels& panels, const Serve
   check->backend = o.backend;
   check->device = o.device;
   check->developmentRun = o.developmentRun;
+  check->accountId = [system = system.ref<core::SystemManager>()] {
+    core::SystemManager* s = system.Get();
+    auto* auth = s ? s->object().GetComponentInChildren<online::Online_Auth>(true) : nullptr;
+    return auth ? auth->uid : std::string();
+  };
   check->updatePanel = updatePanel;
   check->localTimePanel =
       panels.Make("localTimePanel",

@@ -1,7 +1,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Slots.h"
+#include "core/screens/Slots.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/World.h"

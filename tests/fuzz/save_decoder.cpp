@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/Database.h"
 #include "core/GameConfig.h"
-#include "core/SaveCipher.h"
-#include "core/SaveCodec.h"
-#include "items/ItemDatabase.h"
+#include "core/save/Database.h"
+#include "core/save/SaveCipher.h"
+#include "core/save/SaveCodec.h"
+#include "items/store/ItemDatabase.h"
 #include "platform/engine/HeadlessRunner.h"
 #include "platform/storage/MemoryPreferences.h"
 #include "tables/saved/SaveJson.h"
@@ -35,6 +35,7 @@ struct Loader {
     engine::Object* o = runner.world().CreateObject("Database");
     db = o->AddComponent<core::Database>();
     o->AddComponent<items::ItemDatabase>();
+    db->WireItemStore();
     db->storage = {prefs, {}, std::make_shared<core::SaveCipher>(Cipher())};
   }
 

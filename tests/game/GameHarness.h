@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/Database.h"
-#include "core/SaveCipher.h"
+#include "core/save/Database.h"
+#include "core/save/SaveCipher.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/engine/HeadlessRunner.h"
 #include "platform/input/Input.h"

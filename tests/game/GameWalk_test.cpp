@@ -1,12 +1,12 @@
 // From "Slots" to the start map and on through a portal, the whole game headless.
 #include <gtest/gtest.h>
 
-#include "core/Slots.h"
-#include "field/JoyStick.h"
-#include "field/MapManager.h"
-#include "field/MapName.h"
-#include "field/Player.h"
-#include "field/Portal.h"
+#include "core/screens/Slots.h"
+#include "field/maps/MapManager.h"
+#include "field/maps/MapName.h"
+#include "field/maps/Portal.h"
+#include "field/player/JoyStick.h"
+#include "field/player/Player.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Text.h"
 #include "tests/game/GameHarness.h"

@@ -1,8 +1,8 @@
 // The slot screen and the loading screen, in the whole game headless.
 #include <gtest/gtest.h>
 
-#include "core/Loading.h"
-#include "core/Slots.h"
+#include "core/screens/Loading.h"
+#include "core/screens/Slots.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Slider.h"

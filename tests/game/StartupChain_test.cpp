@@ -6,10 +6,10 @@
 #include <string>
 #include <thread>
 
-#include "core/Database.h"
-#include "core/SaveCipher.h"
 #include "core/SystemManager.h"
-#include "core/TimeCheck.h"
+#include "core/save/Database.h"
+#include "core/save/SaveCipher.h"
+#include "core/time/TimeCheck.h"
 #include "online/Online_Auth.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/engine/HeadlessRunner.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "core/Database.h"
-#include "core/PauseArbiter.h"
 #include "core/SystemManager.h"
-#include "items/ItemDatabase.h"
+#include "core/save/Database.h"
+#include "core/time/PauseArbiter.h"
+#include "items/store/ItemDatabase.h"
 #include "online/Online_Auth.h"
 #include "online/Online_Cloud.h"
 #include "online/Online_CloudCheck.h"
@@ -17,7 +17,7 @@
 #include "platform/services/NullDeviceSystem.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Text.h"
-#include "tests/core/SaveFixture.h"
+#include "tests/core/save/SaveFixture.h"
 
 namespace onlinetest {
 
@@ -61,6 +61,7 @@ struct CloudRun {
     engine::Object* root = w.CreateObject("GameRoot");
     db = root->AddComponent<core::Database>();
     items = root->AddComponent<items::ItemDatabase>();
+    db->WireItemStore();
     db->storage = {prefs, {}, testing_support::TestSaveCipher()};
     db->dontSave = [c = cloud->ref<online::Online_Cloud>()] { return c && c->dontSave; };
   }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/SaveCodec.h"
+#include "core/save/SaveCodec.h"
 #include "online/CloudDocument.h"
 #include "platform/storage/MemoryPreferences.h"
 #include "platform/storage/SqlitePreferences.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Database.h"
+#include "core/save/Database.h"
 #include "online/Online_Auth.h"
 #include "online/Online_Log.h"
 #include "tests/online/OnlineFixture.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/Database.h"
 #include "core/GameManager.h"
 #include "core/NetworkCheck.h"
 #include "core/SystemManager.h"
+#include "core/save/Database.h"
 #include "platform/engine/HeadlessRunner.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Button.h"

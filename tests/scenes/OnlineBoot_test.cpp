@@ -7,7 +7,7 @@
 
 #include "core/NetworkCheck.h"
 #include "core/SystemManager.h"
-#include "core/TimeServer.h"
+#include "core/time/TimeServer.h"
 #include "online/Online_Auth.h"
 #include "online/Online_Log.h"
 #include "platform/engine/HeadlessRunner.h"

@@ -1,0 +1,32 @@
+#include "app/AppWindow.h"
+
+#include "platform/engine/Object.h"
+#include "platform/engine/World.h"
+#include "platform/input/Input.h"
+#include "platform/input/SdlEventPump.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/WidgetDraw.h"
+#include "platform/video/Video.h"
+
+namespace app {
+
+std::unique_ptr<AppWindow> AppWindow::Open(engine::World& world, std::string& error,
+                                           const video::WindowOptions& options) {
+  std::shared_ptr<video::SdlBackend> backend = video::SdlBackend::Open(options, error);
+  if (!backend) return nullptr;
+  std::unique_ptr<AppWindow> window(new AppWindow());
+  window->backend_ = backend;
+  window->video_ = std::make_unique<video::Video>(world, backend);
+  ui::AttachDrawing(*window->video_);
+  engine::Object* system = ui::InstallEventSystem(world);
+  system->GetComponent<ui::EventSystem>()->sortingLayers = window->video_->sharedSortingLayers();
+  system->GetComponent<input::Input>()->SetSource(std::make_shared<input::SdlEventPump>());
+  return window;
+}
+
+AppWindow::~AppWindow() {
+  video_.reset();
+  backend_.reset();
+}
+
+}  // namespace app

@@ -1,0 +1,70 @@
+#include "app/GameRuntime.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "core/save/SaveCipher.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/OpenAudio.h"
+#include "platform/engine/Config.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/services/Device.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/MemoryPreferences.h"
+#include "platform/storage/SqlitePreferences.h"
+#include "scenes/GameSession.h"
+
+namespace app {
+namespace {
+
+std::shared_ptr<storage::Preferences> OpenPreferences(const std::filesystem::path& folder) {
+  try {
+    storage::DataFolder::Ensure(folder);
+    return storage::SqlitePreferences::Open(storage::DataFolder::PreferencesFile(folder));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr,
+                 "Quomb RPG: the preferences cannot be opened (%s); this run keeps them in "
+                 "memory only\n",
+                 e.what());
+    return std::make_shared<storage::MemoryPreferences>();
+  }
+}
+
+std::shared_ptr<const core::SaveCipher> Cipher(const engine::Config& config) {
+  try {
+    return std::make_shared<const core::SaveCipher>(core::SaveCipher::FromConfig(config));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Quomb RPG: the save cipher settings are wrong (%s); nothing is saved\n",
+                 e.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+GameRuntime::GameRuntime() = default;
+GameRuntime::~GameRuntime() = default;
+GameRuntime::GameRuntime(GameRuntime&&) noexcept = default;
+GameRuntime& GameRuntime::operator=(GameRuntime&&) noexcept = default;
+
+GameRuntime StartGame(engine::World& world, const engine::Config& config, bool sound,
+                      bool loadSave) {
+  GameRuntime runtime;
+  runtime.physics = physics::PhysicsWorld::Attach(world);
+  audio::AudioOptions audioOptions;
+  audioOptions.enabled = sound;
+  runtime.audio = audio::OpenAudio(audioOptions);
+  scenes::GameSessionOptions options;
+  options.audio = runtime.audio;
+  options.dataFolder = storage::DataFolder::Resolve(config.GetString("dataFolder"));
+  options.preferences = OpenPreferences(options.dataFolder);
+  options.cipher = Cipher(config);
+  options.language = services::Device::Desktop()->SystemLanguage();
+  options.loadSave = loadSave;
+  runtime.root = scenes::InstallGameRoot(world, options);
+  runtime.dataFolder = options.dataFolder;
+  runtime.preferences = options.preferences;
+  return runtime;
+}
+
+}  // namespace app

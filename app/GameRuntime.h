@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace audio {
+class AudioBackend;
+}
+namespace engine {
+class Config;
+class Object;
+class World;
+}  // namespace engine
+namespace physics {
+class PhysicsWorld;
+}
+namespace storage {
+class Preferences;
+}
+
+namespace app {
+
+// What the app owns for the game beside its world: the physics of the maps and the
+// sound output, with the kept services installed from the configuration.
+struct GameRuntime {
+  std::unique_ptr<physics::PhysicsWorld> physics;
+  std::shared_ptr<audio::AudioBackend> audio;
+  engine::Object* root = nullptr;
+  // The data folder and its preferences store, which the online steps share.
+  std::filesystem::path dataFolder;
+  std::shared_ptr<storage::Preferences> preferences;
+
+  GameRuntime();
+  ~GameRuntime();
+  GameRuntime(GameRuntime&&) noexcept;
+  GameRuntime& operator=(GameRuntime&&) noexcept;
+};
+
+// Opens the data folder's preferences (in memory, with a message, when it cannot),
+// the sound device when `sound` is set (silence when there is none), the save
+// cipher, and the texts in the system language. The stored save is read at once only
+// when `loadSave` is set (entering "Slots" directly); the start-up chain's cloud check
+// reads it against the signed-in account.
+GameRuntime StartGame(engine::World& world, const engine::Config& config, bool sound,
+                      bool loadSave = true);
+
+}  // namespace app

@@ -1,0 +1,133 @@
+#include "core/terms/TermRegistry.h"
+
+#include <set>
+
+#include "core/terms/LocTerms.h"
+#include "core/terms/TermKeys.h"
+#include "tables/Content.h"
+#include "tables/CopyTable.h"
+
+namespace core {
+namespace {
+
+template <class List, class Make>
+std::vector<std::string> Each(const List& rows, Make&& make) {
+  std::vector<std::string> keys;
+  for (const auto& row : rows) keys.push_back(make(row));
+  return keys;
+}
+
+std::vector<std::string> ItemKeys(const TermSources& s, std::string (*make)(int)) {
+  std::vector<std::string> keys;
+  for (const auto& r : s.equipment) keys.push_back(make(r.id));
+  for (const auto& r : s.consume) keys.push_back(make(r.id));
+  for (const auto& r : s.etc) keys.push_back(make(r.id));
+  return keys;
+}
+
+std::vector<std::string> Vocabulary(const std::vector<std::string>& words,
+                                    std::string (*make)(std::string_view)) {
+  std::vector<std::string> keys;
+  for (const auto& w : words) keys.push_back(make(w));
+  return keys;
+}
+
+std::vector<TermPattern> MakePatterns() {
+  return {
+      {"Group/term", "the fixed terms of LocTerms",
+       [](const TermSources&) { return LocTerms::AllKeys(); }},
+      {"Message/message_{key}", "the message keys of PanelManager's callers",
+       [](const TermSources&) {
+         return Vocabulary(TermRegistry::MessageKeys(), TermKeys::Message);
+       }},
+      {"Info/info_{key}", "the log keys of InfoText's callers",
+       [](const TermSources&) { return Vocabulary(TermRegistry::InfoKeys(), TermKeys::Info); }},
+      {"Item/item_{id}_Name", "equipment, consume and etc rows",
+       [](const TermSources& s) { return ItemKeys(s, TermKeys::ItemName); }},
+      {"Item/item_{id}_Desc", "equipment, consume and etc rows",
+       [](const TermSources& s) { return ItemKeys(s, TermKeys::ItemDesc); }},
+      {"Map/map_{id:D5}", "map rows",
+       [](const TermSources& s) {
+         return Each(s.map, [](const tables::MapTable& r) { return TermKeys::Map(r.id); });
+       }},
+      {"Monster/monster_{id:D5}", "monster rows",
+       [](const TermSources& s) {
+         return Each(s.monster,
+                     [](const tables::MonsterTable& r) { return TermKeys::Monster(r.id); });
+       }},
+      {"Skill/skill_{id:D4}", "skill rows",
+       [](const TermSources& s) {
+         return Each(s.skill, [](const tables::SkillTable& r) { return TermKeys::Skill(r.id); });
+       }},
+      {"Talk/talk_{npc}", "the speech bubbles of the town NPCs",
+       [](const TermSources&) {
+         std::vector<std::string> keys;
+         for (const auto& npc : TermRegistry::NpcNames()) keys.push_back(TermKeys::Talk(npc));
+         return keys;
+       }},
+      {"Tip/tip_{n}", "the loading-screen tips 0 to 3",
+       [](const TermSources&) {
+         std::vector<std::string> keys;
+         for (int n = 0; n < TermRegistry::kTipCount; ++n) keys.push_back(TermKeys::Tip(n));
+         return keys;
+       }},
+      {"banned_{reason}", "the ban reasons of the ban check",
+       [](const TermSources&) {
+         std::vector<std::string> keys;
+         for (const char* reason : {"", "Refund", "Cheat"})
+           keys.push_back(TermKeys::Banned(reason));
+         return keys;
+       }},
+  };
+}
+
+}  // namespace
+
+TermSources TermSources::FromContent() {
+  tables::EnsureContentOpen();
+  TermSources s;
+  s.equipment = tables::CopyTable<tables::EquipmentTable>();
+  s.consume = tables::CopyTable<tables::ConsumeTable>();
+  s.etc = tables::CopyTable<tables::EtcTable>();
+  s.map = tables::CopyTable<tables::MapTable>();
+  s.monster = tables::CopyTable<tables::MonsterTable>();
+  s.skill = tables::CopyTable<tables::SkillTable>();
+  return s;
+}
+
+const std::vector<TermPattern>& TermRegistry::Patterns() {
+  static const std::vector<TermPattern> patterns = MakePatterns();
+  return patterns;
+}
+
+std::vector<std::string> TermRegistry::AllKeys(const TermSources& sources) {
+  std::vector<std::string> all;
+  std::set<std::string> seen;
+  for (const auto& pattern : Patterns())
+    for (auto& key : pattern.keys(sources))
+      if (seen.insert(key).second) all.push_back(std::move(key));
+  return all;
+}
+
+const std::vector<std::string>& TermRegistry::MessageKeys() {
+  // Examples of the message families, and the keys of the Parts built so far.
+  static const std::vector<std::string> keys = {
+      "success_Buy",    "success_Reward", "max_Cash",   "max_Coin",       "max_Inventory",
+      "notEnough_Coin", "notEnough_Item", "etc_Locked", "etc_EntranceLv",
+  };
+  return keys;
+}
+
+const std::vector<std::string>& TermRegistry::NpcNames() {
+  static const std::vector<std::string> names = {"Potion", "Craft", "Teleport"};
+  return names;
+}
+
+const std::vector<std::string>& TermRegistry::InfoKeys() {
+  static const std::vector<std::string> keys = {
+      "welcome", "coin", "exp", "item", "coinFull", "inventoryFull", "notEnoughMp", "tooFar",
+  };
+  return keys;
+}
+
+}  // namespace core

@@ -1,0 +1,233 @@
+#include "core/time/TimeCheck.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "core/GameManager.h"
+#include "core/SystemManager.h"
+#include "core/save/Database.h"
+#include "core/time/CheckRules.h"
+#include "core/time/PauseArbiter.h"
+#include "core/time/TimeRules.h"
+#include "core/time/TimeServer.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/World.h"
+
+namespace core {
+namespace {
+
+using engine::DateTime;
+namespace rules = core::CheckRules;
+
+void SetShown(const engine::Ref<engine::Object>& panel, bool shown) {
+  if (engine::Object* o = panel.Get()) o->SetActive(shown);
+}
+
+template <class List>
+void RemoveIds(List& list, int32_t first, int32_t last) {
+  std::erase_if(list, [&](const auto& q) { return q.id >= first && q.id <= last; });
+}
+
+}  // namespace
+
+void TimeCheck::Start() {
+  StartRoutine(PollLoop());
+  StartRoutine(ResetRoutine());
+}
+
+DateTime TimeCheck::Now() const {
+  if (serverTime) return serverTime();
+  TimeServer* time = TimeServer::Instance();
+  return time ? time->ServerTime() : DateTime{};
+}
+
+DateTime TimeCheck::DeviceNow() const {
+  if (deviceClock) return deviceClock();
+  auto now = std::chrono::system_clock::now().time_since_epoch();
+  return engine::FromUnixSeconds(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+}
+
+engine::Routine TimeCheck::PollLoop() {
+  while (true) {
+    Poll();
+    co_await engine::WaitRealtime(kPollSeconds);
+  }
+}
+
+engine::Routine TimeCheck::ResetRoutine() {
+  while (true) {
+    Reset();
+    co_await engine::Wait(kResetSeconds);
+  }
+}
+
+void TimeCheck::Poll() {
+  DateTime server = Now();
+  GuardClock(server);
+  if (connect) TakeResults(server);
+}
+
+void TimeCheck::GuardClock(const DateTime& server) {
+  if (!TimeRules::IsValid(server)) return;
+  bool off = TimeRules::ClockOff(server, DeviceNow());
+  ReportPause(PauseCause::ClockOff, off);
+  SetShown(localTimePanel, off);
+}
+
+void TimeCheck::TakeResults(const DateTime& server) {
+  if (versionChecked) {
+    versionChecked = false;
+    if (okVersion.empty()) SetShown(updatePanel, true);
+  }
+  if (bannedChecked) {
+    bannedChecked = false;
+    if (!bannedUid.empty() && device) device->Quit();
+  }
+  if (eventChecked) {
+    eventChecked = false;
+    bool running = TimeRules::IsValid(server) && server < eventEnd;
+    if (GameManager* game = GameManager::Instance()) game->eventNum = running ? eventNumber : 0;
+  }
+}
+
+void TimeCheck::Reset() {
+  if (!connect) return;
+  DateTime now = Now();
+  RankCheckReset(now);
+  HourlyCheck(now);
+  DailyReset(now);
+  WeeklyReset(now);
+}
+
+std::optional<DateTime> TimeCheck::LastReset(std::string& text, const DateTime& now,
+                                             Database* save) {
+  // A text that does not read back (a hand-edited save) starts again from now, as an
+  // empty one does, so that the reset is not stuck for good.
+  if (!TimeRules::ReadStored(text) && TimeRules::IsValid(now)) {
+    text = engine::FormatTime(now);
+    if (save) save->Save();
+  }
+  return TimeRules::ReadStored(text);
+}
+
+void TimeCheck::RankCheckReset(const DateTime& now) {
+  Database* db = Database::Instance();
+  if (!db) return;
+  auto last = LastReset(db->loginTime_10Min, now, db);
+  if (!last || !TimeRules::PeriodPassed(*last, now, TimeRules::kRankResetPeriod)) return;
+  db->rankCheck = 0;
+  db->loginTime_10Min = engine::FormatTime(now);
+  db->Save();
+}
+
+void TimeCheck::HourlyCheck(const DateTime& now) {
+  auto last = LastReset(lastHourlyText, now, nullptr);
+  if (!last || !TimeRules::PeriodPassed(*last, now, TimeRules::kHourlyCheckPeriod)) return;
+  lastHourlyText = engine::FormatTime(now);
+  BanCheck();
+  VersionCheck();
+  EventCheck();
+}
+
+void TimeCheck::DailyReset(const DateTime& now) {
+  Database* db = Database::Instance();
+  if (!db) return;
+  auto last = LastReset(db->loginTime_Day, now, db);
+  if (!last || !TimeRules::NewDate(*last, now)) return;
+  db->dailyRewardCheck = 0;
+  if (db->dailyReward == 28) db->dailyReward = 0;
+  RemoveIds(db->quest, 100, 199);
+  db->playtime = 0;
+  db->playtimeClear.fill(0);
+  db->ad_Count.fill(0);
+  db->content.clear();
+  db->shopLimit.clear();
+  db->loginTime_Day = engine::FormatTime(now);
+  db->Save();
+}
+
+void TimeCheck::WeeklyReset(const DateTime& now) {
+  Database* db = Database::Instance();
+  if (!db) return;
+  auto last = LastReset(db->loginTime_Week, now, db);
+  if (!last || !TimeRules::NewWeek(*last, now)) return;
+  RemoveIds(db->quest, 200, 299);
+  db->loginTime_Week = engine::FormatTime(now);
+  db->Save();
+}
+
+void TimeCheck::CloudCheck(const DateTime& now) {
+  Database* db = Database::Instance();
+  if (!db) return;
+  if (!TimeRules::ReadStored(db->cloudTime) && TimeRules::IsValid(now)) {
+    db->cloudTime = engine::FormatTime(now);
+    cloudSave = true;
+  }
+  if (auto last = TimeRules::ReadStored(db->cloudTime);
+      last && TimeRules::CloudCoolDownOver(*last, now)) {
+    db->cloudTime = engine::FormatTime(now);
+    cloudSave = true;
+  }
+  db->Save();
+}
+
+bool TimeCheck::SkipReads() const {
+  SystemManager* system = SystemManager::Instance();
+  return developmentRun || (system && system->apk_Mode) || !backend;
+}
+
+// A read whose result cannot be had is dropped without a word: the next try comes
+// an hour later.
+template <class Handle>
+void TimeCheck::Read(const char* collection, const std::string& id, Handle handle) {
+  backend->GetDocument(collection, id, [self = ref<TimeCheck>(), handle](const auto& result) {
+    TimeCheck* me = self.Get();
+    if (me && result.succeeded()) handle(*me, result.value);
+  });
+}
+
+void TimeCheck::BanCheck() {
+  if (SkipReads()) {
+    bannedChecked = true;
+    return;
+  }
+  std::string uid = accountId ? accountId() : std::string();
+  if (uid.empty()) return;  // no account, no ban document to read
+  Read(rules::kBannedCollection, uid, [uid](TimeCheck& me, const services::DocumentSnapshot& d) {
+    if (rules::ReadBan(d).banned) me.bannedUid = uid;
+    me.bannedChecked = true;
+  });
+}
+
+void TimeCheck::VersionCheck() {
+  okVersion.clear();
+  if (SkipReads()) {
+    okVersion = appVersion;
+    versionChecked = true;
+    return;
+  }
+  Read(rules::kVersionCollection, rules::kVersionDocument,
+       [](TimeCheck& me, const services::DocumentSnapshot& d) {
+         std::optional<bool> passes = rules::VersionPasses(d, me.appVersion);
+         if (!passes) return;
+         if (*passes) me.okVersion = me.appVersion;
+         me.versionChecked = true;
+       });
+}
+
+void TimeCheck::EventCheck() {
+  if (SkipReads()) {
+    eventChecked = true;
+    return;
+  }
+  Read(rules::kEventCollection, rules::kEventDocument,
+       [](TimeCheck& me, const services::DocumentSnapshot& d) {
+         std::optional<rules::Event> event = rules::ReadEvent(d);
+         if (!event) return;
+         me.eventEnd = event->end;
+         me.eventNumber = event->number;
+         me.eventChecked = true;
+       });
+}
+
+}  // namespace core

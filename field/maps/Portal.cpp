@@ -1,0 +1,50 @@
+#include "field/maps/Portal.h"
+
+#include "core/save/Database.h"
+#include "core/screens/FadeInOut.h"
+#include "core/screens/PanelManager.h"
+#include "core/sound/SFX.h"
+#include "field/maps/MapManager.h"
+#include "field/player/JoyStick.h"
+#include "field/player/Player.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/World.h"
+
+namespace field {
+
+void Portal::Start() {
+  if (engine::Object* o = world().Find(kPlayerName))
+    if (auto* p = o->GetComponent<Player>()) player = p->ref<Player>();
+}
+
+bool Portal::MayPass(const engine::Contact& contact) {
+  const Player* p = player.Get();
+  const engine::Object* other = contact.other.Get();
+  const JoyStick* stick = JoyStick::Instance();
+  const core::FadeInOut* fade = core::FadeInOut::Instance();
+  return p && p->stand && !p->die && other && other->name == kPlayerName && stick &&
+         stick->upDown == 1 && (!fade || fade->Clear());
+}
+
+void Portal::OnTriggerStay(const engine::Contact& contact) {
+  if (locked || !MayPass(contact)) return;
+  const core::Database* db = core::Database::Instance();
+  const int characterLevel = db && db->slot ? db->slot->lv : 0;
+  if (characterLevel >= level) {
+    locked = true;
+    if (core::SFX* sfx = core::SFX::Instance()) sfx->Play_Portal();
+    if (MapManager* maps = MapManager::Instance()) maps->Transport(targetMap, targetPortal);
+    return;
+  }
+  StartRoutine(Lock());
+  if (core::PanelManager* panels = core::PanelManager::Instance())
+    panels->InPanel("etc_EntranceLv", level);
+}
+
+engine::Routine Portal::Lock() {
+  locked = true;
+  co_await engine::Wait(kRefusalSeconds);
+  locked = false;
+}
+
+}  // namespace field

@@ -1,0 +1,59 @@
+#include "field/maps/Teleport.h"
+
+#include "core/save/Database.h"
+#include "core/screens/PanelManager.h"
+#include "field/maps/MapManager.h"
+#include "field/maps/MapRules.h"
+#include "online/Online_Log.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/World.h"
+#include "platform/ui/Canvas.h"
+
+namespace field {
+
+ui::Canvas* Teleport::Canvas() const {
+  return object().GetComponent<ui::Canvas>();
+}
+
+void Teleport::Open() {
+  if (ui::Canvas* c = Canvas()) c->SetEnabled(true);
+}
+
+void Teleport::Back() {
+  if (ui::Canvas* c = Canvas()) c->SetEnabled(false);
+}
+
+void Teleport::TeleportClick(int map) {
+  selectedMap = map;
+  if (teleportAsk) teleportAsk->SetActive(true);
+}
+
+void Teleport::TeleportMap() {
+  core::Database* db = core::Database::Instance();
+  core::PanelManager* panels = core::PanelManager::Instance();
+  if (!db || !db->slot) return;
+  const int required = MapRules::RegionLevel(selectedMap);
+  if (db->slot->lv < required) {
+    if (panels) panels->Panel("etc_EntranceLv", required);
+    return;
+  }
+  if (db->coin < kPrice) {
+    if (panels) panels->Panel("notEnough_Coin");
+    return;
+  }
+  const int64_t before = db->coin;
+  db->Coin_Minus(kPrice);
+  db->Save();
+  ReportSpending(before, db->coin);
+  if (MapManager* maps = MapManager::Instance()) maps->Transport(selectedMap, 0);
+  if (teleportAsk) teleportAsk->SetActive(false);
+  Back();
+}
+
+void Teleport::ReportSpending(int64_t before, int64_t after) {
+  // The analytics component sits under SystemManager, inactive or not.
+  if (auto* log = world().FindObjectOfType<online::Online_Log>(true))
+    log->SpendVirtualCurrency("coin", before, after, kPrice, "teleport", "teleport");
+}
+
+}  // namespace field

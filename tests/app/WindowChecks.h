@@ -1,0 +1,67 @@
+#pragma once
+
+// What the window tests read off a screenshot, shared so that every window test
+// measures boxes and colours the same way.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/AppWindow.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/World.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/video/Screen.h"
+
+namespace windowtest {
+
+struct Box {
+  int left, top, right, bottom;  // canvas pixels, origin top-left
+};
+
+// The canvas-pixel box of a widget on an interface canvas.
+inline Box BoxOf(const engine::Object& o) {
+  auto corners = o.GetComponent<ui::RectTransform>()->WorldCorners();
+  return {static_cast<int>(std::lround(corners[0].x)),
+          static_cast<int>(std::lround(video::kScreenHeight - corners[2].y)),
+          static_cast<int>(std::lround(corners[2].x)),
+          static_cast<int>(std::lround(video::kScreenHeight - corners[0].y))};
+}
+
+inline bool Near(uint32_t argb, engine::Color c, int tolerance) {
+  auto channel = [&](int shift, float v) {
+    int got = static_cast<int>((argb >> shift) & 0xFF);
+    return std::abs(got - static_cast<int>(std::lround(v * 255))) <= tolerance;
+  };
+  return channel(16, c.r) && channel(8, c.g) && channel(0, c.b);
+}
+
+// Kept in the temporary folder for a person to look at, named by process so that
+// parallel runs never collide.
+inline void SaveForPeople(const video::Screenshot& shot, const std::string& stem) {
+  auto file =
+      std::filesystem::temp_directory_path() / (stem + "-" + std::to_string(getpid()) + ".png");
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(shot.pixels.data()), shot.w, shot.h,
+                                         32, shot.w * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return;
+  IMG_SavePNG(s, file.c_str());
+  SDL_FreeSurface(s);
+  std::printf("screenshot: %s\n", file.c_str());
+}
+
+// Draws one more frame and returns what the window showed.
+inline std::optional<video::Screenshot> Shoot(engine::World& world, app::AppWindow& window) {
+  window.backend().RequestScreenshot();
+  world.Tick(1.0 / 60);
+  return window.backend().TakeScreenshot();
+}
+
+}  // namespace windowtest

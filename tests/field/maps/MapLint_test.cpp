@@ -1,0 +1,206 @@
+// The content lint of the map files: every map of the content has its file, and
+// every file agrees with the content tables, the term table and the other maps. A
+// failure names the file and the object.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "core/terms/TermRegistry.h"
+#include "field/maps/MapFile.h"
+#include "field/maps/MapRules.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/loc/Localization.h"
+#include "platform/loc/TermTable.h"
+#include "tables/Content.h"
+#include "tables/CopyTable.h"
+
+namespace {
+
+using field::MapFile;
+using field::MapRules;
+
+struct Shipped {
+  std::map<int, std::set<int>> mapRows;  // map id -> its non-zero monsters
+  std::set<int> monsters;
+  std::map<int, MapFile> files;  // by the id in the file name
+  std::vector<std::string> strayFiles;
+  loc::TermTable terms = loc::TermTable::FromFile(loc::Localization::DefaultTable());
+};
+
+const Shipped& Content() {
+  static const Shipped shipped = [] {
+    Shipped s;
+    tables::EnsureContentOpen();
+    for (const auto& row : tables::CopyTable<tables::MapTable>()) {
+      auto& set = s.mapRows[row.id];
+      if (row.monster != 0) set.insert(row.monster);
+    }
+    for (const auto& row : tables::CopyTable<tables::MonsterTable>()) s.monsters.insert(row.id);
+    for (const auto& entry : std::filesystem::directory_iterator(MapFile::Folder())) {
+      const std::string name = entry.path().filename().string();
+      int id = 0;
+      if (entry.path().extension() != ".tmj" || std::sscanf(name.c_str(), "Map%d.tmj", &id) != 1 ||
+          MapFile::PathOf(id).filename() != name) {
+        s.strayFiles.push_back(name);
+        continue;
+      }
+      s.files.emplace(id, MapFile::Read(entry.path()));
+    }
+    return s;
+  }();
+  return shipped;
+}
+
+std::string Where(const MapFile& f, const field::MapObjectRef& o) {
+  return f.origin + ": " + o.Describe();
+}
+
+TEST(MapLint, EveryMapOfTheContentHasItsFileAndNoOther) {
+  const auto& s = Content();
+  for (const auto& [id, monsters] : s.mapRows)
+    EXPECT_TRUE(s.files.contains(id))
+        << MapFile::PathOf(id).filename().string() << " is missing: the map table names map " << id;
+  for (const auto& [id, file] : s.files)
+    EXPECT_TRUE(s.mapRows.contains(id)) << file.origin << ": the map table has no row for " << id;
+  EXPECT_TRUE(s.strayFiles.empty())
+      << "files in content/maps that are no map: " << testing::PrintToString(s.strayFiles);
+}
+
+TEST(MapLint, EveryFileReadsCleanAndNamesItsOwnMap) {
+  for (const auto& [id, file] : Content().files) {
+    for (const auto& e : file.errors) ADD_FAILURE() << e;
+    EXPECT_EQ(file.mapId, id) << file.origin << ": property mapId";
+    EXPECT_TRUE(file.boundsSize.x > 0 && file.boundsSize.y > 0) << file.origin << ": bounds";
+    bool ground = false;
+    for (const auto& seg : file.segments) ground = ground || !seg.platform;
+    EXPECT_TRUE(ground) << file.origin << ": no \"Ground\" segment";
+  }
+}
+
+TEST(MapLint, PortalsLeadToPortalsThatExist) {
+  const auto& files = Content().files;
+  for (const auto& [id, file] : files) {
+    std::set<int> ids;
+    for (const auto& p : file.portals) {
+      EXPECT_TRUE(ids.insert(p.id).second)
+          << Where(file, p.object) << ": portal id " << p.id << " is used twice";
+      EXPECT_GT(p.id, 0) << Where(file, p.object) << ": portal ids start at 1 (0 is the spawn)";
+      EXPECT_GE(p.level, 0) << Where(file, p.object);
+      auto target = files.find(p.targetMap);
+      if (target == files.end()) {
+        ADD_FAILURE() << Where(file, p.object) << ": targetMap " << p.targetMap << " has no map";
+        continue;
+      }
+      bool found = p.targetPortal == 0;
+      for (const auto& q : target->second.portals) found = found || q.id == p.targetPortal;
+      EXPECT_TRUE(found) << Where(file, p.object) << ": map " << p.targetMap << " has no portal "
+                         << p.targetPortal;
+    }
+  }
+}
+
+TEST(MapLint, MonstersHaveTheirRowsAndBelongToTheirMap) {
+  const auto& s = Content();
+  for (const auto& [id, file] : s.files) {
+    std::set<int> placed;
+    for (const auto& m : file.monsters) {
+      placed.insert(m.monster);
+      EXPECT_TRUE(s.monsters.contains(m.monster))
+          << Where(file, m.object) << ": monster " << m.monster << " has no monster row";
+      auto rows = s.mapRows.find(id);
+      if (rows != s.mapRows.end()) {
+        EXPECT_TRUE(rows->second.contains(m.monster))
+            << Where(file, m.object) << ": monster " << m.monster << " is not in map " << id
+            << "'s rows of the map table";
+      }
+    }
+    if (auto rows = s.mapRows.find(id); rows != s.mapRows.end()) {
+      for (int monster : rows->second) {
+        EXPECT_TRUE(placed.contains(monster))
+            << file.origin << ": the map table lists monster " << monster << " but none is placed";
+      }
+    }
+  }
+}
+
+TEST(MapLint, NpcsAreKnownServicesWithTheirTerms) {
+  const auto& s = Content();
+  const auto& names = core::TermRegistry::NpcNames();
+  for (const auto& [id, file] : s.files) {
+    for (const auto& n : file.npcs) {
+      EXPECT_NE(std::find(names.begin(), names.end(), n.object.name), names.end())
+          << Where(file, n.object) << ": not an NPC service (Potion, Craft or Teleport)";
+      if (!n.talk.empty()) {
+        EXPECT_TRUE(s.terms.Has(n.talk))
+            << Where(file, n.object) << ": the term \"" << n.talk << "\" is not in terms.csv";
+      }
+    }
+  }
+}
+
+TEST(MapLint, MusicSkyAndBackgroundAreNamed) {
+  audio::ClipLibrary clips(audio::ClipLibrary::DefaultRoot(), [](const std::string&) {},
+                           {audio::ClipLibrary::BuiltRoot()});
+  for (const auto& [id, file] : Content().files) {
+    EXPECT_TRUE(clips.Resolve(file.music))
+        << file.origin << ": the music \"" << file.music << "\" is no sound clip";
+    EXPECT_FALSE(file.sky.empty()) << file.origin << ": sky";
+    EXPECT_FALSE(file.background.empty()) << file.origin << ": background";
+  }
+}
+
+TEST(MapLint, EveryFieldMapCanBeWalkedToFromTheStartMap) {
+  const auto& files = Content().files;
+  std::set<int> reached = {MapRules::kStartMap};
+  std::deque<int> next = {MapRules::kStartMap};
+  while (!next.empty()) {
+    auto it = files.find(next.front());
+    next.pop_front();
+    if (it == files.end()) continue;
+    for (const auto& p : it->second.portals)
+      if (reached.insert(p.targetMap).second) next.push_back(p.targetMap);
+  }
+  for (const auto& [id, file] : files) {
+    if (!MapRules::IsEventMap(id)) {
+      EXPECT_TRUE(reached.contains(id)) << file.origin << ": no portal path from map 113";
+    }
+  }
+}
+
+TEST(MapFile, FaultsNameTheFileAndTheObject) {
+  const char* text = R"({"height": 24, "tileheight": 50,
+    "properties": [{"name": "mapId", "type": "int", "value": 7}],
+    "layers": [{"name": "Portal", "type": "objectgroup", "objects": [
+      {"id": 4, "name": "Portal_1", "x": 100, "y": 1100,
+       "properties": [{"name": "id", "type": "int", "value": 1},
+                      {"name": "targetMap", "type": "string", "value": "x"}]}]}]})";
+  MapFile map = MapFile::Parse(text, "Map00007.tmj");
+  std::string all;
+  for (const auto& e : map.errors) all += e + "\n";
+  EXPECT_NE(all.find("Map00007.tmj: object 4 \"Portal_1\": property \"targetMap\""),
+            std::string::npos)
+      << all;
+  EXPECT_NE(all.find("no \"mapsize\""), std::string::npos) << all;
+  EXPECT_NE(all.find("no \"Spawn\""), std::string::npos) << all;
+  EXPECT_NE(all.find("property \"music\""), std::string::npos) << all;
+  EXPECT_TRUE(map.portals.empty());
+  EXPECT_FALSE(MapFile::Parse("{not json", "x.tmj").ok());
+  EXPECT_FALSE(MapFile::Read("/nonexistent/Map00001.tmj").ok());
+}
+
+TEST(MapFile, CoordinatesBecomeWorldUnitsWithYUp) {
+  MapFile map = MapFile::Read(MapFile::PathOf(101));
+  ASSERT_TRUE(map.ok());
+  EXPECT_FLOAT_EQ(map.boundsSize.x, 30);
+  EXPECT_FLOAT_EQ(map.boundsSize.y, 12);
+  EXPECT_FLOAT_EQ(map.boundsCentre.x, 15);
+  EXPECT_FLOAT_EQ(map.boundsCentre.y, 6);
+  ASSERT_FALSE(map.segments.empty());
+  EXPECT_FLOAT_EQ(map.segments[0].points[0].y, 1);
+  EXPECT_GT(map.spawn.y, 1);
+}
+
+}  // namespace
