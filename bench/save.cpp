@@ -1,7 +1,7 @@
 // Database::Save of a late-game record (300 items, three characters with full skill
 // and story lists, full progress lists and rankings), including the atomic commit to
-// the preferences store, beside one plain atomic write of the same number of bytes to
-// the same store. The goal: under 2 ms, and under twice the plain write.
+// the preferences store, beside one plain atomic write of the same bytes to the same
+// store. The goal: under 2 ms, and under twice the plain write.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/save/SaveCodec.h"
+#include "core/save/SaveStorage.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "tables/saved/SaveJson.h"
 #include "tests/core/save/LateGameState.h"
@@ -34,7 +35,7 @@ void BM_DatabaseSave(benchmark::State& state) {
   testing_support::SaveRig rig(OpenStore(folder), folder);
   testing_support::FillLateGame(*rig.db, *rig.items, 1);
   rig.db->Save();
-  int64_t bytes = static_cast<int64_t>(rig.prefs().GetString("data").size());
+  int64_t bytes = static_cast<int64_t>(rig.prefs().GetString(core::SaveStorage::kDataKey).size());
   int toggle = 0;
   for (auto _ : state) {
     rig.db->coin = 1000 + (++toggle & 1);  // a change, as before every real save
@@ -45,24 +46,32 @@ void BM_DatabaseSave(benchmark::State& state) {
       static_cast<double>(tables::WriteSaveJson(rig.db->saveData).size());
 }
 
-void BM_PlainWriteOfTheSameSize(benchmark::State& state) {
-  auto folder = BenchFolder();
-  std::string stored;
+// The floor: the store's share of a save. SQLite writes again only the pages of the
+// value whose bytes differ, and the cipher's chaining changes every byte from the first
+// changed block on, so the pages a save writes depend on where its change lies. The
+// floor therefore stores the very values the save benchmark stores, taking turns as
+// they do, and writes the same pages.
+void BM_PlainWriteOfTheSameBytes(benchmark::State& state) {
+  std::string stored[2];
   {
     testing_support::SaveRig rig;
     testing_support::FillLateGame(*rig.db, *rig.items, 1);
-    rig.db->Save();
-    stored = rig.prefs().GetString("data");
+    for (int coin : {0, 1}) {
+      rig.db->coin = 1000 + coin;
+      rig.db->Save();
+      stored[coin] = rig.prefs().GetString(core::SaveStorage::kDataKey);
+    }
   }
+  auto folder = BenchFolder();
   auto prefs = OpenStore(folder);
-  std::string other = stored;
-  other[0] = other[0] == 'A' ? 'B' : 'A';
+  prefs->SetString(core::SaveStorage::kDataKey, stored[0]);  // as the save before the loop
+  prefs->Flush();
   int toggle = 0;
   for (auto _ : state) {
-    prefs->SetString("data", (++toggle & 1) ? other : stored);
+    prefs->SetString(core::SaveStorage::kDataKey, stored[++toggle & 1]);
     prefs->Flush();
   }
-  state.counters["stored_bytes"] = static_cast<double>(stored.size());
+  state.counters["stored_bytes"] = static_cast<double>(stored[0].size());
 }
 
 // The parts of a save without the store, with the buffers reused as Save reuses them.
@@ -93,7 +102,7 @@ void BM_Encipher(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DatabaseSave)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(BM_PlainWriteOfTheSameSize)
+BENCHMARK(BM_PlainWriteOfTheSameBytes)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds the release and the sanitizer builds and runs every test in both.
+# Checks the rules of the house, builds the release and the sanitizer builds and runs every
+# test in both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# The rules of the house take a second: a broken one fails the run before any build.
+echo "== house rules"
+python3 scripts/check_house.py
 jobs="$(nproc)"
 for preset in release sanitize; do
   echo "== $preset: configure and build"
