@@ -6,6 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/ValueCodec.h"
+#include "platform/sqlite/Error.h"
+#include "platform/sqlite/Statement.h"
+#include "platform/sqlite/Transaction.h"
 
 namespace services {
 namespace {
@@ -16,7 +19,7 @@ int64_t Now() {
       .count();
 }
 
-User ReadUser(const SqliteStatement& s) {
+User ReadUser(const sqlite::Statement& s) {
   return User{s.Text(0), s.Text(1), s.Int(2) != 0};
 }
 
@@ -45,6 +48,30 @@ AnalyticsEvent DecodeEvent(std::string name, const std::string& parameters) {
   return event;
 }
 
+// Failures of SQLite itself leave the store as StoreError, like its own refusals, with
+// SQLite's reason. Every public member's body is wrapped so.
+[[noreturn]] void Refuse(const sqlite::Error& e) {
+  throw StoreError(e.message());
+}
+
+// Another process (a second data folder on the same backend file) may hold the lock
+// briefly, hence the wait.
+sqlite::Connection OpenFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  try {
+    sqlite::Connection db(file, sqlite::Open::CreateOwnerOnly, sqlite::Threads::Several);
+    db.SetBusyTimeout(std::chrono::milliseconds(3000));
+    return db;
+  } catch (const sqlite::Error& e) {
+    throw StoreError(e.what());
+  }
+}
+
+[[noreturn]] void Unusable(const std::filesystem::path& file, const std::string& why) {
+  throw StoreError("backend file " + file.string() + " cannot be used: " + why);
+}
+
 }  // namespace
 
 std::string NewAccountId() {
@@ -61,22 +88,24 @@ std::string NewAccountId() {
   return id;
 }
 
-EmbeddedStore::EmbeddedStore(const std::filesystem::path& file) : db_(file) {
+EmbeddedStore::EmbeddedStore(const std::filesystem::path& file) : db_(OpenFile(file)) {
   try {
     CheckOwnership();
-    db_.Execute("PRAGMA journal_mode=WAL");
+    db_.UseWriteAheadLog(sqlite::Durability::Full);
     CreateSchema();
   } catch (const StoreError& e) {
-    throw StoreError("backend file " + file.string() + " cannot be used: " + e.what());
+    Unusable(file, e.what());
+  } catch (const sqlite::Error& e) {
+    Unusable(file, e.message());
   }
 }
 
 // A new, empty file becomes ours; any other SQLite file is left alone.
 void EmbeddedStore::CheckOwnership() {
-  SqliteStatement id(db_, "PRAGMA application_id");
+  sqlite::Statement id(db_, "PRAGMA application_id");
   int64_t owner = id.Step() ? id.Int(0) : 0;
   if (owner == kApplicationId) return;
-  SqliteStatement tables(db_, "SELECT count(*) FROM sqlite_master");
+  sqlite::Statement tables(db_, "SELECT count(*) FROM sqlite_master");
   if (owner != 0 || (tables.Step() && tables.Int(0) != 0))
     throw StoreError("it is not a backend file");
   db_.Execute("PRAGMA application_id = 1363299141");
@@ -95,65 +124,73 @@ void EmbeddedStore::CreateSchema() {
       "NULL);");
 }
 
-std::optional<User> EmbeddedStore::FindAccount(const std::string& uid) {
-  SqliteStatement s(db_, "SELECT uid, display_name, anonymous FROM accounts WHERE uid = ?1");
+std::optional<User> EmbeddedStore::FindAccount(const std::string& uid) try {
+  sqlite::Statement s(db_, "SELECT uid, display_name, anonymous FROM accounts WHERE uid = ?1");
   s.Bind(1, uid);
   if (!s.Step()) return std::nullopt;
   return ReadUser(s);
+} catch (const sqlite::Error& e) {
+  Refuse(e);
 }
 
-std::vector<User> EmbeddedStore::Accounts() {
-  SqliteStatement s(db_, "SELECT uid, display_name, anonymous FROM accounts ORDER BY created, uid");
+std::vector<User> EmbeddedStore::Accounts() try {
+  sqlite::Statement s(db_,
+                      "SELECT uid, display_name, anonymous FROM accounts ORDER BY created, uid");
   std::vector<User> out;
   while (s.Step()) out.push_back(ReadUser(s));
   return out;
+} catch (const sqlite::Error& e) {
+  Refuse(e);
 }
 
 void EmbeddedStore::InsertAccount(const User& user) {
-  SqliteStatement s(db_,
-                    "INSERT INTO accounts (uid, display_name, anonymous, created)"
-                    " VALUES (?1, ?2, ?3, ?4)");
+  sqlite::Statement s(db_,
+                      "INSERT INTO accounts (uid, display_name, anonymous, created)"
+                      " VALUES (?1, ?2, ?3, ?4)");
   s.Bind(1, user.uid).Bind(2, user.displayName).Bind(3, int64_t{user.anonymous}).Bind(4, Now());
   s.Run();
 }
 
-User EmbeddedStore::CreateAnonymous() {
+User EmbeddedStore::CreateAnonymous() try {
   User user{NewAccountId(), "", true};
   InsertAccount(user);
   return user;
+} catch (const sqlite::Error& e) {
+  Refuse(e);
 }
 
 std::optional<std::string> EmbeddedStore::BoundAccount(const std::string& playerId) {
-  SqliteStatement s(db_, "SELECT uid FROM credentials WHERE provider = ?1 AND player_id = ?2");
+  sqlite::Statement s(db_, "SELECT uid FROM credentials WHERE provider = ?1 AND player_id = ?2");
   s.Bind(1, kProvider).Bind(2, playerId);
   if (!s.Step()) return std::nullopt;
   return s.Text(0);
 }
 
 std::optional<std::string> EmbeddedStore::BoundPlayer(const std::string& uid) {
-  SqliteStatement s(db_, "SELECT player_id FROM credentials WHERE provider = ?1 AND uid = ?2");
+  sqlite::Statement s(db_, "SELECT player_id FROM credentials WHERE provider = ?1 AND uid = ?2");
   s.Bind(1, kProvider).Bind(2, uid);
   if (!s.Step()) return std::nullopt;
   return s.Text(0);
 }
 
 void EmbeddedStore::Bind(const std::string& playerId, const std::string& uid) {
-  SqliteStatement s(db_, "INSERT INTO credentials (provider, player_id, uid) VALUES (?1, ?2, ?3)");
+  sqlite::Statement s(db_,
+                      "INSERT INTO credentials (provider, player_id, uid) VALUES (?1, ?2, ?3)");
   s.Bind(1, kProvider).Bind(2, playerId).Bind(3, uid);
   s.Run();
 }
 
-User EmbeddedStore::SignInWithCredential(const PlatformCredential& credential) {
-  SqliteTransaction tx(db_);
+User EmbeddedStore::SignInWithCredential(const PlatformCredential& credential) try {
+  sqlite::Transaction tx(db_);
   User user;
   if (auto uid = BoundAccount(credential.playerId); uid && FindAccount(*uid)) {
-    SqliteStatement s(db_, "UPDATE accounts SET display_name = ?1 WHERE uid = ?2");
+    sqlite::Statement s(db_, "UPDATE accounts SET display_name = ?1 WHERE uid = ?2");
     s.Bind(1, credential.displayName).Bind(2, *uid);
     s.Run();
     user = *FindAccount(*uid);
   } else {
     if (uid) {
-      SqliteStatement drop(db_, "DELETE FROM credentials WHERE provider = ?1 AND player_id = ?2");
+      sqlite::Statement drop(db_, "DELETE FROM credentials WHERE provider = ?1 AND player_id = ?2");
       drop.Bind(1, kProvider).Bind(2, credential.playerId);
       drop.Run();
     }
@@ -163,10 +200,12 @@ User EmbeddedStore::SignInWithCredential(const PlatformCredential& credential) {
   }
   tx.Commit();
   return user;
+} catch (const sqlite::Error& e) {
+  Refuse(e);
 }
 
-User EmbeddedStore::Link(const std::string& uid, const PlatformCredential& credential) {
-  SqliteTransaction tx(db_);
+User EmbeddedStore::Link(const std::string& uid, const PlatformCredential& credential) try {
+  sqlite::Transaction tx(db_);
   if (!FindAccount(uid)) throw StoreError("the account does not exist");
   auto holder = BoundAccount(credential.playerId);
   if (holder && *holder != uid) throw StoreError("the credential belongs to another account");
@@ -174,53 +213,67 @@ User EmbeddedStore::Link(const std::string& uid, const PlatformCredential& crede
     if (BoundPlayer(uid)) throw StoreError("the account is bound to another player");
     Bind(credential.playerId, uid);
   }
-  SqliteStatement s(db_, "UPDATE accounts SET display_name = ?1, anonymous = 0 WHERE uid = ?2");
+  sqlite::Statement s(db_, "UPDATE accounts SET display_name = ?1, anonymous = 0 WHERE uid = ?2");
   s.Bind(1, credential.displayName).Bind(2, uid);
   s.Run();
   User user = *FindAccount(uid);
   tx.Commit();
   return user;
+} catch (const sqlite::Error& e) {
+  Refuse(e);
 }
 
-std::optional<ValueMap> EmbeddedStore::Get(const std::string& collection, const std::string& id) {
-  SqliteStatement s(db_, "SELECT body FROM documents WHERE collection = ?1 AND id = ?2");
+std::optional<ValueMap> EmbeddedStore::Get(const std::string& collection,
+                                           const std::string& id) try {
+  sqlite::Statement s(db_, "SELECT body FROM documents WHERE collection = ?1 AND id = ?2");
   s.Bind(1, collection).Bind(2, id);
   if (!s.Step()) return std::nullopt;
   auto fields = DecodeDocument(s.Text(0));
   if (!fields) throw StoreError("document " + collection + "/" + id + " is damaged");
   return fields;
+} catch (const sqlite::Error& e) {
+  Refuse(e);
 }
 
 void EmbeddedStore::Put(const std::string& collection, const std::string& id,
-                        const ValueMap& fields) {
+                        const ValueMap& fields) try {
   std::string body = EncodeDocument(fields);
-  SqliteStatement s(db_,
-                    "INSERT INTO documents (collection, id, body, updated) VALUES (?1, ?2, ?3, ?4)"
-                    " ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body,"
-                    " updated = excluded.updated");
+  sqlite::Statement s(
+      db_,
+      "INSERT INTO documents (collection, id, body, updated) VALUES (?1, ?2, ?3, ?4)"
+      " ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body,"
+      " updated = excluded.updated");
   s.Bind(1, collection).Bind(2, id).Bind(3, body).Bind(4, Now());
   s.Run();
+} catch (const sqlite::Error& e) {
+  Refuse(e);
 }
 
 bool EmbeddedStore::Insert(const std::string& collection, const std::string& id,
-                           const ValueMap& fields) {
+                           const ValueMap& fields) try {
   std::string body = EncodeDocument(fields);
-  SqliteStatement s(db_,
-                    "INSERT INTO documents (collection, id, body, updated) VALUES (?1, ?2, ?3, ?4)"
-                    " ON CONFLICT (collection, id) DO NOTHING");
+  sqlite::Statement s(
+      db_,
+      "INSERT INTO documents (collection, id, body, updated) VALUES (?1, ?2, ?3, ?4)"
+      " ON CONFLICT (collection, id) DO NOTHING");
   s.Bind(1, collection).Bind(2, id).Bind(3, body).Bind(4, Now());
   s.Run();
   return db_.Changes() > 0;
+} catch (const sqlite::Error& e) {
+  Refuse(e);
 }
 
-void EmbeddedStore::Remove(const std::string& collection, const std::string& id) {
-  SqliteStatement s(db_, "DELETE FROM documents WHERE collection = ?1 AND id = ?2");
+void EmbeddedStore::Remove(const std::string& collection, const std::string& id) try {
+  sqlite::Statement s(db_, "DELETE FROM documents WHERE collection = ?1 AND id = ?2");
   s.Bind(1, collection).Bind(2, id);
   s.Run();
+} catch (const sqlite::Error& e) {
+  Refuse(e);
 }
 
-std::vector<std::pair<std::string, ValueMap>> EmbeddedStore::List(const std::string& collection) {
-  SqliteStatement s(db_, "SELECT id, body FROM documents WHERE collection = ?1 ORDER BY id");
+std::vector<std::pair<std::string, ValueMap>> EmbeddedStore::List(
+    const std::string& collection) try {
+  sqlite::Statement s(db_, "SELECT id, body FROM documents WHERE collection = ?1 ORDER BY id");
   s.Bind(1, collection);
   std::vector<std::pair<std::string, ValueMap>> out;
   while (s.Step()) {
@@ -229,27 +282,33 @@ std::vector<std::pair<std::string, ValueMap>> EmbeddedStore::List(const std::str
     out.emplace_back(s.Text(0), std::move(*fields));
   }
   return out;
+} catch (const sqlite::Error& e) {
+  Refuse(e);
 }
 
-void EmbeddedStore::LogEvent(const std::string& uid, const AnalyticsEvent& event) {
+void EmbeddedStore::LogEvent(const std::string& uid, const AnalyticsEvent& event) try {
   std::string parameters;
   try {
     parameters = EncodeParameters(event).dump();
   } catch (const nlohmann::json::type_error&) {
     throw StoreError("an event parameter is not valid UTF-8");
   }
-  SqliteStatement s(db_,
-                    "INSERT INTO analytics_events (uid, name, parameters, logged)"
-                    " VALUES (?1, ?2, ?3, ?4)");
+  sqlite::Statement s(db_,
+                      "INSERT INTO analytics_events (uid, name, parameters, logged)"
+                      " VALUES (?1, ?2, ?3, ?4)");
   s.Bind(1, uid).Bind(2, event.name).Bind(3, parameters).Bind(4, Now());
   s.Run();
+} catch (const sqlite::Error& e) {
+  Refuse(e);
 }
 
-std::vector<std::pair<std::string, AnalyticsEvent>> EmbeddedStore::Events() {
-  SqliteStatement s(db_, "SELECT uid, name, parameters FROM analytics_events ORDER BY seq");
+std::vector<std::pair<std::string, AnalyticsEvent>> EmbeddedStore::Events() try {
+  sqlite::Statement s(db_, "SELECT uid, name, parameters FROM analytics_events ORDER BY seq");
   std::vector<std::pair<std::string, AnalyticsEvent>> out;
   while (s.Step()) out.emplace_back(s.Text(0), DecodeEvent(s.Text(1), s.Text(2)));
   return out;
+} catch (const sqlite::Error& e) {
+  Refuse(e);
 }
 
 }  // namespace services

@@ -8,9 +8,10 @@
 
 #include "platform/services/AnalyticsEvent.h"
 #include "platform/services/PlatformCredential.h"
-#include "platform/services/SqliteConnection.h"
+#include "platform/services/StoreError.h"
 #include "platform/services/User.h"
 #include "platform/services/Value.h"
+#include "platform/sqlite/Connection.h"
 
 namespace services {
 
@@ -54,7 +55,7 @@ class EmbeddedStore {
   void Bind(const std::string& playerId, const std::string& uid);
   void InsertAccount(const User& user);
 
-  SqliteConnection db_;
+  sqlite::Connection db_;
 };
 
 // A new account id: 28 letters and digits from a cryptographic source.

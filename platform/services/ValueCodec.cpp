@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/NameCheck.h"
-#include "platform/services/SqliteConnection.h"
+#include "platform/services/StoreError.h"
 
 namespace services {
 namespace {

@@ -5,10 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/sqlite/Connection.h"
 #include "platform/storage/Preferences.h"
 
-struct sqlite3;
-struct sqlite3_stmt;
+namespace sqlite {
+class Error;
+class Statement;
+}  // namespace sqlite
 
 namespace storage {
 
@@ -47,16 +50,20 @@ class SqlitePreferences : public Preferences {
   enum class Kind { Text = 0, Int = 1, Float = 2 };
   struct Statements;
 
-  explicit SqlitePreferences(std::filesystem::path path);
-  void Prepare();
-  // Runs the read statement for key; true when a row of that kind was found.
+  using Binder = std::function<void(sqlite::Statement&)>;
+
+  SqlitePreferences(std::filesystem::path path, sqlite::Connection db);
+  // Runs the read statement for key; true when a row of that kind was found, which
+  // the statement is left on for the caller to read before it resets it.
   bool Find(std::string_view key, Kind kind) const;
-  bool Put(std::string_view key, Kind kind, const std::function<int(sqlite3_stmt*)>& bind);
-  bool Run(sqlite3_stmt* statement, const char* what);
-  void Fail(const char* what) const;
+  bool Put(std::string_view key, Kind kind, const Binder& bindValue);
+  // Runs a writing statement with the parameters bind gives it; false when it fails.
+  bool Write(sqlite::Statement& statement, const char* what, const Binder& bind);
+  void Fail(const char* what, const sqlite::Error& error) const;
 
   std::filesystem::path path_;
-  sqlite3* db_ = nullptr;
+  sqlite::Connection db_;
+  // After db_, so the statements are finalised before the file is closed.
   std::unique_ptr<Statements> statements_;
   mutable std::string lastError_;
 };

@@ -5,10 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "platform/sqlite/Error.h"
+#include "platform/sqlite/Statement.h"
+#include "platform/tables/AssetFile.h"
 #include "platform/tables/AssetFormat.h"
 #include "platform/tables/SchemaCheck.h"
-#include "platform/tables/SqliteDatabase.h"
-#include "platform/tables/SqliteStatement.h"
 #include "platform/tables/StoreErrors.h"
 
 namespace tablestore {
@@ -29,13 +30,13 @@ Id128 ParseId(const std::string& text, const std::string& what) {
   return *id;
 }
 
-void CheckFormat(SqliteDatabase& db) {
+void CheckFormat(sqlite::Connection& db) {
   std::string format;
   try {
-    SqliteStatement info(db, "SELECT value FROM asset_info WHERE key = 'format'");
+    sqlite::Statement info(db, "SELECT value FROM asset_info WHERE key = 'format'");
     if (info.Step()) format = info.Text(0);
-  } catch (const AssetError& e) {
-    Fail(std::string("not a content asset (") + e.what() + ")");
+  } catch (const sqlite::Error& e) {
+    Fail("not a content asset (" + e.message() + ")");
   }
   if (format != kAssetFormat)
     Fail("not a content asset of format '" + std::string(kAssetFormat) + "' (it says '" + format +
@@ -48,10 +49,10 @@ ColumnKind ParseKind(const std::string& text, const std::string& what) {
   Fail(what + ": unknown column kind '" + text + "'");
 }
 
-std::vector<CatalogEntry> ReadCatalog(SqliteDatabase& db) {
+std::vector<CatalogEntry> ReadCatalog(sqlite::Connection& db) {
   CheckFormat(db);
   std::vector<CatalogEntry> entries;
-  SqliteStatement tables(db, "SELECT name, id, rows FROM asset_tables ORDER BY position");
+  sqlite::Statement tables(db, "SELECT name, id, rows FROM asset_tables ORDER BY position");
   while (tables.Step()) {
     CatalogEntry entry;
     entry.spec.name = tables.Text(0);
@@ -59,10 +60,10 @@ std::vector<CatalogEntry> ReadCatalog(SqliteDatabase& db) {
     entry.rows = tables.Int(2);
     entries.push_back(std::move(entry));
   }
-  SqliteStatement columns(db,
-                          "SELECT t.name, c.name, c.id, c.kind FROM asset_columns c JOIN "
-                          "asset_tables t ON t.position = c.table_position "
-                          "ORDER BY c.table_position, c.position");
+  sqlite::Statement columns(db,
+                            "SELECT t.name, c.name, c.id, c.kind FROM asset_columns c JOIN "
+                            "asset_tables t ON t.position = c.table_position "
+                            "ORDER BY c.table_position, c.position");
   size_t t = 0;
   while (columns.Step()) {
     const std::string table = columns.Text(0);
@@ -83,8 +84,8 @@ Schema LayoutOf(const std::vector<CatalogEntry>& entries) {
 
 std::string SelectRows(const TableSpec& spec) {
   std::string sql = "SELECT row_index, row_id";
-  for (const ColumnSpec& column : spec.columns) sql += ", " + QuoteName(column.name);
-  return sql + " FROM " + QuoteName(spec.name) + " ORDER BY row_index";
+  for (const ColumnSpec& column : spec.columns) sql += ", " + sqlite::QuoteName(column.name);
+  return sql + " FROM " + sqlite::QuoteName(spec.name) + " ORDER BY row_index";
 }
 
 // The values of one table, one array per column, as read row by row.
@@ -97,18 +98,20 @@ std::string Where(const TableSpec& spec, size_t row) {
   return "table '" + spec.name + "' row " + std::to_string(row);
 }
 
-void ReadCell(const SqliteStatement& rows, int at, const ColumnSpec& column, ColumnValues& out,
+void ReadCell(const sqlite::Statement& rows, int at, const ColumnSpec& column, ColumnValues& out,
               const TableSpec& table, size_t row) {
+  const sqlite::ColumnType type = rows.Type(at);
   if (column.kind == ColumnKind::Int) {
     const int64_t v = rows.Int(at);
-    if (!rows.IsInteger(at) || v < std::numeric_limits<int32_t>::min() ||
+    if (type != sqlite::ColumnType::Integer || v < std::numeric_limits<int32_t>::min() ||
         v > std::numeric_limits<int32_t>::max())
       Fail(Where(table, row) + " column '" + column.name + "': not a 32-bit integer");
     out.ints.push_back(static_cast<int32_t>(v));
     return;
   }
+  const bool isNumber = type == sqlite::ColumnType::Integer || type == sqlite::ColumnType::Float;
   const double v = rows.Double(at);
-  if (!rows.IsNumber(at) || !std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+  if (!isNumber || !std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
     Fail(Where(table, row) + " column '" + column.name + "': not a 32-bit float");
   out.floats.push_back(static_cast<float>(v));
 }
@@ -120,12 +123,12 @@ std::shared_ptr<Column> MakeColumn(const std::string& table, const ColumnSpec& s
   return std::make_shared<FloatColumn>(spec.id, spec.name, table, std::move(values.floats));
 }
 
-std::shared_ptr<RowTable> ReadTable(SqliteDatabase& db, const CatalogEntry& entry) {
+std::shared_ptr<RowTable> ReadTable(sqlite::Connection& db, const CatalogEntry& entry) {
   const TableSpec& spec = entry.spec;
   std::vector<Id128> rowIds;
   std::vector<ColumnValues> values(spec.columns.size());
   try {
-    SqliteStatement rows(db, SelectRows(spec));
+    sqlite::Statement rows(db, SelectRows(spec));
     while (rows.Step()) {
       const size_t index = rowIds.size();
       if (rows.Int(0) != static_cast<int64_t>(index))
@@ -138,6 +141,8 @@ std::shared_ptr<RowTable> ReadTable(SqliteDatabase& db, const CatalogEntry& entr
     }
   } catch (const AssetError& e) {
     Fail("table '" + spec.name + "': cannot read its rows: " + e.what());
+  } catch (const sqlite::Error& e) {
+    Fail("table '" + spec.name + "': cannot read its rows: " + e.message());
   }
   if (static_cast<int64_t>(rowIds.size()) != entry.rows)
     Fail("table '" + spec.name + "' has " + std::to_string(rowIds.size()) +
@@ -151,7 +156,7 @@ std::shared_ptr<RowTable> ReadTable(SqliteDatabase& db, const CatalogEntry& entr
 std::vector<std::shared_ptr<RowTable>> ReadAll(const std::filesystem::path& path,
                                                const Schema* expected) {
   if (!std::filesystem::is_regular_file(path)) Fail("the file does not exist");
-  SqliteDatabase db(path, SqliteDatabase::Mode::ReadOnly);
+  sqlite::Connection db = OpenAssetFile(path, sqlite::Open::ReadOnly);
   const std::vector<CatalogEntry> entries = ReadCatalog(db);
   if (expected) {
     try {
@@ -179,16 +184,20 @@ std::vector<std::shared_ptr<RowTable>> ReadAsset(const std::filesystem::path& pa
     throw AssetError(Prefix(path) + e.what());
   } catch (const StoreError& e) {
     throw AssetError(Prefix(path) + e.what());
+  } catch (const sqlite::Error& e) {
+    throw AssetError(Prefix(path) + e.message());
   }
 }
 
 Schema ReadAssetLayout(const std::filesystem::path& path) {
   try {
     if (!std::filesystem::is_regular_file(path)) Fail("the file does not exist");
-    SqliteDatabase db(path, SqliteDatabase::Mode::ReadOnly);
+    sqlite::Connection db = OpenAssetFile(path, sqlite::Open::ReadOnly);
     return LayoutOf(ReadCatalog(db));
   } catch (const AssetError& e) {
     throw AssetError(Prefix(path) + e.what());
+  } catch (const sqlite::Error& e) {
+    throw AssetError(Prefix(path) + e.message());
   }
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sqlite/Connection.h"
 #include "platform/tables/Repository.h"
-#include "platform/tables/SqliteDatabase.h"
 #include "platform/tables/StoreErrors.h"
 #include "tables/Accessors.h"
 #include "tables/Content.h"
@@ -190,7 +190,7 @@ struct BrokenFileCase {
 };
 
 void Sql(const std::filesystem::path& path, const char* sql) {
-  tablestore::SqliteDatabase db(path, tablestore::SqliteDatabase::Mode::Create);
+  sqlite::Connection db(path, sqlite::Open::Create, sqlite::Threads::One);
   db.Execute(sql);
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/engine/HeadlessRunner.h"
 #include "platform/services/EmbeddedBackend.h"
+#include "platform/sqlite/Connection.h"
 #include "tests/platform/services/BackendDriver.h"
 #include "tests/platform/services/TempDir.h"
 
@@ -294,6 +295,22 @@ TEST_F(EmbeddedBackendTest, AFileThatIsNotABackendIsLeftAloneAndEveryCallFaults)
   std::ifstream in(dir / "backend.sqlite");
   std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(text, "not a database");
+}
+
+// The admin tool and the backend's own open catch StoreError only; a failure inside
+// SQLite must reach them as one too, with SQLite's reason.
+TEST_F(EmbeddedBackendTest, ASqliteFailureInsideACallIsAStoreError) {
+  services::EmbeddedStore store(dir / "backend.sqlite");
+  store.Put("notice", "n1", {{"text", "hello"}});
+  sqlite::Connection(dir / "backend.sqlite", sqlite::Open::Create, sqlite::Threads::One)
+      .Execute("DROP TABLE documents");
+  try {
+    store.Get("notice", "n1");
+    FAIL() << "a missing table was read";
+  } catch (const services::StoreError& e) {
+    EXPECT_EQ(std::string(e.what()), "no such table: documents");
+  }
+  EXPECT_THROW(store.List("notice"), services::StoreError);
 }
 
 TEST_F(EmbeddedBackendTest, AnalyticsEventsAreKeptUnderTheUserId) {
