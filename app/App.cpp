@@ -4,16 +4,14 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "app/AppWindow.h"
 #include "app/GameRuntime.h"
+#include "app/Options.h"
 #include "core/GameConfig.h"
 #include "platform/engine/Config.h"
-#include "platform/engine/Format.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
@@ -33,73 +31,6 @@ namespace {
 using scenes::kBootScene;
 using scenes::kSlotsScene;
 using scenes::kWidgetDemoScene;
-
-struct Options {
-  std::optional<std::filesystem::path> configFile;
-  int frames = 180;
-  bool framesGiven = false;
-  bool demo = false;
-  bool slots = false;
-  bool cloudUpload = false;
-  bool headless = false;
-  bool help = false;
-  bool version = false;
-  std::string error;
-};
-
-constexpr const char* kUsage =
-    "usage: quomb-rpg [--config FILE] [--frames N] [--demo] [--slots] [--headless] [--version]\n"
-    "                 [--help]\n"
-    "  --config FILE  read settings from FILE instead of the default location\n"
-    "  --frames N     stop after N frames (headless runs: 180 unless given)\n"
-    "  --demo         show the widget demo instead of the game\n"
-    "  --slots        enter the slot screen directly, past the start-up chain\n"
-    "  --headless     run with no window even when a display is there\n";
-// Development builds only: tries the cloud transfer's upload from the slot screen.
-constexpr const char* kDevelopmentUsage =
-    "  --cloud-upload upload the save to the cloud once the slot screen is reached\n"
-    "                 (development builds)\n";
-
-Options ParseOptions(int argc, char** argv) {
-  Options o;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    auto value = [&]() -> std::optional<std::string_view> {
-      if (i + 1 >= argc) return std::nullopt;
-      return std::string_view(argv[++i]);
-    };
-    if (arg == "--help" || arg == "-h") {
-      o.help = true;
-    } else if (arg == "--version") {
-      o.version = true;
-    } else if (arg == "--config") {
-      auto v = value();
-      if (!v)
-        o.error = "--config needs a file";
-      else
-        o.configFile = std::filesystem::path(*v);
-    } else if (arg == "--frames") {
-      auto v = value();
-      auto n = v ? engine::ParseInt32(*v) : std::nullopt;
-      if (!n || *n < 1)
-        o.error = "--frames needs a whole number of at least 1";
-      else
-        o.frames = *n;
-      o.framesGiven = true;
-    } else if (arg == "--demo") {
-      o.demo = true;
-    } else if (arg == "--slots") {
-      o.slots = true;
-    } else if (arg == "--headless") {
-      o.headless = true;
-    } else if (arg == "--cloud-upload" && engine::kDevelopmentBuild) {
-      o.cloudUpload = true;
-    } else {
-      o.error = "unknown option " + std::string(arg);
-    }
-  }
-  return o;
-}
 
 bool LoadConfig(engine::Config& config, const Options& options) {
   try {
@@ -132,19 +63,7 @@ std::unique_ptr<AppWindow> OpenWindow(engine::World& world, const Options& optio
 
 int RunApp(int argc, char** argv) {
   Options options = ParseOptions(argc, argv);
-  if (!options.error.empty()) {
-    std::fprintf(stderr, "error: %s\n%s", options.error.c_str(), kUsage);
-    return 2;
-  }
-  if (options.help) {
-    std::fputs(kUsage, stdout);
-    if (engine::kDevelopmentBuild) std::fputs(kDevelopmentUsage, stdout);
-    return 0;
-  }
-  if (options.version) {
-    std::printf("Quomb RPG %s\n", QUOMB_VERSION);
-    return 0;
-  }
+  if (options.end) return engine::Finish(*options.end);
   engine::Config config(core::GameConfigKeys());
   if (!LoadConfig(config, options)) return 1;
 

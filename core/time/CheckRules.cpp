@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/time/TimeRules.h"
-
 namespace core::CheckRules {
 namespace {
 
@@ -74,7 +72,7 @@ std::optional<engine::DateTime> ParseEventDate(std::string_view text) {
       s.substr(5, 2) + "/" + s.substr(8, 2) + "/" + s.substr(0, 4) + s.substr(10);
   std::optional<engine::DateTime> date = engine::ParseTime(timeText);
   if (!date) return std::nullopt;
-  return core::TimeRules::AddSeconds(*date, kEventEndShift);
+  return engine::FromSysTime(engine::ToSysTime(*date) + kEventEndShift);
 }
 
 std::optional<Event> ReadEvent(const services::DocumentSnapshot& document) {

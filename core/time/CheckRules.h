@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,7 +25,7 @@ inline constexpr const char* kVersionField = "version_google";
 inline constexpr const char* kEventCollection = "event";
 inline constexpr const char* kEventDocument = "event";
 // The stored end of an event is 9 hours before the moment it really ends.
-inline constexpr int64_t kEventEndShift = 9 * 3600;
+inline constexpr std::chrono::hours kEventEndShift{9};
 
 // Versions compare part by part, dot-separated parts as whole numbers, a missing part
 // counting as 0: 1.2.10 is below 1.3.0 and 1.3 above 1.2.10. Negative, equal or

@@ -43,8 +43,8 @@ DateTime TimeCheck::Now() const {
 
 DateTime TimeCheck::DeviceNow() const {
   if (deviceClock) return deviceClock();
-  auto now = std::chrono::system_clock::now().time_since_epoch();
-  return engine::FromUnixSeconds(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+  return engine::FromSysTime(
+      std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
 }
 
 engine::Routine TimeCheck::PollLoop() {

@@ -5,6 +5,12 @@
 #include "core/time/DaytimeReply.h"
 
 namespace core {
+namespace {
+
+// Korean standard time is nine hours ahead of UTC all year: Korea keeps no summer time.
+constexpr std::chrono::hours kKoreanTimeAhead{9};
+
+}  // namespace
 
 TimePoller::TimePoller(std::vector<net::HostPort> hosts, TimePollerSettings settings)
     : hosts_(std::move(hosts)),
@@ -33,7 +39,8 @@ std::string TimePoller::timestamp() const {
 }
 
 std::string TimePoller::TimestampText(int64_t utcSeconds) {
-  return engine::FormatTime(engine::FromUnixSeconds(utcSeconds + 9 * 3600));
+  std::chrono::sys_seconds utc{std::chrono::seconds{utcSeconds}};
+  return engine::FormatTime(engine::FromSysTime(utc + kKoreanTimeAhead));
 }
 
 int64_t TimePoller::DeviceNow() const {

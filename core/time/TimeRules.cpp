@@ -1,22 +1,21 @@
 #include "core/time/TimeRules.h"
 
+#include <chrono>
+
 namespace core::TimeRules {
 namespace {
 
-int64_t DayNumber(const engine::DateTime& time) {
-  int64_t seconds = engine::ToUnixSeconds(DateOf(time));
-  return seconds >= 0 ? seconds / kDay : -((-seconds + kDay - 1) / kDay);
+namespace chrono = std::chrono;
+
+chrono::sys_days DayOf(const engine::DateTime& time) {
+  return chrono::floor<chrono::days>(engine::ToSysTime(time));
 }
 
-int DayOfYear(const engine::DateTime& time) {  // 0 for 1 January
-  return static_cast<int>(DayNumber(time) - DayNumber(engine::DateTime{time.year, 1, 1}));
-}
-
-// The day of the year (0-based, may be negative) on which week 1 begins.
-int FirstWeekStart(int year) {
-  int jan1 = DayOfWeek(engine::DateTime{year, 1, 1});
-  // Monday to Thursday: the week holding 1 January has four days or more in the year.
-  return jan1 <= 3 ? -jan1 : 7 - jan1;
+// Week 1 is the first with four of its days in the year, so it is the week that
+// holds 4 January, and it begins on the Monday on or before that day.
+chrono::sys_days FirstWeekStart(int year) {
+  chrono::sys_days fourth{chrono::year{year} / chrono::January / 4};
+  return fourth - (chrono::weekday{fourth} - chrono::Monday);
 }
 
 }  // namespace
@@ -26,7 +25,7 @@ bool IsValid(const engine::DateTime& time) {
 }
 
 engine::DateTime AddSeconds(const engine::DateTime& time, int64_t seconds) {
-  return engine::FromUnixSeconds(engine::ToUnixSeconds(time) + seconds);
+  return engine::FromSysTime(engine::ToSysTime(time) + chrono::seconds{seconds});
 }
 
 engine::DateTime DateOf(const engine::DateTime& time) {
@@ -34,22 +33,22 @@ engine::DateTime DateOf(const engine::DateTime& time) {
 }
 
 int DayOfWeek(const engine::DateTime& time) {
-  // 1 January 1970 was a Thursday (3 counted from Monday).
-  int64_t d = (DayNumber(time) + 3) % 7;
-  return static_cast<int>(d < 0 ? d + 7 : d);
+  return static_cast<int>(chrono::weekday{DayOf(time)}.iso_encoding()) - 1;
 }
 
 int WeekOfYear(const engine::DateTime& time) {
-  int day = DayOfYear(time);
-  int start = FirstWeekStart(time.year);
-  if (day >= start) return (day - start) / 7 + 1;
-  return WeekOfYear(engine::DateTime{time.year - 1, 12, 31});
+  chrono::sys_days day = DayOf(time);
+  chrono::sys_days start = FirstWeekStart(time.year);
+  // Early January days before week 1 belong to the previous year's last week.
+  if (day < start) start = FirstWeekStart(time.year - 1);
+  return static_cast<int>(chrono::floor<chrono::weeks>(day - start).count()) + 1;
 }
 
 bool ClockOff(const engine::DateTime& server, const engine::DateTime& device) {
-  int64_t s = engine::ToUnixSeconds(server);
-  int64_t u = engine::ToUnixSeconds(device);
-  return s + kClockTolerance < u || s - kClockTolerance > u;
+  chrono::sys_seconds s = engine::ToSysTime(server);
+  chrono::sys_seconds u = engine::ToSysTime(device);
+  chrono::seconds tolerance{kClockTolerance};
+  return s + tolerance < u || s - tolerance > u;
 }
 
 bool PeriodPassed(const engine::DateTime& last, const engine::DateTime& now, int64_t period) {
@@ -64,7 +63,7 @@ bool NewWeek(const engine::DateTime& last, const engine::DateTime& now) {
   if (!IsValid(last) || !IsValid(now)) return false;
   engine::DateTime lastDate = DateOf(last);
   engine::DateTime nowDate = DateOf(now);
-  if (AddSeconds(lastDate, 7 * kDay) < nowDate) return true;
+  if (DayOf(nowDate) - DayOf(lastDate) > chrono::weeks{1}) return true;
   return lastDate < nowDate && WeekOfYear(lastDate) != WeekOfYear(nowDate);
 }
 

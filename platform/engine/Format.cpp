@@ -58,11 +58,22 @@ std::optional<float> ParseFloat(std::string_view text) {
   return ParseWhole<float>(text);
 }
 
+namespace {
+
+namespace chrono = std::chrono;
+
+// Fields past their range count on, as the seconds do: month 13 is January of the
+// next year, 30 February early March.
+chrono::sys_days DayOf(const DateTime& t) {
+  chrono::year_month month = chrono::year{t.year} / chrono::January + chrono::months{t.month - 1};
+  return chrono::sys_days{month / 1} + chrono::days{t.day - 1};
+}
+
+}  // namespace
+
 int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month < 1 || month > 12) return 0;
-  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
+  return static_cast<int>(static_cast<unsigned>((chrono::year{year} / month / chrono::last).day()));
 }
 
 std::string FormatTime(const DateTime& t) {
@@ -86,48 +97,34 @@ std::optional<DateTime> ParseTime(std::string_view text) {
     return v;
   };
   DateTime t{field(6, 4), field(0, 2), field(3, 2), field(11, 2), field(14, 2), field(17, 2)};
-  if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 ||
-      t.day > DaysInMonth(t.year, t.month) || t.hour > 23 || t.minute > 59 || t.second > 59)
+  if (t.year < 1 || !(chrono::year{t.year} / t.month / t.day).ok() || t.hour > 23 ||
+      t.minute > 59 || t.second > 59)
     return std::nullopt;
   return t;
 }
 
-namespace {
-
-// Days from 1970-01-01 to a civil date (proleptic Gregorian).
-int64_t DaysFromCivil(int64_t y, int m, int d) {
-  y -= m <= 2;
-  int64_t era = (y >= 0 ? y : y - 399) / 400;
-  int64_t yoe = y - era * 400;
-  int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
+chrono::sys_seconds ToSysTime(const DateTime& t) {
+  return DayOf(t) + chrono::hours{t.hour} + chrono::minutes{t.minute} + chrono::seconds{t.second};
 }
 
-}  // namespace
+DateTime FromSysTime(chrono::sys_seconds time) {
+  chrono::sys_days day = chrono::floor<chrono::days>(time);
+  chrono::year_month_day date{day};
+  chrono::hh_mm_ss<chrono::seconds> clock{time - day};
+  return {static_cast<int>(date.year()),
+          static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day())),
+          static_cast<int>(clock.hours().count()),
+          static_cast<int>(clock.minutes().count()),
+          static_cast<int>(clock.seconds().count())};
+}
 
 int64_t ToUnixSeconds(const DateTime& t) {
-  return DaysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
+  return ToSysTime(t).time_since_epoch().count();
 }
 
 DateTime FromUnixSeconds(int64_t seconds) {
-  int64_t days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
-  int64_t rest = seconds - days * 86400;
-  int64_t z = days + 719468;
-  int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  int64_t doe = z - era * 146097;
-  int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  int64_t mp = (5 * doy + 2) / 153;
-  int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  int64_t y = yoe + era * 400 + (m <= 2);
-  return {static_cast<int>(y),
-          m,
-          d,
-          static_cast<int>(rest / 3600),
-          static_cast<int>(rest % 3600 / 60),
-          static_cast<int>(rest % 60)};
+  return FromSysTime(chrono::sys_seconds{chrono::seconds{seconds}});
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,9 +34,14 @@ std::string FormatTime(const DateTime& time);
 // Reads that form back; empty for anything else or an impossible date.
 std::optional<DateTime> ParseTime(std::string_view text);
 
-// Seconds since 1970-01-01 00:00:00 in the same reckoning (no leap seconds).
+// The time on the standard library's calendar (proleptic Gregorian, no leap
+// seconds), and back; a field past its range counts on (31 April is 1 May).
+std::chrono::sys_seconds ToSysTime(const DateTime& time);
+DateTime FromSysTime(std::chrono::sys_seconds time);
+// Seconds since 1970-01-01 00:00:00 in the same reckoning.
 int64_t ToUnixSeconds(const DateTime& time);
 DateTime FromUnixSeconds(int64_t seconds);
+// 0 for a month outside 1 to 12.
 int DaysInMonth(int year, int month);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/net/DaytimeLine.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "platform/engine/Format.h"
@@ -7,8 +8,9 @@
 namespace net {
 
 std::string FormatDaytimeLine(int64_t unixSeconds) {
-  engine::DateTime t = engine::FromUnixSeconds(unixSeconds);
-  int64_t days = unixSeconds >= 0 ? unixSeconds / 86400 : (unixSeconds - 86399) / 86400;
+  std::chrono::sys_seconds time{std::chrono::seconds{unixSeconds}};
+  engine::DateTime t = engine::FromSysTime(time);
+  int64_t days = std::chrono::floor<std::chrono::days>(time).time_since_epoch().count();
   constexpr int64_t kMjdOfUnixEpoch = 40587;
   char line[96];
   std::snprintf(line, sizeof line,

@@ -3,34 +3,28 @@
 
 #include <cstdio>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "platform/engine/CommandLine.h"
 #include "platform/services/EmbeddedStore.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StorageError.h"
 #include "tools/backend_admin/AdminCommands.h"
 
-namespace {
-
-constexpr const char* kUsage =
-    "usage: backend_admin [--file BACKEND_FILE] COMMAND ARGS...\n"
-    "  --file BACKEND_FILE  the backend file (default: backend.sqlite in the game's data\n"
-    "                       folder, $XDG_DATA_HOME/quomb-rpg or ~/.local/share/quomb-rpg)\n";
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  engine::CommandLine cli("backend_admin",
+                          "The operators' tool for the embedded backend: COMMAND ARGS... after "
+                          "the options.");
   std::string file;
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    std::printf("%s%s", kUsage, admin::kCommandHelp);
-    return 0;
-  }
-  if (args.size() >= 2 && args[0] == "--file") {
-    file = args[1];
-    args.erase(args.begin(), args.begin() + 2);
-  }
+  cli.add_option("--file", file,
+                 "the backend file (default: backend.sqlite in the game's data folder,\n"
+                 "$XDG_DATA_HOME/quomb-rpg or ~/.local/share/quomb-rpg)")
+      ->type_name("BACKEND_FILE");
+  // The command and its arguments reach it untouched, even those that look like options.
+  cli.prefix_command();
+  cli.footer(admin::kCommandHelp);
+  if (auto end = cli.Read(argc, argv, "backend_admin: ")) return engine::Finish(*end);
+  std::vector<std::string> args = cli.remaining();
   try {
     if (file.empty()) file = (storage::DataFolder::Resolve() / "backend.sqlite").string();
     services::EmbeddedStore store(file);

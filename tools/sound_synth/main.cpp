@@ -5,15 +5,18 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/engine/CommandLine.h"
 #include "tools/sound_synth/Effects.h"
 #include "tools/sound_synth/Music.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: sound_synth OUTPUT_FOLDER\n");
-    return 2;
-  }
-  const std::filesystem::path out = argv[1];
+  engine::CommandLine cli("sound_synth", "Writes the game's effect and music clips as WAV files.");
+  std::string folder;
+  cli.add_option("OUTPUT_FOLDER", folder, "the folder to write the clips into")
+      ->type_name("")
+      ->required();
+  if (auto end = cli.Read(argc, argv, "sound_synth: ")) return engine::Finish(*end);
+  const std::filesystem::path out = folder;
   int written = 0;
   for (auto* make : {&sound_synth::MakeEffects, &sound_synth::MakeMusic}) {
     for (const auto& [clip, wave] : make()) {

@@ -6,12 +6,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <thread>
 
-#include "platform/engine/Format.h"
+#include "platform/engine/CommandLine.h"
 #include "platform/net/DaytimeLine.h"
 #include "platform/net/HostPort.h"
 #include "platform/net/StopSignal.h"
@@ -20,51 +20,37 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: time_server [--address A] [--port N] [--offset SECONDS] [--ready-file FILE]\n"
-    "  --address A        loopback address to listen on (127.0.0.1, the default, or ::1)\n"
-    "  --port N           port above 1024 (default 10013)\n"
-    "  --offset SECONDS   shift the time told by this many seconds (default 0)\n"
-    "  --ready-file FILE  write FILE once listening, so a script can wait for it\n";
-
 struct Options {
   std::string address = "127.0.0.1";
   int port = 10013;
   int64_t offset = 0;
   std::string readyFile;
-  std::string error;
-  bool help = false;
 };
 
-Options Parse(int argc, char** argv) {
-  Options o;
-  for (int i = 1; i < argc && o.error.empty(); ++i) {
-    std::string_view arg = argv[i];
-    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-    if (arg == "--help" || arg == "-h") {
-      o.help = true;
-    } else if (!value) {
-      o.error = std::string(arg) + " needs a value";
-    } else if (arg == "--address") {
-      o.address = argv[++i];
-      if (!net::IsLoopbackHost(o.address) || o.address == "localhost")
-        o.error = "--address must be a numeric loopback address";
-    } else if (arg == "--port") {
-      auto port = engine::ParseInt32(argv[++i]);
-      if (!port || *port <= 1024 || *port > 65535)
-        o.error = "--port needs a number from 1025 to 65535";
-      if (port) o.port = *port;
-    } else if (arg == "--offset") {
-      auto offset = engine::ParseInt(argv[++i]);
-      if (!offset) o.error = "--offset needs a whole number of seconds";
-      if (offset) o.offset = *offset;
-    } else if (arg == "--ready-file") {
-      o.readyFile = argv[++i];
-    } else {
-      o.error = "unknown option " + std::string(arg);
-    }
-  }
-  return o;
+// Empty when the server goes on; else how the program ends (--help, or a mistake).
+std::optional<engine::CommandLineEnd> Parse(int argc, char** argv, Options& o) {
+  engine::CommandLine cli("time_server",
+                          "A daytime server on loopback: one line of UTC time per connection.");
+  cli.add_option_function<std::string>(
+         "--address",
+         [&o](const std::string& address) {
+           if (!net::IsLoopbackHost(address) || address == "localhost")
+             throw CLI::ValidationError("--address must be a numeric loopback address");
+           o.address = address;
+         },
+         "loopback address to listen on (127.0.0.1, the default, or ::1)")
+      ->type_name("A");
+  cli.AddWholeNumber("--port", o.port, 1025, 65535, "--port needs a number from 1025 to 65535",
+                     "port above 1024 (default 10013)");
+  cli.AddWholeNumber("--offset", o.offset, std::numeric_limits<int64_t>::min(),
+                     std::numeric_limits<int64_t>::max(),
+                     "--offset needs a whole number of seconds",
+                     "shift the time told by this many seconds (default 0)")
+      ->type_name("SECONDS");
+  cli.add_option("--ready-file", o.readyFile,
+                 "write FILE once listening, so a script can wait for it")
+      ->type_name("FILE");
+  return cli.Read(argc, argv, "time_server: ");
 }
 
 int64_t NowSeconds() {
@@ -95,15 +81,8 @@ void Serve(net::TcpListener& listener, const Options& o, net::StopSignal& stop) 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options o = Parse(argc, argv);
-  if (o.help) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
-  if (!o.error.empty()) {
-    std::fprintf(stderr, "time_server: %s\n%s", o.error.c_str(), kUsage);
-    return 2;
-  }
+  Options o;
+  if (auto end = Parse(argc, argv, o)) return engine::Finish(*end);
   sigset_t signals;
   sigemptyset(&signals);
   sigaddset(&signals, SIGINT);

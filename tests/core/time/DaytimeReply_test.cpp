@@ -55,6 +55,20 @@ TEST(DaytimeReplyTest, TheTimestampIsKoreanTimeInTheTimeText) {
             "03/07/2025 23:05:09");
   EXPECT_EQ(core::TimePoller::TimestampText(engine::ToUnixSeconds({2025, 12, 31, 20, 0, 0})),
             "01/01/2026 05:00:00");
+  struct Case {
+    int64_t utc;
+    const char* korean;
+  } cases[] = {
+      {0, "01/01/1970 09:00:00"},
+      {-1, "01/01/1970 08:59:59"},
+      {-86401, "12/31/1969 08:59:59"},
+      {951868799, "03/01/2000 08:59:59"},     // 29 Feb 2000 23:59:59
+      {1709164800, "02/29/2024 09:00:00"},    // 29 Feb 2024 00:00:00
+      {1735689599, "01/01/2025 08:59:59"},    // 31 Dec 2024 23:59:59
+      {4107542399, "03/01/2100 08:59:59"},    // 28 Feb 2100 23:59:59: no leap day
+      {-62135596800, "01/01/0001 09:00:00"},  // the smallest server time
+  };
+  for (const auto& c : cases) EXPECT_EQ(core::TimePoller::TimestampText(c.utc), c.korean) << c.utc;
 }
 
 }  // namespace

@@ -88,4 +88,40 @@ TEST_F(FormatTest, UnixSecondsRoundTrip) {
     EXPECT_EQ(engine::ToUnixSeconds(engine::FromUnixSeconds(s)), s) << s;
 }
 
+TEST_F(FormatTest, UnixSecondsAcrossMonthYearAndLeapDays) {
+  struct Case {
+    engine::DateTime time;
+    int64_t seconds;
+  } cases[] = {
+      {{2024, 2, 28, 23, 59, 59}, 1709164799},    {{2024, 2, 29, 0, 0, 0}, 1709164800},
+      {{2024, 2, 29, 23, 59, 59}, 1709251199},    {{2023, 2, 28, 23, 59, 59}, 1677628799},
+      {{2100, 2, 28, 23, 59, 59}, 4107542399},    {{2000, 2, 29, 0, 0, 0}, 951782400},
+      {{2000, 2, 29, 23, 59, 59}, 951868799},     {{2400, 2, 29, 0, 0, 0}, 13574563200},
+      {{2024, 12, 31, 23, 59, 59}, 1735689599},   {{2025, 1, 1, 0, 0, 0}, 1735689600},
+      {{2000, 12, 31, 23, 59, 59}, 978307199},    {{1970, 1, 1, 0, 0, 0}, 0},
+      {{1969, 12, 31, 23, 59, 59}, -1},           {{1969, 12, 31, 0, 0, 0}, -86400},
+      {{1969, 12, 30, 23, 59, 59}, -86401},       {{1, 1, 1, 0, 0, 0}, -62135596800},
+      {{9999, 12, 31, 23, 59, 59}, 253402300799},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(engine::ToUnixSeconds(c.time), c.seconds) << engine::FormatTime(c.time);
+    EXPECT_EQ(engine::FromUnixSeconds(c.seconds), c.time) << c.seconds;
+  }
+}
+
+TEST_F(FormatTest, DaysInMonthFollowTheGregorianLeapYears) {
+  struct Case {
+    int year, month, days;
+  } cases[] = {{2024, 2, 29},  {2023, 2, 28}, {2100, 2, 28}, {2000, 2, 29},
+               {2400, 2, 29},  {1900, 2, 28}, {2025, 1, 31}, {2025, 4, 30},
+               {2025, 12, 31}, {2025, 0, 0},  {2025, 13, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(engine::DaysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
+  for (const char* text : {"02/29/2024 00:00:00", "02/29/2000 00:00:00", "12/31/9999 23:59:59"})
+    EXPECT_TRUE(engine::ParseTime(text)) << text;
+  for (const char* text : {"02/29/2023 00:00:00", "02/29/2100 00:00:00", "04/31/2025 00:00:00",
+                           "01/01/0000 00:00:00", "00/10/2025 00:00:00"})
+    EXPECT_FALSE(engine::ParseTime(text)) << text;
+}
+
 }  // namespace
