@@ -9,6 +9,7 @@
 #include "platform/engine/DebugLog.h"
 #include "platform/engine/World.h"
 #include "platform/loc/Localization.h"
+#include "platform/logging/Log.h"
 #include "platform/storage/MemoryPreferences.h"
 #include "tables/Content.h"
 #include "tables/GameContent.h"
@@ -58,7 +59,7 @@ std::shared_ptr<const loc::TermTable> Terms(const GameSessionOptions& options) {
   if (options.terms) return options.terms;
   auto table =
       std::make_shared<const loc::TermTable>(loc::TermTable::FromFile(tables::TermsFile()));
-  if (!table->issues().empty()) std::fputs(table->IssueReport().c_str(), stderr);
+  table->LogIssues();
   return table;
 }
 
@@ -90,8 +91,8 @@ engine::Object* InstallGameRoot(engine::World& world, const GameSessionOptions& 
   if (options.loadSave && options.cipher) {
     db->Load();
     if (!db->loadError.empty())
-      std::fprintf(stderr, "Quomb RPG: the save could not be read (%s); it is kept as it was\n",
-                   db->loadError.c_str());
+      logging::Error("save", "the save could not be read ({}); it is kept as it was",
+                     db->loadError);
   }
   return root;
 }

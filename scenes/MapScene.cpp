@@ -7,6 +7,7 @@
 #include "field/maps/Portal.h"
 #include "platform/engine/World.h"
 #include "platform/loc/LocalizedText.h"
+#include "platform/logging/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/EdgeCollider.h"
 #include "platform/ui/Canvas.h"
@@ -104,7 +105,7 @@ void AddNpcs(engine::World& world, Object* map, const field::MapFile& file) {
 }
 
 void BuildMap(engine::World& world, const field::MapFile& file) {
-  for (const auto& e : file.errors) std::fprintf(stderr, "map: %s\n", e.c_str());
+  for (const auto& e : file.errors) logging::Error("map", e);
   Object* map = world.CreateObject("Map");
   auto* bounds = map->AddComponent<physics::BoxCollider>();
   bounds->offset = file.boundsCentre;
@@ -138,7 +139,7 @@ int RegisterMapScenes(engine::World& world, const std::filesystem::path& folder)
                         [file](engine::World& w) { BuildMap(w, field::MapFile::Read(file)); });
     ++count;
   }
-  if (ec) std::fprintf(stderr, "map: %s: %s\n", folder.string().c_str(), ec.message().c_str());
+  if (ec) logging::Error("map", "{}: {}", folder.string(), ec.message());
   return count;
 }
 

@@ -1,8 +1,7 @@
 #include "scenes/OnlineServices.h"
 
-#include <cstdio>
-
 #include "platform/engine/DebugLog.h"
+#include "platform/logging/Log.h"
 #include "platform/services/DesktopGamesPlatform.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/services/SignInScreen.h"
@@ -46,8 +45,7 @@ OnlineServices OnlineServices::Make(const engine::Config& config,
       services::EmbeddedBackendOptions{BackendFile(config, dataFolder), SessionFile(dataFolder)});
   // The service step then shows its panel; the file itself is left as it is.
   if (!backend->openError().empty())
-    std::fprintf(stderr, "Quomb RPG: the backend cannot be used (%s)\n",
-                 backend->openError().c_str());
+    logging::Error("online", "the backend cannot be used ({})", backend->openError());
   s.backend = backend;
   s.gamesPlatform = std::make_shared<services::DesktopGamesPlatform>(
       dispatcher, services::LocalProfile(ProfileFile(dataFolder)),

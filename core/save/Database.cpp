@@ -9,6 +9,7 @@
 #include "items/store/InventoryCapacity.h"
 #include "items/store/ItemDatabase.h"
 #include "platform/engine/DebugLog.h"
+#include "platform/logging/Log.h"
 
 namespace core {
 namespace {
@@ -116,8 +117,10 @@ void Database::CopySlotIntoList() {
 bool Database::WriteStored(std::string_view stored) {
   auto& prefs = *storage.preferences;
   if (!prefs.SetString(SaveStorage::kDataKey, stored) || !prefs.Flush()) {
-    saveError = prefs.lastError();
-    engine::DebugLog::LogError("Database: the save was not written: ", saveError);
+    std::string error = prefs.lastError();
+    // Every change is saved: a disk that stays full would say the same at each one.
+    if (error != saveError) logging::Error("save", "the save was not written: {}", error);
+    saveError = std::move(error);
     return false;
   }
   saveError.clear();

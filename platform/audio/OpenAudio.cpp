@@ -8,7 +8,7 @@ namespace audio {
 std::unique_ptr<AudioBackend> OpenAudio(const AudioOptions& options) {
   if (!options.enabled) return std::make_unique<NullAudio>();
   ClipLibrary::Reporter report =
-      options.report ? options.report : ClipLibrary::StandardErrorReporter();
+      options.report ? options.report : ClipLibrary::LogReporter();
   std::string error;
   if (auto sdl = SdlAudio::Open(ClipLibrary::Searching(options.soundRoots, report), error))
     return sdl;

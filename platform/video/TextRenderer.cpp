@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "platform/logging/Log.h"
 #include "platform/video/Utf8.h"
 
 namespace video {
@@ -99,12 +99,12 @@ TTF_Font* TextRenderer::Font(int face, int px, int outline) {
     font = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), px, index);
     if (!font) {
       faceMissing_[face] = true;
-      const char* name = face == kLatin ? "DejaVu Sans" : "Noto Sans CJK";
+      const char* name = face == kLatin ? "Latin" : "Korean";
       if (path.empty())
-        std::fprintf(stderr, "video: no %s font is installed; its texts are skipped\n", name);
+        logging::Warn("video", "no {} font is installed; its texts are skipped", name);
       else
-        std::fprintf(stderr, "video: cannot open font %s (%s); its texts are skipped\n",
-                     path.c_str(), TTF_GetError());
+        logging::Warn("video", "cannot open the font {} ({}); its texts are skipped", path.string(),
+                      TTF_GetError());
     } else if (outline > 0) {
       TTF_SetFontOutline(font, outline);
     }
