@@ -1,7 +1,7 @@
 #include "scenes/OnlineServices.h"
 
-#include "platform/engine/DebugLog.h"
 #include "platform/logging/Log.h"
+#include "platform/net/HostPort.h"
 #include "platform/services/DesktopGamesPlatform.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/services/SignInScreen.h"
@@ -23,13 +23,25 @@ std::filesystem::path OnlineServices::BackendFile(const engine::Config& config,
 }
 
 std::vector<std::string> OnlineServices::TimeServerTexts(const engine::Config& config) {
+  std::string where = config.WhereSet("timeServers");
+  where = where.empty() ? "the timeServers setting" : "the timeServers setting at " + where;
   std::vector<std::string> hosts;
-  for (const auto& entry : config.Get("timeServers")) {
-    if (entry.is_string())
-      hosts.push_back(entry.get<std::string>());
-    else
-      engine::DebugLog::LogWarning("timeServers: an entry that is not a text is skipped");
+  size_t entry = 0;
+  for (const auto& value : config.Get("timeServers")) {
+    ++entry;
+    if (!value.is_string()) {
+      logging::Warn("time", "{}: entry {} ({}) is not a text; it is skipped", where, entry,
+                    value.dump());
+    } else if (!net::HostPort::Parse(value.get<std::string>(), 13)) {
+      logging::Warn("time", "{}: entry {} (\"{}\") is not host or host:port; it is skipped", where,
+                    entry, value.get<std::string>());
+    } else {
+      hosts.push_back(value.get<std::string>());
+    }
   }
+  if (hosts.empty())
+    logging::Warn("time", "{} names no time server the game can ask; it cannot learn the time",
+                  where);
   return hosts;
 }
 

@@ -31,7 +31,8 @@ struct OnlineServices {
   static std::filesystem::path ProfileFile(const std::filesystem::path& dataFolder);
   static std::filesystem::path BackendFile(const engine::Config& config,
                                            const std::filesystem::path& dataFolder);
-  // The texts of the timeServers setting; entries that are not texts are skipped.
+  // The texts of the timeServers setting; an entry that is not a text, or not host or
+  // host:port, is skipped with a warning in the log.
   static std::vector<std::string> TimeServerTexts(const engine::Config& config);
 };
 
