@@ -7,10 +7,12 @@ namespace audio {
 class AudioBackend;
 }
 namespace engine {
-class Config;
 class Object;
 class World;
 }  // namespace engine
+namespace loc {
+class TermTable;
+}
 namespace physics {
 class PhysicsWorld;
 }
@@ -19,6 +21,8 @@ class Preferences;
 }
 
 namespace app {
+
+struct GameStorage;
 
 // What the app owns for the game beside its world: the physics of the maps and the
 // sound output, with the kept services installed from the configuration.
@@ -36,17 +40,13 @@ struct GameRuntime {
   GameRuntime& operator=(GameRuntime&&) noexcept;
 };
 
-// Whether the game's content folder was found (tables/GameContent.h); says where it
-// is when `announce` is set, and on standard error where it was looked for when it
-// was not found.
-bool FindContent(bool announce);
-
-// Opens the data folder's preferences (in memory, with a message, when it cannot),
-// the sound device when `sound` is set (silence when there is none), the save
-// cipher, and the texts in the system language. The stored save is read at once only
-// when `loadSave` is set (entering "Slots" directly); the start-up chain's cloud check
-// reads it against the signed-in account.
-GameRuntime StartGame(engine::World& world, const engine::Config& config, bool sound,
+// Installs the kept services on the storage the start-up checks opened (app/
+// StartupChecks.h) with the texts of `terms` in the system language, and opens the
+// sound device when `sound` is set (silence when there is none). The stored save is
+// read at once only when `loadSave` is set (entering "Slots" directly); the start-up
+// chain's cloud check reads it against the signed-in account.
+GameRuntime StartGame(engine::World& world, const GameStorage& storage,
+                      std::shared_ptr<const loc::TermTable> terms, bool sound,
                       bool loadSave = true);
 
 }  // namespace app

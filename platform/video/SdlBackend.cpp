@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/video/Screen.h"
 #include "platform/video/TextRenderer.h"
@@ -34,6 +35,20 @@ void SourceAndDestination(const DrawItem& item, int tw, int th, SDL_Rect& src, S
          s.h * item.rect.h};
 }
 
+// SDL's stand-ins for a display, which show nothing: SDL falls back on them when the
+// display it was pointed at cannot be reached.
+bool IsStandInDriver(const char* driver) {
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// Whether SDL_VIDEODRIVER (a driver name or a comma-separated list) names `driver`.
+bool Requested(const char* driver) {
+  const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (!wanted || !driver) return false;
+  std::string list = std::string(",") + wanted + ",";
+  return list.find(std::string(",") + driver + ",") != std::string::npos;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::string& error) {
@@ -48,6 +63,12 @@ bool SdlBackend::Init(const WindowOptions& options, std::string& error) {
     return false;
   }
   videoUp_ = true;
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      IsStandInDriver(driver) && !Requested(driver)) {
+    error = std::string("SDL reached no display and could only give its ") + driver +
+            " window, which shows nothing";
+    return false;
+  }
   imageUp_ = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
   if (TTF_Init() != 0) {
     error = std::string("cannot start SDL_ttf: ") + TTF_GetError();

@@ -39,7 +39,9 @@ struct WindowOptions {
 // before the subsystem closes.
 class SdlBackend : public RenderBackend {
  public:
-  // Null, with the reason in error, when no window can be opened (no display).
+  // Null, with the reason in error, when no window can be opened: no display, or one
+  // where SDL can only give its offscreen or dummy stand-in (unless SDL_VIDEODRIVER
+  // asks for that one). Texts in a face that has no font are skipped.
   static std::unique_ptr<SdlBackend> Open(const WindowOptions& options, std::string& error);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;

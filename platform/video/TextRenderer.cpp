@@ -95,7 +95,7 @@ TTF_Font* TextRenderer::Font(int face, int px, int outline) {
   TTF_Font* font = nullptr;
   if (!faceMissing_[face]) {
     const auto& path = face == kLatin ? files_.latin : files_.korean;
-    long index = face == kLatin ? 0 : files_.koreanIndex;
+    long index = face == kLatin ? files_.latinIndex : files_.koreanIndex;
     font = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), px, index);
     if (!font) {
       faceMissing_[face] = true;

@@ -13,6 +13,7 @@
 #include <random>
 
 #include "platform/video/DrawList.h"
+#include "platform/video/MessageScreen.h"
 #include "platform/video/Screen.h"
 
 // The X client libraries keep allocations for the life of the process.
@@ -205,6 +206,19 @@ TEST_F(SdlBackendWindow, AWiderWindowLetterboxesTheCanvas) {
   backend->CanvasToWindow(video::kScreenWidth, video::kScreenHeight, wx, wy);
   EXPECT_EQ(wx, 1440);
   EXPECT_EQ(wy, 720);
+}
+
+TEST_F(SdlBackendWindow, AMessageAloneIsShownInTheWindow) {
+  backend->RequestScreenshot();
+  video::ShowMessageUntilDismissed(*backend, "the content asset cannot be read", 1);
+  auto shot = backend->TakeScreenshot();
+  ASSERT_TRUE(shot);
+  int light = 0;
+  for (int y = 300; y < 420; ++y)
+    for (int x = 0; x < shot->w; ++x)
+      if ((Rgb(shot->At(x, y)) & 0xFF) > 200) ++light;
+  EXPECT_GT(light, 500) << "the message's letters in the middle of the window";
+  EXPECT_LT(Rgb(shot->At(20, 20)) & 0xFF, 60) << "on a dark ground";
 }
 
 }  // namespace
