@@ -48,7 +48,7 @@ void ShowMessageUntilDismissed(SdlBackend& window, std::string_view message, int
   // What was pressed before the message appeared does not dismiss it.
   SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEBUTTONUP);
   for (int frame = 0; frames <= 0 || frame < frames; ++frame) {
-    window.Render(list);
+    if (window.Showing()) window.Render(list);
     if (Dismissed()) return;
     SDL_Delay(kFrameMilliseconds);
   }

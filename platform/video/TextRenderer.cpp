@@ -129,7 +129,7 @@ int TextRenderer::FaceFor(char32_t cp, int current) {
 }
 
 void TextRenderer::Split(const TextRun& run, const TextStyle& style, std::vector<Piece>& out) {
-  int px = RenderSize(run.size);
+  int px = RenderSize(run.size * density_);
   Piece piece;
   piece.run = &run;
   piece.px = px;
@@ -226,7 +226,7 @@ const TextRenderer::Cached* TextRenderer::Render(const Piece& piece, int outline
 void TextRenderer::Copy(SDL_Texture* texture, int w, int h, float x, float y, float scale) {
   // Close to its rendered size a text is copied pixel for pixel: a scaled copy
   // costs the software renderer many times more and looks no better.
-  if (std::fabs(scale - 1) < kUnscaled) {
+  if (density_ == 1 && std::fabs(scale - 1) < kUnscaled) {
     SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), w, h};
     SDL_RenderCopy(renderer_, texture, nullptr, &dst);
     return;
