@@ -2,7 +2,9 @@
 // server event, and a look at any document, account or analytics event.
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/engine/CommandLine.h"
@@ -20,6 +22,10 @@ int main(int argc, char** argv) {
                  "the backend file (default: backend.sqlite in the game's data folder,\n"
                  "$XDG_DATA_HOME/quomb-rpg or ~/.local/share/quomb-rpg)")
       ->type_name("BACKEND_FILE");
+  bool create = false;
+  cli.add_flag("--create", create,
+               "make the backend file when it does not exist yet (without it a mistyped\n"
+               "path is refused, not made into an empty backend)");
   // The command and its arguments reach it untouched, even those that look like options.
   cli.prefix_command();
   cli.footer(admin::kCommandHelp);
@@ -27,6 +33,14 @@ int main(int argc, char** argv) {
   std::vector<std::string> args = cli.remaining();
   try {
     if (file.empty()) file = (storage::DataFolder::Resolve() / "backend.sqlite").string();
+    std::error_code ec;
+    if (!create && !std::filesystem::exists(file, ec)) {
+      std::fprintf(stderr,
+                   "backend_admin: there is no backend file %s; give --create to make a new "
+                   "one\n",
+                   file.c_str());
+      return 1;
+    }
     services::EmbeddedStore store(file);
     return admin::RunCommand(store, args);
   } catch (const services::StoreError& e) {
