@@ -5,11 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake --preset release >/dev/null
-cmake --build --preset release --target quomb-rpg time_server -j"$(nproc)"
+# The player's build: a newer compiler's new warnings do not stop it (scripts/test.sh's
+# builds keep warnings as errors).
+cmake --preset play >/dev/null
+cmake --build --preset play --target quomb-rpg time_server -j"$(nproc)"
 
 ready="$(mktemp -u "${TMPDIR:-/tmp}/quomb-time-server.XXXXXX")"
-./build/release/tools/time_server/time_server --port 10013 --ready-file "$ready" &
+./build/play/tools/time_server/time_server --port 10013 --ready-file "$ready" &
 server=$!
 stop_server() {
   kill "$server" 2>/dev/null || true
@@ -25,4 +27,4 @@ done
 if [ ! -e "$ready" ]; then
   echo "play: the local time server is not listening (port 10013 taken?); the game goes on" >&2
 fi
-./build/release/app/quomb-rpg "$@"
+./build/play/app/quomb-rpg "$@"

@@ -11,6 +11,9 @@ jobs="$(nproc)"
 for preset in release sanitize; do
   echo "== $preset: configure and build"
   cmake --preset "$preset" >/dev/null
+  # These builds keep warnings as errors, whatever a cache left behind says.
+  grep -qx 'QUOMB_WERROR:BOOL=ON' "build/$preset/CMakeCache.txt" ||
+    { echo "test: the $preset build does not treat warnings as errors" >&2; exit 1; }
   cmake --build --preset "$preset" -j"$jobs"
   echo "== $preset: tests"
   ctest --preset "$preset" -j"$jobs" -E 'Window\.'
