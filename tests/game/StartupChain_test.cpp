@@ -30,8 +30,8 @@
 #include "scenes/GameSession.h"
 #include "scenes/OnlineSteps.h"
 #include "scenes/SceneNames.h"
-#include "tests/platform/net/LoopbackServer.h"
-#include "tests/platform/services/TempDir.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -127,8 +127,8 @@ struct ChainRun {
 };
 
 TEST(StartupChainTest, AFreshDataFolderBootsToSlotsAndTheSecondRunFindsTheSameAccountAndSave) {
-  servicestest::TempDir dir;
-  nettest::LoopbackServer time{nettest::LoopbackServer::Mode::Reply, DaytimeNow()};
+  testing_support::TempDir dir;
+  testing_support::LoopbackServer time{testing_support::LoopbackServer::Mode::Reply, DaytimeNow()};
   ASSERT_TRUE(time.ok());
   std::string account;
   {

@@ -17,7 +17,7 @@
 #include "platform/services/NullDeviceSystem.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Text.h"
-#include "tests/core/save/SaveFixture.h"
+#include "tests/support/SaveFixture.h"
 
 namespace onlinetest {
 

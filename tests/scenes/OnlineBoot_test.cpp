@@ -23,8 +23,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "scenes/OnlineSteps.h"
-#include "tests/platform/net/LoopbackServer.h"
-#include "tests/platform/services/TempDir.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -95,9 +95,9 @@ class OnlineBootTest : public ::testing::Test {
         << "the profile's sign-in screen";
   }
 
-  servicestest::TempDir dir;
-  nettest::LoopbackServer time{nettest::LoopbackServer::Mode::Reply,
-                               "60741 25-03-07 14:05:09 00 0 0 0.0 UTC(NIST) *\r\n"};
+  testing_support::TempDir dir;
+  testing_support::LoopbackServer time{testing_support::LoopbackServer::Mode::Reply,
+                                       "60741 25-03-07 14:05:09 00 0 0 0.0 UTC(NIST) *\r\n"};
   std::shared_ptr<services::SignInScreen> screen = std::make_shared<services::SignInScreen>();
   std::shared_ptr<storage::MemoryPreferences> preferences =
       std::make_shared<storage::MemoryPreferences>();

@@ -15,7 +15,7 @@
 #include "platform/services/FakeBackend.h"
 #include "platform/services/NullDeviceSystem.h"
 #include "platform/services/Timestamp.h"
-#include "tests/core/save/SaveFixture.h"
+#include "tests/support/SaveFixture.h"
 
 namespace {
 
