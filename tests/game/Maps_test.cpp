@@ -13,8 +13,8 @@
 #include "online/Online_Auth.h"
 #include "online/Online_Log.h"
 #include "platform/engine/Object.h"
-#include "platform/services/FakeBackend.h"
 #include "platform/ui/Canvas.h"
+#include "tests/support/FakeBackend.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -189,7 +189,7 @@ TEST(Maps, TheTeleportAsksTheRegionLevelAndFiveThousandCoins) {
 
 TEST(Maps, TheTeleportReportsTheCoinsItTookToAnalytics) {
   AtTeleport t;
-  auto backend = std::make_shared<services::FakeBackend>(t.world().dispatcher());
+  auto backend = std::make_shared<testing_support::FakeBackend>(t.world().dispatcher());
   engine::Object* account = t.world().CreateObject("Online_Auth");
   account->SetActive(false);  // signed in already: only its account id is read
   auto* auth = account->AddComponent<online::Online_Auth>();

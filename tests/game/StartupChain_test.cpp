@@ -30,6 +30,7 @@
 #include "scenes/GameSession.h"
 #include "scenes/OnlineSteps.h"
 #include "scenes/SceneNames.h"
+#include "tests/support/FixedReachability.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempDir.h"
 
@@ -70,7 +71,7 @@ struct ChainRun {
         services::EmbeddedBackendOptions{folder / "backend.sqlite", folder / "session.json"});
     online.services.gamesPlatform = std::make_shared<services::DesktopGamesPlatform>(
         world.dispatcher(), services::LocalProfile(folder / "profile.json"), screen);
-    online.services.reachability = std::make_shared<services::FixedReachability>(true);
+    online.services.reachability = std::make_shared<testing_support::FixedReachability>(true);
     online.services.timeServers = {timeServer};
     online.preferences = prefs;
     online.device = device;

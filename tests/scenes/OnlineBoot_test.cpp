@@ -23,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "scenes/OnlineSteps.h"
+#include "tests/support/FixedReachability.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempDir.h"
 
@@ -52,7 +53,7 @@ class OnlineBootTest : public ::testing::Test {
         services::EmbeddedBackendOptions{dir / "backend.sqlite", dir / "session.json"});
     options.services.gamesPlatform = std::make_shared<services::DesktopGamesPlatform>(
         world.dispatcher(), services::LocalProfile(dir / "profile.json"), screen);
-    options.services.reachability = std::make_shared<services::FixedReachability>(true);
+    options.services.reachability = std::make_shared<testing_support::FixedReachability>(true);
     options.services.timeServers = {time.endpoint()};
     options.preferences = preferences;
     options.device =
