@@ -1,0 +1,78 @@
+// Every panel built so far, laid out in English and in Korean: every text fits its
+// box, and a Korean player sees no English.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
+#include "platform/video/TextMeasure.h"
+#include "tests/scenes/PanelWalk.h"
+
+namespace {
+
+// Every text of every panel is set as the window sets it, in its own box.
+TEST(PanelTexts, EveryTextFitsItsBoxInEnglishAndKorean) {
+  video::TextMeasure measure;
+  if (!measure.ready()) GTEST_SKIP() << "the fonts are not installed (scripts/setup.sh)";
+  paneltest::PanelWalk walk;
+  for (const char* language : {"English", "Korean"}) {
+    walk.Use(language);
+    auto shown = walk.Walk();
+    EXPECT_GT(shown.size(), 100u) << "the walk reaches the panels";
+    for (const auto& s : shown) {
+      ui::RectTransform::Rect box = s.widget->rectTransform()->rect();
+      std::string kept = s.widget->text;
+      s.widget->text = s.text;
+      auto extent = measure.Measure(s.widget->Item({0, 0, box.w, box.h}, 1));
+      s.widget->text = kept;
+      EXPECT_LE(extent.width, box.w + 0.5f)
+          << language << ": " << s.where << " is " << box.w << " wide: \"" << s.text << "\"";
+      EXPECT_LE(extent.height, box.h + 0.5f)
+          << language << ": " << s.where << " is " << box.h << " high: \"" << s.text << "\"";
+    }
+  }
+}
+
+// What a Korean text may hold in Latin letters: names (the game's, the player's and
+// account's, a file to run, an address), numbers (Roman ones in item and monster
+// names too) and the literals the game fixes.
+std::string WithoutWhatMayStayLatin(std::string text) {
+  std::vector<std::string> allowed = {paneltest::PanelWalk::kDisplayName,
+                                      paneltest::PanelWalk::kUid,
+                                      "Quomb RPG",
+                                      "Quomb",
+                                      "scripts/play.sh",
+                                      "UID : ",
+                                      "Lv.",
+                                      " fps",
+                                      "%"};
+  for (const auto& address : paneltest::PanelWalk::LegalAddresses()) allowed.push_back(address);
+  for (const auto& a : allowed)
+    for (size_t at; (at = text.find(a)) != std::string::npos;) text.erase(at, a.size());
+  return std::regex_replace(text, std::regex("\\b[IVX]+\\b|[0-9]"), "");
+}
+
+TEST(PanelTexts, AKoreanPlayerSeesNoEnglish) {
+  paneltest::PanelWalk walk;
+  walk.Use("Korean");
+  auto shown = walk.Walk();
+  EXPECT_GT(shown.size(), 100u) << "the walk reaches the panels";
+  const std::regex latin("[A-Za-z]");
+  for (const auto& s : shown) {
+    std::string visible = WithoutWhatMayStayLatin(ui::StripRichText(s.text));
+    EXPECT_FALSE(std::regex_search(visible, latin)) << s.where << ": \"" << s.text << "\"";
+  }
+}
+
+TEST(PanelTexts, TheWalkFindsWhatItLooksFor) {
+  // The rules above pass Korean and fail English, literals and keys left untranslated.
+  EXPECT_EQ(WithoutWhatMayStayLatin("분노의 유물 IV"), "분노의 유물 ");
+  EXPECT_EQ(WithoutWhatMayStayLatin("Lv.60"), "");
+  EXPECT_EQ(WithoutWhatMayStayLatin("UID : Q7mR2xTfA9bLc4VnZ0pW8sKe1HyD"), "");
+  EXPECT_EQ(WithoutWhatMayStayLatin("Settings"), "Settings");
+  EXPECT_EQ(WithoutWhatMayStayLatin("Menu/menu_Settings"), "Menu/menu_Settings");
+}
+
+}  // namespace
