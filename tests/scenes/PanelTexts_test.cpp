@@ -66,6 +66,29 @@ TEST(PanelTexts, AKoreanPlayerSeesNoEnglish) {
   }
 }
 
+// With no time server the game waits under the network cover, which says so and
+// how to play offline.
+TEST(PanelTexts, TheNetworkCoverSaysHowToStartALocalTimeServer) {
+  paneltest::PanelWalk walk;
+  auto* system = core::SystemManager::Instance();
+  ui::Text* message = system->object()
+                          .FindChild("networkPanel")
+                          ->FindChild("Shade")
+                          ->FindChild("Message")
+                          ->GetComponent<ui::Text>();
+  struct Case {
+    const char* language;
+    const char* server;
+  } cases[] = {{"English", "time server cannot be reached"},
+               {"Korean", "시간 서버에 연결할 수 없"}};
+  for (const auto& c : cases) {
+    walk.Use(c.language);
+    EXPECT_NE(message->text.find(c.server), std::string::npos)
+        << c.language << ": " << message->text;
+    EXPECT_NE(message->text.find("scripts/play.sh"), std::string::npos) << c.language;
+  }
+}
+
 TEST(PanelTexts, TheWalkFindsWhatItLooksFor) {
   // The rules above pass Korean and fail English, literals and keys left untranslated.
   EXPECT_EQ(WithoutWhatMayStayLatin("분노의 유물 IV"), "분노의 유물 ");
