@@ -2,7 +2,7 @@
 // box, and a Korean player sees no English.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 #include <string>
 
 #include "platform/ui/RectTransform.h"
@@ -35,6 +35,11 @@ TEST(PanelTexts, EveryTextFitsItsBoxInEnglishAndKorean) {
   }
 }
 
+// A Latin letter whatever the process's locale (a byte of UTF-8 never is one).
+bool IsLatin(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
 // What a Korean text may hold in Latin letters: names (the game's, the player's and
 // account's, a file to run, an address), numbers (Roman ones in item and monster
 // names too) and the literals the game fixes.
@@ -51,7 +56,26 @@ std::string WithoutWhatMayStayLatin(std::string text) {
   for (const auto& address : paneltest::PanelWalk::LegalAddresses()) allowed.push_back(address);
   for (const auto& a : allowed)
     for (size_t at; (at = text.find(a)) != std::string::npos;) text.erase(at, a.size());
-  return std::regex_replace(text, std::regex("\\b[IVX]+\\b|[0-9]"), "");
+  // Numbers go, and words of Roman numerals.
+  std::string out, word;
+  auto flush = [&] {
+    if (word.find_first_not_of("IVX") != std::string::npos) out += word;
+    word.clear();
+  };
+  for (char c : text) {
+    if (IsLatin(c)) {
+      word += c;
+      continue;
+    }
+    flush();
+    if (c < '0' || c > '9') out += c;
+  }
+  flush();
+  return out;
+}
+
+bool HasLatin(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), IsLatin);
 }
 
 TEST(PanelTexts, AKoreanPlayerSeesNoEnglish) {
@@ -59,10 +83,9 @@ TEST(PanelTexts, AKoreanPlayerSeesNoEnglish) {
   walk.Use("Korean");
   auto shown = walk.Walk();
   EXPECT_GT(shown.size(), 100u) << "the walk reaches the panels";
-  const std::regex latin("[A-Za-z]");
   for (const auto& s : shown) {
     std::string visible = WithoutWhatMayStayLatin(ui::StripRichText(s.text));
-    EXPECT_FALSE(std::regex_search(visible, latin)) << s.where << ": \"" << s.text << "\"";
+    EXPECT_FALSE(HasLatin(visible)) << s.where << ": \"" << s.text << "\"";
   }
 }
 
