@@ -8,7 +8,7 @@
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/sqlite/Connection.h"
 #include "tests/platform/services/BackendDriver.h"
-#include "tests/platform/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ using servicestest::Await;
 
 // One device: a data folder of its own, sharing the backend file of the fixture.
 struct Device {
-  Device(engine::HeadlessRunner& runner, const servicestest::TempDir& dir, const std::string& name)
+  Device(engine::HeadlessRunner& runner, const testing_support::TempDir& dir,
+         const std::string& name)
       : runner(runner),
         backend(runner.world().dispatcher(),
                 {dir / "backend.sqlite", dir / (name + "-data") / "backend-session.json"}) {}
@@ -68,7 +69,7 @@ class EmbeddedBackendTest : public ::testing::Test {
     services::EmbeddedStore(dir / "backend.sqlite").Put(c, id, f);
   }
 
-  servicestest::TempDir dir;
+  testing_support::TempDir dir;
   engine::HeadlessRunner runner;
 };
 
