@@ -86,12 +86,8 @@ engine::Object* InstallGameRoot(engine::World& world, const GameSessionOptions& 
     AddEffects(world, root, output, prefs);
   }
   world.KeepAcrossLoads(root);
-  if (options.loadSave && options.cipher) {
-    db->Load();
-    if (!db->loadError.empty())
-      std::fprintf(stderr, "Quomb RPG: the save could not be read (%s); it is kept as it was\n",
-                   db->loadError.c_str());
-  }
+  // A save that cannot be read is logged by Database and never written over.
+  if (options.loadSave && options.cipher) db->Load();
   return root;
 }
 

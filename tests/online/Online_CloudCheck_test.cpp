@@ -4,7 +4,11 @@
 #include <string>
 
 #include "platform/storage/MemoryPreferences.h"
+#include "platform/storage/SqlitePreferences.h"
 #include "tests/online/CloudFixture.h"
+#include "tests/support/DamagedFile.h"
+#include "tests/support/LateGameState.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -101,6 +105,31 @@ TEST(OnlineCloudCheckTest, ASaveThatCannotBeReadStopsWithItsPanelAndIsKept) {
   EXPECT_EQ(run.db->uid, "") << "no seeding";
   run.check->Quit();
   EXPECT_TRUE(run.device->quitRequested());
+}
+
+// A late-game save the store cannot give back is not a new player: the check stops
+// with its panel, seeds nothing and leaves the file as it is.
+TEST(OnlineCloudCheckTest, AStoredSaveThatCannotBeReadIsNeverSeededOrWrittenOver) {
+  for (const auto& c : testing_support::SpoiledSaves()) {
+    testing_support::TempDir dir;
+    const auto file = dir / "preferences.sqlite3";
+    {
+      CloudRun played(storage::SqlitePreferences::Open(file), "player-1");
+      testing_support::FillLateGame(*played.db, *played.items, 1);
+      played.db->uid = "player-1";
+      played.db->Save();
+    }
+    c.spoil(file);
+    const std::string before = testing_support::FileBytes(file);
+    {
+      CloudRun run(storage::SqlitePreferences::Open(file), "player-1");
+      run.RunCheck();
+      EXPECT_TRUE(CloudRun::Shown(run.check->loadErrorPanel)) << c.name;
+      EXPECT_FALSE(run.system->sw_online_CloudCheck) << c.name;
+      EXPECT_EQ(run.db->uid, "") << c.name << ": no seeding";
+    }
+    EXPECT_TRUE(testing_support::FileBytes(file) == before) << c.name << ": the file is untouched";
+  }
 }
 
 TEST(OnlineCloudCheckTest, AFaultedOrCancelledReadOffersToTryAgain) {
