@@ -83,6 +83,13 @@ void Online_CloudCheck::Update() {
     DecideLocal();
   }
   if (deleteFailed_ && !Shown(retryPanel)) Show(retryPanel);
+  if (seedUnsaved_) {
+    core::Database* db = core::Database::Instance();
+    if (db && db->saveError.empty()) {
+      seedUnsaved_ = false;
+      Pass();
+    }
+  }
 }
 
 void Online_CloudCheck::Decide() {
@@ -116,7 +123,12 @@ void Online_CloudCheck::DecideLocal() {
   core::Database* db = core::Database::Instance();
   if (db->uid.empty()) {
     SeedNewPlayer();
-    Pass();
+    // Not yet kept: the failed save has been told, and the chain goes on once a save
+    // (the notice's retry) has written the new player's.
+    if (db->saveError.empty())
+      Pass();
+    else
+      seedUnsaved_ = true;
   } else if (db->uid != Uid()) {
     if (::ui::Text* text = uidPanelText.Get())
       text->SetText(core::LocTerms::Cloud::cloud_Check_0());

@@ -10,6 +10,7 @@
 #include "platform/engine/World.h"
 #include "platform/loc/Localization.h"
 #include "platform/storage/MemoryPreferences.h"
+#include "scenes/SaveNotice.h"
 #include "tables/Content.h"
 
 namespace scenes {
@@ -82,6 +83,7 @@ engine::Object* InstallGameRoot(engine::World& world, const GameSessionOptions& 
     db->storage.dataFolder = options.dataFolder;
     root->AddComponent<items::ItemDatabase>();
     db->WireItemStore();
+    InstallSaveNotice(*root, *db);
     AddMusic(world, root, output, prefs);
     AddEffects(world, root, output, prefs);
   }

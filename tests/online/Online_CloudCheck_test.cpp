@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/save/SaveCodec.h"
 #include "platform/storage/MemoryPreferences.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "tests/online/CloudFixture.h"
@@ -77,6 +78,23 @@ TEST(OnlineCloudCheckTest, ANewPlayerGetsTheAccountAndTheTwoFirstRecords) {
   ASSERT_EQ(run.db->purchase.size(), 1u);
   EXPECT_EQ(run.db->purchase[0].id, 500);
   EXPECT_TRUE(run.prefs->HasKey("data")) << "saved";
+}
+
+TEST(OnlineCloudCheckTest, ANewPlayersFirstSaveThatFailsIsRetriedBeforeTheChainGoesOn) {
+  auto prefs = Memory();
+  CloudRun run(prefs, "player-1");
+  prefs->FailWrites("disk full");
+  run.RunCheck();
+  EXPECT_FALSE(run.system->sw_online_CloudCheck) << "not while the new save is not kept";
+  EXPECT_EQ(run.db->saveError, "disk full");
+  run.Frames();
+  EXPECT_FALSE(run.system->sw_online_CloudCheck);
+  prefs->FailWrites("");
+  run.db->Save();  // the notice's retry
+  run.Frames(1);
+  EXPECT_TRUE(run.system->sw_online_CloudCheck);
+  EXPECT_EQ(core::DecodeSave(prefs->GetString("data"), *testing_support::TestSaveCipher()).uid,
+            "player-1");
 }
 
 TEST(OnlineCloudCheckTest, SeedingASaveThatHasTheRowsAddsNone) {
