@@ -9,13 +9,12 @@
 #include "core/save/SaveCodec.h"
 #include "core/time/PauseArbiter.h"
 #include "core/time/TimeServer.h"
-#include "items/store/ItemUid.h"
 #include "online/CloudDocument.h"
 #include "online/Online_Auth.h"
 #include "online/Panels.h"
 #include "online/StartupRead.h"
+#include "platform/crypto/SecureRandom.h"
 #include "platform/engine/DebugLog.h"
-#include "platform/engine/Random.h"
 
 namespace online {
 
@@ -42,7 +41,7 @@ Online_Cloud::Outcome Online_Cloud::OutcomeOf(services::TaskStatus status) {
 
 std::string Online_Cloud::NewTransferId() {
   if (newTransferId) return newTransferId();
-  return items::NewItemUid(*engine::SeededRandom::FromOperatingSystem());
+  return crypto::RandomUuid();
 }
 
 bool Online_Cloud::DataSave() {

@@ -48,7 +48,7 @@ class Online_Cloud : public engine::Component {
   std::shared_ptr<storage::Preferences> preferences;
   std::string appVersion = QUOMB_VERSION;
   // The server timestamp text (empty: TimeServer.timestamp) and the source of new
-  // transfer ids (empty: a random UUID).
+  // transfer ids (empty: a random UUID from the secure generator).
   std::function<std::string()> timestamp;
   std::function<std::string()> newTransferId;
 

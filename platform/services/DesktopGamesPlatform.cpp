@@ -1,5 +1,6 @@
 #include "platform/services/DesktopGamesPlatform.h"
 
+#include "platform/crypto/SecureRandom.h"
 #include "platform/engine/DebugLog.h"
 
 namespace services {
@@ -44,8 +45,8 @@ void DesktopGamesPlatform::GetCredential(Callback<PlatformCredential> done) {
     return;
   }
   const LocalPlayer& player = **signedIn_;
-  Post(std::move(done),
-       TaskResult<PlatformCredential>::Success({player.id, player.displayName, RandomHex(16)}));
+  Post(std::move(done), TaskResult<PlatformCredential>::Success(
+                            {player.id, player.displayName, crypto::RandomHex(16)}));
 }
 
 }  // namespace services

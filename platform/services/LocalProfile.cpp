@@ -1,11 +1,10 @@
 #include "platform/services/LocalProfile.h"
 
-#include <openssl/rand.h>
-
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/crypto/SecureRandom.h"
 #include "platform/services/LocalFile.h"
 
 namespace services {
@@ -22,25 +21,12 @@ std::optional<LocalPlayer> Parse(const std::string& text) {
 }
 
 LocalPlayer MakeProfile() {
-  std::string digits = std::to_string(std::stoul(RandomHex(4), nullptr, 16) % 10000);
+  std::string digits = std::to_string(std::stoul(crypto::RandomHex(4), nullptr, 16) % 10000);
   digits.insert(0, 4 - digits.size(), '0');
-  return {"local-" + RandomHex(16), "Player" + digits};
+  return {"local-" + crypto::RandomHex(16), "Player" + digits};
 }
 
 }  // namespace
-
-std::string RandomHex(size_t bytes) {
-  std::vector<unsigned char> raw(bytes);
-  if (RAND_bytes(raw.data(), static_cast<int>(raw.size())) != 1)
-    throw std::runtime_error("no random bytes");
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char b : raw) {
-    out += kHex[b >> 4];
-    out += kHex[b & 15];
-  }
-  return out;
-}
 
 std::optional<LocalPlayer> LocalProfile::LoadOrCreate(std::string* error) {
   std::error_code ec;

@@ -26,7 +26,4 @@ class LocalProfile {
   std::filesystem::path file_;
 };
 
-// Random hex digits from a cryptographic source.
-std::string RandomHex(size_t bytes);
-
 }  // namespace services
