@@ -52,6 +52,7 @@ void Online_CloudCheck::OnCheckTask(const services::DocumentSnapshot& document) 
 }
 
 void Online_CloudCheck::Retry() {
+  if (deleting_) return;
   Hide(retryPanel);
   if (deleteFailed_) {
     deleteFailed_ = false;
@@ -154,10 +155,13 @@ void Online_CloudCheck::DecideWithCopy() {
 }
 
 void Online_CloudCheck::DeleteSameCopy() {
+  if (deleting_) return;
+  deleting_ = true;
   backend->DeleteDocument(Online_Cloud::kCollection, Uid(),
                           [self = ref<Online_CloudCheck>()](const auto& result) {
                             Online_CloudCheck* me = self.Get();
                             if (!me) return;
+                            me->deleting_ = false;
                             if (result.succeeded()) {
                               me->cloudUid.clear();
                               me->deleted_ = true;
