@@ -26,7 +26,10 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
+#include "progression/achievements/Achievement.h"
+#include "progression/quests/Quest.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ProgressWindows.h"
 
 namespace scenes {
 namespace {
@@ -128,15 +131,35 @@ Object* SettingsWindow(engine::World& world, Object* root) {
   return settings;
 }
 
-void AddMenu(Object* hud, Object* settings) {
+// A menu icon that opens a window and carries the window's red dot as its third child,
+// which also lights the menu's own dot.
+template <class Window>
+Object* BadgeIcon(Object* menuObject, std::string name, std::string term, Vec2 at, Window* window) {
+  ui::Button* icon = ui::CreateButton(menuObject, std::move(name), "", at, {110, 70}, kButton);
+  auto* label = icon->object().children()[0]->GetComponent<ui::Text>();
+  label->fontSize = 17;
+  label->object().AddComponent<loc::LocalizedText>()->term = std::move(term);
+  icon->onClick.AddListener([w = window->template ref<Window>()] {
+    if (w) w->Open();
+  });
+  ui::CreateRect(&icon->object(), "Icon", {}, {110, 70});
+  window->red = ui::CreateImage(&icon->object(), "Red", {48, 28}, {16, 16}, {1, 0.2f, 0.2f, 1})
+                    ->object()
+                    .ref();
+  window->red->SetActive(false);
+  return &icon->object();
+}
+
+void AddMenu(Object* hud, Object* settings, const ProgressWindows& windows) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {560, 300}, {120, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto settingsCanvas = settings->GetComponent<ui::Canvas>()->ref<ui::Canvas>();
   auto m = menu->ref<core::Menu>();
   const char* labels[] = {"", "", "", "Menu", "Close", "Settings"};
+  auto place = [](int i) { return Vec2{0, -90.0f * static_cast<float>(i - 3)}; };
   for (int i = 0; i < 6; ++i) {
-    ui::Button* icon = ui::CreateButton(menuObject, "Icon" + std::to_string(i), labels[i],
-                                        {0, -90.0f * (i - 3)}, {110, 70}, kButton);
+    ui::Button* icon = ui::CreateButton(menuObject, "Icon" + std::to_string(i), labels[i], place(i),
+                                        {110, 70}, kButton);
     if (i < 3) icon->object().SetActive(false);  // for the features of later issues
     if (i == 3)
       icon->onClick.AddListener([m] {
@@ -152,6 +175,11 @@ void AddMenu(Object* hud, Object* settings) {
       });
     menu->icon.push_back(icon->object().ref());
   }
+  menu->icon.push_back(
+      BadgeIcon(menuObject, "Icon6", "Quest/quest_Title", place(6), windows.quest)->ref());
+  menu->icon.push_back(
+      BadgeIcon(menuObject, "Icon7", "Achieve/achieve_Title", place(7), windows.achievement)
+          ->ref());
   menu->close = menu->icon[3]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->open = menu->icon[4]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->red =
@@ -213,7 +241,7 @@ void BuildUi(engine::World& world) {
   Object* hud = Canvas(world, root, "HUD", 10);
   AddPanels(root, hud);
   AddInfoLog(hud);
-  AddMenu(hud, SettingsWindow(world, root));
+  AddMenu(hud, SettingsWindow(world, root), AddProgressWindows(world, root));
   AddMapName(world, root);
   AddTeleport(world, root);
   AddFade(world, root);
