@@ -14,6 +14,7 @@
 #include "platform/loc/TermTable.h"
 #include "platform/logging/Log.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/MemoryPreferences.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "platform/storage/StorageError.h"
 #include "platform/tables/StoreErrors.h"
@@ -131,15 +132,19 @@ std::shared_ptr<const core::SaveCipher> Cipher(const engine::Config& config) {
   }
 }
 
+// A preferences file that cannot be opened (damaged pages, for one) still holds the
+// player's save: the run gets a store that fails every read and write, so the save
+// is reported as unreadable and never taken for a new player's empty one.
 std::shared_ptr<storage::Preferences> OpenPreferences(const fs::path& folder) {
   const fs::path file = storage::DataFolder::PreferencesFile(folder);
   try {
     return storage::SqlitePreferences::Open(file);
   } catch (const std::exception& e) {
-    throw StartupFailure("the preferences file, which holds the save, cannot be opened",
-                         file.string() + " (" + AfterFile(e.what(), file) + ")",
-                         "it is left as it is: free the disk or mend the file's permissions, "
-                         "or move the file aside to start a new game");
+    logging::Error("save",
+                   "the preferences file {} cannot be opened ({}); it is kept as it is "
+                   "and this run saves nothing",
+                   file.string(), AfterFile(e.what(), file));
+    return storage::MemoryPreferences::Unusable(e.what());
   }
 }
 

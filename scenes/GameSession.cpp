@@ -6,11 +6,11 @@
 #include "core/sound/SFX.h"
 #include "items/store/ItemDatabase.h"
 #include "platform/audio/NullAudio.h"
-#include "platform/engine/DebugLog.h"
 #include "platform/engine/World.h"
 #include "platform/loc/Localization.h"
 #include "platform/logging/Log.h"
 #include "platform/storage/MemoryPreferences.h"
+#include "scenes/SaveNotice.h"
 #include "tables/Content.h"
 #include "tables/GameContent.h"
 
@@ -84,16 +84,15 @@ engine::Object* InstallGameRoot(engine::World& world, const GameSessionOptions& 
     db->storage.dataFolder = options.dataFolder;
     root->AddComponent<items::ItemDatabase>();
     db->WireItemStore();
+    // A session made without a cipher writes no save by design (tests, the demo):
+    // only one that saves tells the player when it cannot.
+    if (options.cipher) InstallSaveNotice(*root, *db);
     AddMusic(world, root, output, prefs);
     AddEffects(world, root, output, prefs);
   }
   world.KeepAcrossLoads(root);
-  if (options.loadSave && options.cipher) {
-    db->Load();
-    if (!db->loadError.empty())
-      logging::Error("save", "the save could not be read ({}); it is kept as it was",
-                     db->loadError);
-  }
+  // A save that cannot be read is logged by Database and never written over.
+  if (options.loadSave && options.cipher) db->Load();
   return root;
 }
 

@@ -11,6 +11,7 @@ packages=(
   libspdlog-dev libfontconfig-dev
   fonts-dejavu-core fonts-noto-cjk
   xvfb xauth locales
+  xdg-utils
 )
 
 as_root() {

@@ -27,7 +27,7 @@ std::string Text(const std::filesystem::path& file) {
 
 class StartupChecksTest : public ::testing::Test {
  protected:
-  testsupport::TempDir home;
+  testing_support::TempDir home;
   engine::Config config{core::GameConfigKeys()};
 
   void SetUp() override { config.Set("dataFolder", (home / "data").string()); }

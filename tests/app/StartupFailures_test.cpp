@@ -20,14 +20,14 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testsupport::EnvironmentChanges;
-using testsupport::ProgramRun;
+using testing_support::EnvironmentChanges;
+using testing_support::ProgramRun;
 
 // A home of its own for each run, with no display and the game's own content. Its
 // parts are open to the cases that break them.
 class StartupFailuresTest : public ::testing::Test {
  public:
-  testsupport::TempDir home;
+  testing_support::TempDir home;
   fs::path data = home / "data" / "quomb-rpg";
   fs::path settings = home / "config" / "quomb-rpg" / "config.json";
   EnvironmentChanges env = {
@@ -42,7 +42,7 @@ class StartupFailuresTest : public ::testing::Test {
 
   ProgramRun Run(std::vector<std::string> args = {}) {
     args.insert(args.begin(), {"--frames", "2"});
-    return testsupport::RunProgram(QUOMB_GAME_PROGRAM, args, env);
+    return testing_support::RunProgram(QUOMB_GAME_PROGRAM, args, env);
   }
   void Write(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
@@ -122,10 +122,6 @@ TEST_F(StartupFailuresTest, EachBrokenThingIsOneClearLineAndStatus1) {
        },
        {"the data folder cannot be used: ", "Permission denied"},
        true},
-      {"damaged preferences",
-       [](StartupFailuresTest& t) { t.Write(t.data / "preferences.sqlite3", "not a database"); },
-       {"the preferences file, which holds the save, cannot be opened: ", "preferences.sqlite3 (",
-        "it is left as it is"}},
       {"a save salt that is not hexadecimal",
        [](StartupFailuresTest& t) { t.Write(t.settings, R"({"saveSalt": "salt"})"); },
        {"the save cipher settings cannot be used: ", "config.json:1:2 (", "saveSalt"}},
@@ -161,9 +157,15 @@ TEST_F(StartupFailuresTest, EachBrokenThingIsOneClearLineAndStatus1) {
   }
 }
 
-TEST_F(StartupFailuresTest, DamagedPreferencesAreLeftAsTheyAre) {
+// Damaged preferences hold the save all the same: the run goes on to say it cannot be
+// loaded (its panel, with Quit) and writes nothing over the file.
+TEST_F(StartupFailuresTest, DamagedPreferencesAreLoggedAndLeftAsTheyAre) {
   Write(data / "preferences.sqlite3", "not a database, but perhaps someone's save");
-  EXPECT_EQ(Run().status, 1);
+  ProgramRun run = Run();
+  EXPECT_EQ(run.status, 0) << run.err;
+  auto lines = run.ErrLinesWith(" error [save] the preferences file ");
+  ASSERT_EQ(lines.size(), 1u) << run.err;
+  EXPECT_NE(lines[0].find("preferences.sqlite3 cannot be opened ("), std::string::npos) << lines[0];
   std::ifstream in(data / "preferences.sqlite3");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
             "not a database, but perhaps someone's save");

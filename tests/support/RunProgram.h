@@ -21,7 +21,7 @@
 
 extern char** environ;
 
-namespace testsupport {
+namespace testing_support {
 
 struct ProgramRun {
   int status = -1;  // the exit status; 128 + the signal when a signal ended it
@@ -102,4 +102,4 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
   return run;
 }
 
-}  // namespace testsupport
+}  // namespace testing_support

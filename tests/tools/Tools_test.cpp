@@ -13,8 +13,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testsupport::ProgramRun;
-using testsupport::RunProgram;
+using testing_support::ProgramRun;
+using testing_support::RunProgram;
 
 std::string Nested(int lists) {
   return R"({"a": )" + std::string(lists, '[') + "1" + std::string(lists, ']') + "}";
@@ -95,7 +95,7 @@ TEST(ToolHelp, EveryToolListsEveryOptionWithWhatItDoes) {
 
 class BackendAdminTool : public ::testing::Test {
  protected:
-  testsupport::TempDir folder;
+  testing_support::TempDir folder;
   fs::path file = folder / "backend.sqlite";
 
   ProgramRun Admin(std::vector<std::string> args) {

@@ -40,7 +40,7 @@ bool TimeLevelRoomMessage(const std::string& line) {
 // takes it back.
 class LogTest : public ::testing::Test {
  protected:
-  testsupport::TempDir folder;
+  testing_support::TempDir folder;
   std::filesystem::path file = folder / "quomb-rpg.log";
 
   void TearDown() override { logging::CloseFile(); }

@@ -12,7 +12,7 @@ namespace {
 using storage::InstanceLock;
 
 TEST(InstanceLockTest, AFolderHasOneHolderAtATime) {
-  testsupport::TempDir folder;
+  testing_support::TempDir folder;
   std::string holder, error;
   auto first = InstanceLock::Take(folder.path(), holder, error);
   ASSERT_TRUE(first) << error;
@@ -28,7 +28,7 @@ TEST(InstanceLockTest, AFolderHasOneHolderAtATime) {
 }
 
 TEST(InstanceLockTest, AFolderThatIsNotThereIsAnErrorNotAHolder) {
-  testsupport::TempDir folder;
+  testing_support::TempDir folder;
   std::string holder, error;
   EXPECT_FALSE(InstanceLock::Take(folder / "missing", holder, error));
   EXPECT_EQ(holder, "");
