@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "core/NetworkCheck.h"
 #include "core/SystemManager.h"
@@ -23,8 +21,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "scenes/OnlineSteps.h"
-#include "tests/platform/net/LoopbackServer.h"
-#include "tests/platform/services/TempDir.h"
+#include "tests/support/FixedReachability.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ThreadedSteps.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ class OnlineBootTest : public ::testing::Test {
         services::EmbeddedBackendOptions{dir / "backend.sqlite", dir / "session.json"});
     options.services.gamesPlatform = std::make_shared<services::DesktopGamesPlatform>(
         world.dispatcher(), services::LocalProfile(dir / "profile.json"), screen);
-    options.services.reachability = std::make_shared<services::FixedReachability>(true);
+    options.services.reachability = std::make_shared<testing_support::FixedReachability>(true);
     options.services.timeServers = {time.endpoint()};
     options.preferences = preferences;
     options.device =
@@ -60,16 +60,8 @@ class OnlineBootTest : public ::testing::Test {
     scenes::AttachOnlineSteps(*system, options);
   }
 
-  // Frames take no time here, while the backend and the time poller work on threads
-  // of their own: step with short real pauses, up to a bound that only a fault reaches.
   bool StepUntil(const std::function<bool()>& condition) {
-    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > giveUp) return false;
-      runner.Step(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testing_support::StepWhileThreadsWork(runner, condition);
   }
   ui::Button* ButtonOn(const engine::Ref<Object>& panel, const std::string& name) {
     Object* p = panel.Get();
@@ -95,9 +87,9 @@ class OnlineBootTest : public ::testing::Test {
         << "the profile's sign-in screen";
   }
 
-  servicestest::TempDir dir;
-  nettest::LoopbackServer time{nettest::LoopbackServer::Mode::Reply,
-                               "60741 25-03-07 14:05:09 00 0 0 0.0 UTC(NIST) *\r\n"};
+  testing_support::TempDir dir;
+  testing_support::LoopbackServer time{testing_support::LoopbackServer::Mode::Reply,
+                                       "60741 25-03-07 14:05:09 00 0 0 0.0 UTC(NIST) *\r\n"};
   std::shared_ptr<services::SignInScreen> screen = std::make_shared<services::SignInScreen>();
   std::shared_ptr<storage::MemoryPreferences> preferences =
       std::make_shared<storage::MemoryPreferences>();
