@@ -72,6 +72,7 @@ int RunApp(int argc, char** argv) {
   engine::Object* system = ui::InstallEventSystem(world);
   // Declared after the world, so that the window closes first.
   std::unique_ptr<AppWindow> window = OpenWindow(world, options);
+  if (!FindContent(!window)) return 1;
   GameRuntime game = StartGame(world, config, window != nullptr, options.slots);
   auto device = std::shared_ptr<services::Device>(window ? services::Device::Desktop()
                                                          : services::Device::Null());

@@ -7,12 +7,15 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/WidgetDraw.h"
 #include "platform/video/Video.h"
+#include "tables/GameContent.h"
 
 namespace app {
 
 std::unique_ptr<AppWindow> AppWindow::Open(engine::World& world, std::string& error,
                                            const video::WindowOptions& options) {
-  std::shared_ptr<video::SdlBackend> backend = video::SdlBackend::Open(options, error);
+  video::WindowOptions opened = options;
+  if (opened.artRoot.empty()) opened.artRoot = tables::ArtFolder();
+  std::shared_ptr<video::SdlBackend> backend = video::SdlBackend::Open(opened, error);
   if (!backend) return nullptr;
   std::unique_ptr<AppWindow> window(new AppWindow());
   window->backend_ = backend;

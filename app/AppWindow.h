@@ -19,7 +19,8 @@ namespace app {
 // world goes keeps the order SDL needs (textures and fonts, then SDL itself).
 class AppWindow {
  public:
-  // Null, with the reason in error, when there is no display to open it on.
+  // Null, with the reason in error, when there is no display to open it on. Without
+  // an art folder in the options, sprites come from the game's content.
   static std::unique_ptr<AppWindow> Open(engine::World& world, std::string& error,
                                          const video::WindowOptions& options = {});
   ~AppWindow();

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/save/SaveCipher.h"
 #include "platform/audio/AudioBackend.h"
@@ -13,6 +15,7 @@
 #include "platform/storage/MemoryPreferences.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "scenes/GameSession.h"
+#include "tables/GameContent.h"
 
 namespace app {
 namespace {
@@ -40,7 +43,26 @@ std::shared_ptr<const core::SaveCipher> Cipher(const engine::Config& config) {
   }
 }
 
+std::string Listed(const std::vector<std::filesystem::path>& folders) {
+  std::string list;
+  for (const auto& folder : folders) list += (list.empty() ? "" : ", ") + folder.string();
+  return list.empty() ? "nowhere" : list;
+}
+
 }  // namespace
+
+bool FindContent(bool announce) {
+  const storage::ContentLocator& content = tables::GameContent();
+  if (!content.found()) {
+    std::fprintf(stderr,
+                 "Quomb RPG: no content folder holds %s (looked in %s); set QUOMB_CONTENT to "
+                 "the folder that does\n",
+                 tables::kContentAssetName, Listed(content.searched()).c_str());
+    return false;
+  }
+  if (announce) std::printf("Quomb RPG: content from %s.\n", Listed(content.roots()).c_str());
+  return true;
+}
 
 GameRuntime::GameRuntime() = default;
 GameRuntime::~GameRuntime() = default;
@@ -53,6 +75,7 @@ GameRuntime StartGame(engine::World& world, const engine::Config& config, bool s
   runtime.physics = physics::PhysicsWorld::Attach(world);
   audio::AudioOptions audioOptions;
   audioOptions.enabled = sound;
+  audioOptions.soundRoots = tables::SoundFolders();
   runtime.audio = audio::OpenAudio(audioOptions);
   scenes::GameSessionOptions options;
   options.audio = runtime.audio;

@@ -36,6 +36,11 @@ struct GameRuntime {
   GameRuntime& operator=(GameRuntime&&) noexcept;
 };
 
+// Whether the game's content folder was found (tables/GameContent.h); says where it
+// is when `announce` is set, and on standard error where it was looked for when it
+// was not found.
+bool FindContent(bool announce);
+
 // Opens the data folder's preferences (in memory, with a message, when it cannot),
 // the sound device when `sound` is set (silence when there is none), the save
 // cipher, and the texts in the system language. The stored save is read at once only

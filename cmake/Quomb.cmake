@@ -6,9 +6,7 @@ target_compile_options(quomb_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
 # (a false positive in the standard headers, not in our code).
 target_compile_options(quomb_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 target_include_directories(quomb_options INTERFACE ${PROJECT_SOURCE_DIR})
-target_compile_definitions(quomb_options INTERFACE
-  QUOMB_VERSION="${PROJECT_VERSION}"
-  QUOMB_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+target_compile_definitions(quomb_options INTERFACE QUOMB_VERSION="${PROJECT_VERSION}")
 if(QUOMB_DEVELOPMENT)
   target_compile_definitions(quomb_options INTERFACE QUOMB_DEVELOPMENT=1)
 endif()

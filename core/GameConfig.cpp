@@ -30,8 +30,8 @@ std::vector<engine::ConfigKey> GameConfigKeys() {
        "Embedded backend file; empty means backend.sqlite in the data folder. Two data folders "
        "pointed at one file are two devices of one player."},
       {"legalBaseAddress", "", false,
-       "Base address of the terms and privacy pages; empty means the pages shipped under "
-       "content/legal/."},
+       "Base address of the terms and privacy pages; empty means the pages shipped in the "
+       "legal/ folder of the game's content."},
       {"storeAddress", "", false,
        "The game's page in the app store, opened by the update panel's button; empty opens "
        "nothing."},

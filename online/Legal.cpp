@@ -3,6 +3,7 @@
 #include "online/Panels.h"
 #include "online/StartupRelay.h"
 #include "platform/loc/Localization.h"
+#include "tables/GameContent.h"
 
 namespace online {
 namespace {
@@ -25,7 +26,7 @@ std::string Legal::PrivacyPage(std::string_view language) {
 }
 
 std::filesystem::path Legal::DefaultPagesFolder() {
-  return std::filesystem::path(QUOMB_SOURCE_DIR) / "content" / "legal";
+  return tables::LegalFolder();
 }
 
 void Legal::Start() {

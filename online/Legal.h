@@ -48,7 +48,7 @@ class Legal : public engine::Component {
 
   static std::string TermsPage(std::string_view language);
   static std::string PrivacyPage(std::string_view language);
-  // content/legal of the source tree.
+  // The legal pages of the game's content.
   static std::filesystem::path DefaultPagesFolder();
 
  private:

@@ -11,6 +11,7 @@
 #include "platform/loc/Localization.h"
 #include "platform/storage/MemoryPreferences.h"
 #include "tables/Content.h"
+#include "tables/GameContent.h"
 
 namespace scenes {
 namespace {
@@ -55,8 +56,8 @@ void AddEffects(engine::World& world, engine::Object* root,
 
 std::shared_ptr<const loc::TermTable> Terms(const GameSessionOptions& options) {
   if (options.terms) return options.terms;
-  auto table = std::make_shared<const loc::TermTable>(
-      loc::TermTable::FromFile(loc::Localization::DefaultTable()));
+  auto table =
+      std::make_shared<const loc::TermTable>(loc::TermTable::FromFile(tables::TermsFile()));
   if (!table->issues().empty()) std::fputs(table->IssueReport().c_str(), stderr);
   return table;
 }

@@ -7,6 +7,7 @@
 #include "platform/tables/StoreErrors.h"
 #include "tables/Accessors.h"
 #include "tables/ContentSchema.h"
+#include "tables/GameContent.h"
 
 namespace tables {
 namespace {
@@ -33,7 +34,7 @@ void RegisterFactories() {
 }  // namespace
 
 std::filesystem::path BuiltAssetPath() {
-  return QUOMB_CONTENT_ASSET;
+  return GameContent().Find(kContentAssetName);
 }
 
 void OpenContent(const std::filesystem::path& asset) {

@@ -4,7 +4,7 @@
 
 namespace tables {
 
-// The content asset the build made from content/tables/*.csv.
+// The content asset in the game's content folder (tables/GameContent.h).
 std::filesystem::path BuiltAssetPath();
 
 // Loads the content asset into the table store, checked against the game's tables

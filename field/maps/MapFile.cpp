@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/terms/TermKeys.h"
+#include "tables/GameContent.h"
 
 namespace field {
 namespace {
@@ -187,7 +188,7 @@ MapFile MapFile::Read(const std::filesystem::path& file) {
 }
 
 std::filesystem::path MapFile::Folder() {
-  return std::filesystem::path(QUOMB_SOURCE_DIR) / "content" / "maps";
+  return tables::MapsFolder();
 }
 
 std::filesystem::path MapFile::PathOf(int mapId, const std::filesystem::path& folder) {

@@ -66,7 +66,7 @@ struct MapFile {
   static MapFile Parse(std::string_view json, std::string origin);
   static MapFile Read(const std::filesystem::path& file);
 
-  // content/maps/ of the source tree, and the file of a map id there ("Map00101.tmj").
+  // The maps folder of the game's content, and the file of a map id there ("Map00101.tmj").
   static std::filesystem::path Folder();
   static std::filesystem::path PathOf(int mapId, const std::filesystem::path& folder = Folder());
 };

@@ -6,7 +6,7 @@ namespace audio {
 
 // The sound output the game plays through: one music track at a time, looped,
 // and one-shot effects that overlap on channels. Clips are resource paths under
-// content/sound/ ("SFX/ok"). Volumes run from 0 to 1; mute silences both without
+// the sound folders ("SFX/ok"). Volumes run from 0 to 1; mute silences both without
 // forgetting them. Everything is called on the main thread.
 class AudioBackend {
  public:

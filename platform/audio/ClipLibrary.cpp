@@ -43,16 +43,10 @@ ClipLibrary::ClipLibrary(std::filesystem::path root, Reporter report,
       fallbackRoots_(std::move(fallbackRoots)),
       report_(report ? std::move(report) : StandardErrorReporter()) {}
 
-std::filesystem::path ClipLibrary::DefaultRoot() {
-  return std::filesystem::path(QUOMB_SOURCE_DIR) / "content" / "sound";
-}
-
-std::filesystem::path ClipLibrary::BuiltRoot() {
-#ifdef QUOMB_BUILT_SOUND_DIR
-  return std::filesystem::path(QUOMB_BUILT_SOUND_DIR);
-#else
-  return {};
-#endif
+ClipLibrary ClipLibrary::Searching(const std::vector<std::filesystem::path>& roots,
+                                   Reporter report) {
+  if (roots.empty()) return ClipLibrary({}, std::move(report));
+  return ClipLibrary(roots.front(), std::move(report), {roots.begin() + 1, roots.end()});
 }
 
 ClipLibrary::Reporter ClipLibrary::StandardErrorReporter() {
@@ -77,7 +71,9 @@ std::optional<std::filesystem::path> ClipLibrary::Resolve(const std::string& cli
 }
 
 std::optional<std::filesystem::path> ClipLibrary::Find(const std::string& clip) const {
-  if (auto file = FindUnder(root_, clip)) return file;
+  // An empty root is no folder at all, never the working folder.
+  if (!root_.empty())
+    if (auto file = FindUnder(root_, clip)) return file;
   for (const auto& root : fallbackRoots_)
     if (!root.empty())
       if (auto file = FindUnder(root, clip)) return file;

@@ -15,7 +15,7 @@ namespace audio {
 // clip with no file, or one that cannot be decoded, is reported once and stays
 // silent from then on; the game has no recorded sound yet, so this is normal.
 // Fallback roots are searched after the root, in order, so that a recorded file
-// under content/sound/ wins over one the build synthesised.
+// wins over one the build synthesised.
 class ClipLibrary {
  public:
   using Reporter = std::function<void(const std::string&)>;
@@ -23,11 +23,9 @@ class ClipLibrary {
   explicit ClipLibrary(std::filesystem::path root, Reporter report = {},
                        std::vector<std::filesystem::path> fallbackRoots = {});
 
-  // content/sound/ of the source tree.
-  static std::filesystem::path DefaultRoot();
-  // content/sound/ of the build tree, where the build writes the synthesised clips;
-  // empty when the library was built without one.
-  static std::filesystem::path BuiltRoot();
+  // Searches `roots` in turn: the first is the root, the others its fallbacks.
+  static ClipLibrary Searching(const std::vector<std::filesystem::path>& roots,
+                               Reporter report = {});
   // Writes "audio: ..." lines to standard error.
   static Reporter StandardErrorReporter();
 

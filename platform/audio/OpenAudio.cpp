@@ -10,8 +10,7 @@ std::unique_ptr<AudioBackend> OpenAudio(const AudioOptions& options) {
   ClipLibrary::Reporter report =
       options.report ? options.report : ClipLibrary::StandardErrorReporter();
   std::string error;
-  if (auto sdl =
-          SdlAudio::Open(ClipLibrary(options.soundRoot, report, options.fallbackRoots), error))
+  if (auto sdl = SdlAudio::Open(ClipLibrary::Searching(options.soundRoots, report), error))
     return sdl;
   report("no sound device could be opened (" + error + "); the game goes on without sound");
   return std::make_unique<NullAudio>();

@@ -11,9 +11,9 @@ namespace audio {
 
 struct AudioOptions {
   bool enabled = true;  // false: the null output, with no attempt at a device
-  std::filesystem::path soundRoot = ClipLibrary::DefaultRoot();
-  // Searched after soundRoot: the clips the build synthesised.
-  std::vector<std::filesystem::path> fallbackRoots = {ClipLibrary::BuiltRoot()};
+  // The sound folders, searched in turn (ClipLibrary::Searching); none: every clip is
+  // silent.
+  std::vector<std::filesystem::path> soundRoots;
   ClipLibrary::Reporter report;  // standard error when empty
 };
 

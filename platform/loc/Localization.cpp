@@ -4,10 +4,6 @@
 
 namespace loc {
 
-std::filesystem::path Localization::DefaultTable() {
-  return std::filesystem::path(QUOMB_SOURCE_DIR) / "content" / "terms.csv";
-}
-
 void Localization::SetTable(std::shared_ptr<const TermTable> table) {
   table_ = std::move(table);
   std::string language = language_;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,9 +21,6 @@ namespace loc {
 class Localization : public engine::Singleton<Localization> {
  public:
   static constexpr const char* kFallbackLanguage = "English";
-
-  // content/terms.csv of the source tree.
-  static std::filesystem::path DefaultTable();
 
   // Shares a loaded table; the language stays as it is when the table still has it.
   void SetTable(std::shared_ptr<const TermTable> table);

@@ -36,12 +36,6 @@ void SourceAndDestination(const DrawItem& item, int tw, int th, SDL_Rect& src, S
 
 }  // namespace
 
-std::filesystem::path SdlBackend::DefaultArtRoot() {
-  std::error_code ec;
-  if (std::filesystem::is_directory("content/art", ec)) return "content/art";
-  return std::filesystem::path(QUOMB_SOURCE_DIR) / "content" / "art";
-}
-
 std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::string& error) {
   std::unique_ptr<SdlBackend> backend(new SdlBackend());
   if (!backend->Init(options, error)) return nullptr;
@@ -82,8 +76,7 @@ bool SdlBackend::Init(const WindowOptions& options, std::string& error) {
   // The canvas keeps its size and aspect; SDL scales it and letterboxes the window.
   SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  textures_ = std::make_unique<TextureCache>(
-      renderer_, options.artRoot.empty() ? DefaultArtRoot() : options.artRoot);
+  textures_ = std::make_unique<TextureCache>(renderer_, options.artRoot);
   text_ = std::make_unique<TextRenderer>(renderer_, options.fonts);
   return true;
 }

@@ -30,7 +30,7 @@ struct WindowOptions {
   int width = 1280, height = 720;
   bool software = false;  // the SDL software renderer instead of an accelerated one
   bool vsync = false;
-  std::filesystem::path artRoot;  // empty: content/art
+  std::filesystem::path artRoot;  // empty: no art, every sprite a placeholder
   FontFiles fonts = FontFiles::Installed();
 };
 
@@ -58,9 +58,6 @@ class SdlBackend : public RenderBackend {
   // Canvas pixels (origin top-left) to window pixels, for events sent to the window.
   void CanvasToWindow(float x, float y, int& wx, int& wy) const;
   size_t cachedTextTextures() const;
-
-  // content/art in the working folder when present, else in the source tree.
-  static std::filesystem::path DefaultArtRoot();
 
  private:
   SdlBackend() = default;

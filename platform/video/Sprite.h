@@ -9,8 +9,8 @@ namespace video {
 
 enum class PlaceholderShape { Box, Circle, Diamond };
 
-// A sprite by resource path under content/art/ ("Item/1000001" loads
-// content/art/Item/1000001.png). When the file is missing, a placeholder is
+// A sprite by resource path under the art folder ("Item/1000001" loads
+// Item/1000001.png there). When the file is missing, a placeholder is
 // drawn instead: the shape in the placeholder colour with a short label, so the
 // game stays playable with no art at all.
 struct Sprite {

@@ -55,7 +55,7 @@ std::filesystem::path TextureCache::Resolve(const std::filesystem::path& artRoot
   std::error_code ec;
   std::filesystem::path relative(path);
   // Resource paths name files inside the art folder, never beside or above it.
-  if (relative.empty() || relative.is_absolute()) return {};
+  if (artRoot.empty() || relative.empty() || relative.is_absolute()) return {};
   for (const auto& part : relative)
     if (part == "..") return {};
   if (relative.has_extension() && std::filesystem::is_regular_file(artRoot / relative, ec))

@@ -42,7 +42,8 @@ class TextureCache {
   std::optional<PixelSize> ImageSize(std::string_view path);
 
   // The file a path resolves to: the path with .png or .jpg under the art folder,
-  // or the path itself when it names an extension. Empty when none exists.
+  // or the path itself when it names an extension. Empty when none exists or there
+  // is no art folder.
   static std::filesystem::path Resolve(const std::filesystem::path& artRoot, std::string_view path);
 
  private:

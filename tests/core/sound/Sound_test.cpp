@@ -7,6 +7,7 @@
 #include "core/sound/SFX_Slider.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/ui/Slider.h"
+#include "tables/GameContent.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -164,8 +165,7 @@ TEST(Sound, SlidersShowTheStoredVolumeAndStoreTheirOwn) {
 }
 
 TEST(Sound, TheBuildSynthesisesEveryClipTheGameNames) {
-  audio::ClipLibrary clips(audio::ClipLibrary::DefaultRoot(), [](const std::string&) {},
-                           {audio::ClipLibrary::BuiltRoot()});
+  auto clips = audio::ClipLibrary::Searching(tables::SoundFolders(), [](const std::string&) {});
   std::vector<std::string> names = {"SFX/item",         "SFX/potion",   "SFX/box",
                                     "SFX/lv",           "SFX/ok",       "SFX/jump",
                                     "SFX/dash",         "SFX/teleport", "SFX/portal",

@@ -8,13 +8,13 @@
 #include "core/terms/LocTerms.h"
 #include "core/terms/TermKeys.h"
 #include "core/terms/TermRegistry.h"
-#include "platform/loc/Localization.h"
 #include "platform/loc/TermTable.h"
+#include "tables/GameContent.h"
 
 namespace {
 
 const loc::TermTable& Shipped() {
-  static const loc::TermTable table = loc::TermTable::FromFile(loc::Localization::DefaultTable());
+  static const loc::TermTable table = loc::TermTable::FromFile(tables::TermsFile());
   return table;
 }
 

@@ -12,10 +12,10 @@
 #include "field/maps/MapFile.h"
 #include "field/maps/MapRules.h"
 #include "platform/audio/ClipLibrary.h"
-#include "platform/loc/Localization.h"
 #include "platform/loc/TermTable.h"
 #include "tables/Content.h"
 #include "tables/CopyTable.h"
+#include "tables/GameContent.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Shipped {
   std::set<int> monsters;
   std::map<int, MapFile> files;  // by the id in the file name
   std::vector<std::string> strayFiles;
-  loc::TermTable terms = loc::TermTable::FromFile(loc::Localization::DefaultTable());
+  loc::TermTable terms = loc::TermTable::FromFile(tables::TermsFile());
 };
 
 const Shipped& Content() {
@@ -142,8 +142,7 @@ TEST(MapLint, NpcsAreKnownServicesWithTheirTerms) {
 }
 
 TEST(MapLint, MusicSkyAndBackgroundAreNamed) {
-  audio::ClipLibrary clips(audio::ClipLibrary::DefaultRoot(), [](const std::string&) {},
-                           {audio::ClipLibrary::BuiltRoot()});
+  auto clips = audio::ClipLibrary::Searching(tables::SoundFolders(), [](const std::string&) {});
   for (const auto& [id, file] : Content().files) {
     EXPECT_TRUE(clips.Resolve(file.music))
         << file.origin << ": the music \"" << file.music << "\" is no sound clip";

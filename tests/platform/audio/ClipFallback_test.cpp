@@ -40,10 +40,5 @@ TEST_F(ClipFallbackTest, RecordedClipsWinAndBuiltOnesFillTheGaps) {
   EXPECT_NE(reports[0].find("SFX/dash"), std::string::npos);
 }
 
-TEST_F(ClipFallbackTest, TheBuildNamesItsSynthesisedFolder) {
-  EXPECT_FALSE(ClipLibrary::BuiltRoot().empty());
-  EXPECT_EQ(ClipLibrary::BuiltRoot().filename(), "sound");
-}
-
 }  // namespace
 }  // namespace audio

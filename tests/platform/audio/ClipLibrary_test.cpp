@@ -92,11 +92,6 @@ TEST_F(ClipLibraryTest, ABrokenClipIsSilencedWithOneMessage) {
   EXPECT_NE(reports[0].find("not a sound file"), std::string::npos);
 }
 
-TEST(OpenAudioTest, TheDefaultSoundFolderIsUnderContent) {
-  EXPECT_EQ(ClipLibrary::DefaultRoot().filename(), "sound");
-  EXPECT_EQ(ClipLibrary::DefaultRoot().parent_path().filename(), "content");
-}
-
 TEST(OpenAudioTest, SwitchedOffItIsTheNullOutputWithoutAWord) {
   std::vector<std::string> reports;
   AudioOptions options;

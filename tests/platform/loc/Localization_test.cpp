@@ -125,11 +125,4 @@ TEST(LocalizedText, ShowsItsTermAndFollowsTheLanguage) {
   EXPECT_EQ(text->text, "Missing/term");
 }
 
-TEST(Localization, TheShippedTableLoadsWithoutIssues) {
-  auto table = loc::TermTable::FromFile(loc::Localization::DefaultTable());
-  EXPECT_TRUE(table.issues().empty()) << table.IssueReport();
-  EXPECT_TRUE(table.LanguageIndex("English"));
-  EXPECT_TRUE(table.LanguageIndex("Korean"));
-}
-
 }  // namespace
