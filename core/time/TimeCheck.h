@@ -66,10 +66,10 @@ class TimeCheck : public engine::Component {
   void GuardClock(const engine::DateTime& server);
   void TakeResults(const engine::DateTime& server);
   bool SkipReads() const;
-  // A reset's common start: an empty or unreadable text becomes now (and is saved);
-  // then the text is read back.
+  // A reset's common start: an empty or unreadable text, or one more than `period`
+  // ahead of now, becomes now (and is saved); then the text is read back.
   std::optional<engine::DateTime> LastReset(std::string& text, const engine::DateTime& now,
-                                            Database* save);
+                                            int64_t period, Database* save);
   template <class Handle>
   void Read(const char* collection, const std::string& id, Handle handle);
 

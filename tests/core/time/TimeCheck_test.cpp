@@ -19,6 +19,7 @@
 
 namespace {
 
+using core::Database;
 using engine::DateTime;
 using services::Value;
 using services::ValueMap;
@@ -217,6 +218,55 @@ TEST_F(TimeCheckTest, AHandEditedTimeStartsAgainFromNowAndTheOtherResetsGoOn) {
   EXPECT_EQ(database->loginTime_Week, engine::FormatTime(server));
   EXPECT_EQ(database->dailyRewardCheck, 0) << "the daily reset still ran";
   EXPECT_NE(Stored(), "");
+}
+
+TEST_F(TimeCheckTest, AFarOffYearOnceStoredHoldsNoResetBack) {
+  // A server and a device clock that both said 2099 for a while, then the right time.
+  check->connect = true;
+  server = At(2099, 6, 15, 12);
+  check->Reset();
+  EXPECT_EQ(database->loginTime_Day, "06/15/2099 12:00:00");
+  std::vector<std::string> resets;
+  for (DateTime t = At(2025, 3, 7, 23, 59, 57); t < At(2025, 3, 8, 0, 0, 4);
+       t = rules::AddSeconds(t, 1)) {
+    server = t;
+    database->dailyRewardCheck = 1;
+    check->Reset();
+    if (database->dailyRewardCheck == 0) resets.push_back(engine::FormatTime(t));
+  }
+  EXPECT_EQ(resets, (std::vector<std::string>{"03/08/2025 00:00:00"}))
+      << "once, at the day boundary";
+}
+
+TEST_F(TimeCheckTest, AStoredTimeFurtherAheadThanItsPeriodStartsAgainFromNow) {
+  struct Case {
+    const char* what;
+    std::string Database::*text;
+    int64_t period;
+  } cases[] = {
+      {"ranking", &Database::loginTime_10Min, rules::kRankResetPeriod},
+      {"daily", &Database::loginTime_Day, rules::kDailyResetPeriod},
+      {"weekly", &Database::loginTime_Week, rules::kWeeklyResetPeriod},
+  };
+  for (const auto& c : cases) {
+    Connected(server);
+    const std::string near = engine::FormatTime(rules::AddSeconds(server, c.period));
+    database->*c.text = near;
+    check->Reset();
+    EXPECT_EQ(database->*c.text, near) << c.what << ": ahead by its period is kept";
+    database->*c.text = engine::FormatTime(rules::AddSeconds(server, c.period + 1));
+    prefs->DeleteAll();
+    check->Reset();
+    EXPECT_EQ(database->*c.text, engine::FormatTime(server)) << c.what;
+    EXPECT_NE(Stored(), "") << c.what << ": saved";
+  }
+}
+
+TEST_F(TimeCheckTest, ACloudCoolDownFromAFarOffYearAllowsAnUpload) {
+  database->cloudTime = "01/01/2099 10:00:00";
+  check->CloudCheck(server);
+  EXPECT_TRUE(check->cloudSave);
+  EXPECT_EQ(database->cloudTime, engine::FormatTime(server));
 }
 
 TEST_F(TimeCheckTest, TheHourlyChecksComeAnHourAfterTheFirstTickAndApplyTheirResults) {
