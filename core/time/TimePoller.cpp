@@ -77,7 +77,10 @@ bool TimePoller::PollOnce(const net::HostPort& host) {
   net::ExchangeResult r = client_.ReadAll(host, settings_.limits, stop_.get());
   if (r.status != net::NetStatus::Ok || r.reply.empty()) return false;
   auto parsed = ParseDaytimeReply(r.reply);
-  if (!parsed) return false;
+  // A server that answers a time before this program was built (the year 2000, say)
+  // is as good as none: taken as a success it would leave the network state "online"
+  // while the clock guard and the resets stood still on an invalid or past time.
+  if (!parsed || engine::ToUnixSeconds(*parsed) < settings_.earliest) return false;
   int64_t seconds = settings_.disconnectTest ? kMinimumTime : engine::ToUnixSeconds(*parsed);
   serverTime_.store(seconds);
   {

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/time/DaytimeReply.h"
 #include "platform/engine/Format.h"
 #include "platform/net/HostPort.h"
 #include "platform/net/StopSignal.h"
@@ -29,6 +30,9 @@ struct TimePollerSettings {
   std::function<int64_t()> deviceClock;
   // Development switch: successful polls store the minimum date.
   bool disconnectTest = false;
+  // A reply before this moment (UTC seconds since 1970) cannot be the time now and
+  // counts as a failed poll; the build's own day unless a test says otherwise.
+  int64_t earliest = BuildDay();
 };
 
 // The background thread that polls daytime servers and the three values it

@@ -60,6 +60,7 @@ void PinClocks(core::SystemManager& system) {
   core::TimePollerSettings settings;
   settings.pollPeriod = std::chrono::hours(1);
   settings.deviceClock = [] { return kClock; };
+  settings.earliest = kClock;  // the pinned day stands for the build's
   time->SetSettings(settings);
   system.object().FindChild("TimeCheck")->GetComponent<core::TimeCheck>()->deviceClock = [] {
     return engine::FromUnixSeconds(kClock);
