@@ -41,6 +41,12 @@ DateTime TimeCheck::Now() const {
   return time ? time->ServerTime() : DateTime{};
 }
 
+DateTime TimeCheck::ServerTimeNow() const {
+  if (serverTime) return TimeRules::AddSeconds(serverTime(), sincePoll ? sincePoll() : 0);
+  TimeServer* time = TimeServer::Instance();
+  return time ? time->ServerTimeNow() : DateTime{};
+}
+
 DateTime TimeCheck::DeviceNow() const {
   if (deviceClock) return deviceClock();
   return engine::FromSysTime(
@@ -62,12 +68,15 @@ engine::Routine TimeCheck::ResetRoutine() {
 }
 
 void TimeCheck::Poll() {
-  DateTime server = Now();
-  GuardClock(server);
-  if (connect) TakeResults(server);
+  GuardClock();
+  if (connect) TakeResults(Now());
 }
 
-void TimeCheck::GuardClock(const DateTime& server) {
+// The device clock is held against the server's time as it stands now, not as it was
+// at the last poll: while the network is lost the polled time falls behind by the
+// minute, and that alone is the network panel's business, never this one's.
+void TimeCheck::GuardClock() {
+  DateTime server = ServerTimeNow();
   if (!TimeRules::IsValid(server)) return;
   bool off = TimeRules::ClockOff(server, DeviceNow());
   ReportPause(PauseCause::ClockOff, off);

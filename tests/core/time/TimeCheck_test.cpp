@@ -51,6 +51,7 @@ class TimeCheckTest : public ::testing::Test {
     check->appVersion = "1.2.10";
     check->accountId = [this] { return auth->uid; };
     check->serverTime = [this] { return server; };
+    check->sincePoll = [this] { return sincePoll; };
     check->deviceClock = [this] { return rules::AddSeconds(server, deviceOffset); };
     check->updatePanel = Panel("updatePanel");
     check->localTimePanel = Panel("localTimePanel");
@@ -88,6 +89,7 @@ class TimeCheckTest : public ::testing::Test {
   core::Database* database = nullptr;
   core::TimeCheck* check = nullptr;
   DateTime server = At(2025, 3, 7, 14, 5, 9);
+  int64_t sincePoll = 0;  // monotonic seconds since `server` was polled
   int64_t deviceOffset = 0;
 };
 
@@ -103,6 +105,22 @@ TEST_F(TimeCheckTest, TheClockGuardPausesBeyondThreeMinutesAndSeesTheClockComeRi
     EXPECT_EQ(Shown(check->localTimePanel), c.paused) << c.offset;
     EXPECT_EQ(world().time().timeScale, c.paused ? 0.0f : 1.0f) << c.offset;
   }
+}
+
+TEST_F(TimeCheckTest, ALostNetworkAloneNeverShowsTheClockPanel) {
+  // No poll succeeds: the server time stays where it was while the device clock and
+  // the monotonic clock go on together.
+  runner.Step(2);
+  for (int64_t minutes : {1, 4, 30, 600}) {
+    sincePoll = deviceOffset = minutes * 60;
+    runner.Step(12);
+    EXPECT_FALSE(Shown(check->localTimePanel)) << minutes << " minutes offline";
+    EXPECT_EQ(world().time().timeScale, 1.0f) << minutes << " minutes offline";
+  }
+  deviceOffset = sincePoll - 181;  // the device clock set back while offline
+  runner.Step(12);
+  EXPECT_TRUE(Shown(check->localTimePanel));
+  EXPECT_EQ(world().time().timeScale, 0.0f);
 }
 
 TEST_F(TimeCheckTest, WithoutServerTimeTheGuardAndTheResetsDoNothing) {

@@ -65,6 +65,25 @@ TEST(TimePollerTest, ASuccessSetsServerTimeAndTimestampAndAsksTheSameHostAgain) 
   EXPECT_EQ(poller.hostIndex(), 0);
 }
 
+TEST(TimePollerTest, TheServerTimeNowMovesOnWithTheMonotonicClockAlone) {
+  testing_support::LoopbackServer good(Mode::Reply, kReply);
+  auto monotonic = std::make_shared<std::atomic<int64_t>>(0);
+  core::TimePollerSettings settings = Quick();
+  settings.pollPeriod = std::chrono::hours(1);  // one poll, then silence as when offline
+  settings.monotonicClock = [monotonic] {
+    return Clock::time_point(std::chrono::seconds(*monotonic));
+  };
+  core::TimePoller poller({Local(good.port())}, settings);
+  EXPECT_EQ(poller.serverTimeNow().year, 1) << "nothing to move on from";
+  monotonic->store(500);
+  poller.Start();
+  ASSERT_TRUE(Eventually([&] { return poller.serverTime().year == 2025; }));
+  monotonic->store(500 + 3600 + 125);
+  EXPECT_EQ(poller.serverTime(), (engine::DateTime{2025, 3, 7, 14, 5, 9})) << "not advanced";
+  EXPECT_EQ(poller.serverTimeNow(), (engine::DateTime{2025, 3, 7, 15, 7, 14}));
+  poller.Stop();
+}
+
 TEST(TimePollerTest, EveryKindOfFailureCountsAndMovesOnToTheNextHost) {
   testing_support::LoopbackServer empty(Mode::Empty);
   testing_support::LoopbackServer silent(Mode::Silent);
