@@ -75,12 +75,13 @@ void TimeCheck::Poll() {
 // The device clock is held against the server's time as it stands now, not as it was
 // at the last poll: while the network is lost the polled time falls behind by the
 // minute, and that alone is the network panel's business, never this one's.
-void TimeCheck::GuardClock() {
+bool TimeCheck::GuardClock() {
   DateTime server = ServerTimeNow();
-  if (!TimeRules::IsValid(server)) return;
+  if (!TimeRules::IsValid(server)) return false;
   bool off = TimeRules::ClockOff(server, DeviceNow());
   ReportPause(PauseCause::ClockOff, off);
   SetShown(localTimePanel, off);
+  return off;
 }
 
 void TimeCheck::TakeResults(const DateTime& server) {
@@ -101,6 +102,10 @@ void TimeCheck::TakeResults(const DateTime& server) {
 
 void TimeCheck::Reset() {
   if (!connect) return;
+  // The guard has its say on every server time before a reset acts on it: the reset
+  // routine waits on game time, which the engine steps before the guard's real-time
+  // wait, so a time that came in this frame would otherwise reset before the pause.
+  if (GuardClock()) return;
   DateTime now = Now();
   RankCheckReset(now);
   HourlyCheck(now);

@@ -67,7 +67,8 @@ class TimeCheck : public engine::Component {
   // What the server would answer now: the last server time and the time since its poll.
   engine::DateTime ServerTimeNow() const;
   engine::DateTime DeviceNow() const;
-  void GuardClock();
+  // Pauses and shows the panel while the device clock is off; true when it is.
+  bool GuardClock();
   void TakeResults(const engine::DateTime& server);
   bool SkipReads() const;
   // A reset's common start: an empty or unreadable text, or one more than `period`

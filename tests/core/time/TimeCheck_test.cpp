@@ -32,9 +32,8 @@ DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
 
 // The clock guard under a held-still start-up manager, beside Database, the pause
 // arbiter and the signed-in account; server time and device clock are set by hand.
-class TimeCheckTest : public ::testing::Test {
- protected:
-  TimeCheckTest() {
+struct TimeRig {
+  TimeRig() {
     engine::Object* o = world().CreateObject("SystemManager");
     system = o->AddComponent<core::SystemManager>();
     system->SetEnabled(false);
@@ -93,6 +92,8 @@ class TimeCheckTest : public ::testing::Test {
   int64_t deviceOffset = 0;
 };
 
+class TimeCheckTest : public ::testing::Test, public TimeRig {};
+
 TEST_F(TimeCheckTest, TheClockGuardPausesBeyondThreeMinutesAndSeesTheClockComeRight) {
   runner.Step(2);
   struct Case {
@@ -121,6 +122,32 @@ TEST_F(TimeCheckTest, ALostNetworkAloneNeverShowsTheClockPanel) {
   runner.Step(12);
   EXPECT_TRUE(Shown(check->localTimePanel));
   EXPECT_EQ(world().time().timeScale, 0.0f);
+}
+
+TEST(TimeCheckFrames, NoResetRunsOnATimeTheGuardFindsOffInThatFrame) {
+  // The server's answer jumps a day ahead while the device clock stays right, at the
+  // start of each frame of a whole reset period in turn: whichever frame the reset
+  // routine's second falls in, the guard has its say on that time first.
+  constexpr int kFramesPerReset = 61;
+  for (int jump = 0; jump < kFramesPerReset; ++jump) {
+    TimeRig rig;
+    rig.Connected(rig.server);
+    rig.runner.Step(3 + jump);
+    const DateTime off = rules::AddSeconds(rig.server, rules::kDay);
+    rig.server = off;
+    rig.deviceOffset = -rules::kDay;
+    for (int frame = 0; frame < 2 * kFramesPerReset; ++frame) {
+      rig.runner.Step(1);
+      ASSERT_NE(rig.database->loginTime_Day, engine::FormatTime(off))
+          << "the daily reset ran on the wrong time, frame " << frame << " after a jump at "
+          << jump;
+      ASSERT_NE(rig.database->loginTime_10Min, engine::FormatTime(off))
+          << "the ranking reset ran on the wrong time, frame " << frame << " after a jump at "
+          << jump;
+    }
+    EXPECT_TRUE(TimeRig::Shown(rig.check->localTimePanel)) << jump;
+    EXPECT_EQ(rig.world().time().timeScale, 0.0f) << jump;
+  }
 }
 
 TEST_F(TimeCheckTest, WithoutServerTimeTheGuardAndTheResetsDoNothing) {
