@@ -12,6 +12,7 @@
 #include "online/Online_VersionCheck.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
@@ -98,7 +99,24 @@ void AddCloudCheck(core::SystemManager& system, OnlinePanels& panels, const Serv
       RetryPanel(panels, "cloudRetryPanel", Call(check, &online::Online_CloudCheck::Retry));
 }
 
-void AddTimeCheck(core::SystemManager& system, OnlinePanels& panels, const ServerStepsOptions& o,
+// While the device clock is off the game stands still behind this panel: its cover,
+// above the start-up panels and the game's own canvases, takes every touch meant for
+// what lies beneath, so nothing can be bought, claimed or travelled to on a stopped clock.
+Ref<Object> LocalTimePanel(core::SystemManager& system) {
+  OnlinePanels panels(system.object(), "ClockPanels", 105);
+  Ref<Object> message =
+      panels.Make("localTimeMessage",
+                  "The device clock is wrong. The game goes on once it shows the right time.", {});
+  ui::Image* cover =
+      ui::CreateImage(&panels.canvas(), "localTimePanel", {},
+                      {ui::Canvas::kReferenceWidth, ui::Canvas::kReferenceHeight}, kCover);
+  message->SetParent(&cover->object(), false);
+  message->SetActive(true);
+  cover->object().SetActive(false);
+  return cover->object().ref();
+}
+
+void AddTimeCheck(core::SystemManager& system, const ServerStepsOptions& o,
                   const Ref<Object>& updatePanel) {
   Object* object = system.world().CreateObject("TimeCheck", &system.object());
   auto* check = object->AddComponent<core::TimeCheck>();
@@ -111,9 +129,7 @@ void AddTimeCheck(core::SystemManager& system, OnlinePanels& panels, const Serve
     return auth ? auth->uid : std::string();
   };
   check->updatePanel = updatePanel;
-  check->localTimePanel =
-      panels.Make("localTimePanel",
-                  "The device clock is wrong. The game goes on once it shows the right time.", {});
+  check->localTimePanel = LocalTimePanel(system);
   // The relay's last act before "Slots" starts the hourly work, then what it did already.
   system.onChainDone = [previous = system.onChainDone, self = check->ref<core::TimeCheck>()] {
     if (core::TimeCheck* c = self.Get()) c->connect = true;
@@ -172,7 +188,7 @@ void AttachServerSteps(core::SystemManager& system, const ServerStepsOptions& op
   AddEventCheck(system, panels, options);
   AddCloud(system, options);
   AddCloudCheck(system, panels, options);
-  AddTimeCheck(system, panels, options, version->updatePanel);
+  AddTimeCheck(system, options, version->updatePanel);
 }
 
 bool RequestCloudUpload(engine::World& world) {
