@@ -32,8 +32,14 @@ void Portal::OnTriggerStay(const engine::Contact& contact) {
   const int characterLevel = db && db->slot ? db->slot->lv : 0;
   if (characterLevel >= level) {
     locked = true;
+    MapManager* maps = MapManager::Instance();
+    // A refused travel (its map cannot be loaded) locks like a refusal for the level:
+    // its message is not repeated every physics step.
+    if (maps && !maps->Transport(targetMap, targetPortal)) {
+      StartRoutine(Lock());
+      return;
+    }
     if (core::SFX* sfx = core::SFX::Instance()) sfx->Play_Portal();
-    if (MapManager* maps = MapManager::Instance()) maps->Transport(targetMap, targetPortal);
     return;
   }
   StartRoutine(Lock());
