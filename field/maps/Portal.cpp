@@ -15,15 +15,24 @@ namespace field {
 void Portal::Start() {
   if (engine::Object* o = world().Find(kPlayerName))
     if (auto* p = o->GetComponent<Player>()) player = p->ref<Player>();
+  upSinceArrival_ = StickUp();
+}
+
+void Portal::FixedUpdate() {
+  if (upSinceArrival_ && !StickUp()) upSinceArrival_ = false;
+}
+
+bool Portal::StickUp() {
+  const JoyStick* stick = JoyStick::Instance();
+  return stick && stick->upDown == 1;
 }
 
 bool Portal::MayPass(const engine::Contact& contact) {
   const Player* p = player.Get();
   const engine::Object* other = contact.other.Get();
-  const JoyStick* stick = JoyStick::Instance();
   const core::FadeInOut* fade = core::FadeInOut::Instance();
-  return p && p->stand && !p->die && other && other->name == kPlayerName && stick &&
-         stick->upDown == 1 && (!fade || fade->Clear());
+  return p && p->stand && !p->die && other && other->name == kPlayerName && StickUp() &&
+         !upSinceArrival_ && (!fade || fade->Clear());
 }
 
 void Portal::OnTriggerStay(const engine::Contact& contact) {

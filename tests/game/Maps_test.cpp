@@ -16,6 +16,7 @@
 #include "online/Online_Auth.h"
 #include "online/Online_Log.h"
 #include "platform/engine/Object.h"
+#include "platform/input/Key.h"
 #include "platform/ui/Canvas.h"
 #include "tests/support/FakeBackend.h"
 #include "tests/support/GameHarness.h"
@@ -219,6 +220,40 @@ TEST(Maps, ACharacterWhoseSavedMapIsBrokenIsToldSoWhenItsSlotIsChosen) {
   EXPECT_EQ(g.world().ActiveSceneName(), scenes::kSlotsScene) << "the map is not loaded";
   slots->Play(0);  // another character plays on
   EXPECT_TRUE(g.StepUntilScene("Map00113"));
+}
+
+TEST(Maps, UpHeldAcrossATravelTakesTheCharacterOnlyOnce) {
+  InMap m;
+  field::Portal* exit = m.PortalOf(2);  // to map 100, beside its portal 1 back here
+  ASSERT_TRUE(m.runner.StepUntil([&] { return m.player()->stand; }, 240));
+  const engine::Vec3 at = exit->object().position();
+  m.maps->player()->SetPosition({at.x, at.y, 0});
+  m.Key(input::Key::Up, true);
+  int travels = 0;
+  std::string scene = m.world().ActiveSceneName();
+  auto watch = [&](double seconds) {
+    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+      m.runner.Step(1);
+      const std::string now = m.world().ActiveSceneName();
+      if (now != scene && now == scenes::kLoadingScene) ++travels;
+      scene = now;
+    }
+  };
+  watch(8);
+  EXPECT_EQ(travels, 1) << "held up, the character went back and forth";
+  EXPECT_EQ(scene, "Map00100");
+  // Let go and pressed again on the return portal: that is a new Up.
+  m.Key(input::Key::Up, false);
+  watch(0.2);
+  field::Portal* back = m.PortalOf(1);
+  ASSERT_NE(back, nullptr);
+  const engine::Vec3 there = back->object().position();
+  m.maps->player()->SetPosition({there.x, there.y, 0});
+  m.Key(input::Key::Up, true);
+  watch(4);
+  m.Key(input::Key::Up, false);
+  EXPECT_EQ(travels, 2);
+  EXPECT_EQ(scene, "Map00113");
 }
 
 struct AtTeleport : InMap {
