@@ -1,5 +1,8 @@
 #include "scenes/GameSession.h"
 
+#include <cstdio>
+#include <exception>
+
 #include "core/save/Database.h"
 #include "core/sound/AudioSource.h"
 #include "core/sound/BGM.h"
@@ -62,10 +65,25 @@ std::shared_ptr<const loc::TermTable> Terms(const GameSessionOptions& options) {
   return table;
 }
 
+// The item store copies its tables when it is made, here and long before the boot
+// scene's start-up manager would ask for the live update: it runs before them. One
+// that fails leaves the content as it was and the start goes on.
+void LiveUpdate(const GameSessionOptions& options) {
+  if (!options.liveUpdate) return;
+  try {
+    options.liveUpdate();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr,
+                 "Quomb RPG: the live content update failed (%s); the content stays as it was\n",
+                 e.what());
+  }
+}
+
 }  // namespace
 
 engine::Object* InstallGameRoot(engine::World& world, const GameSessionOptions& options) {
   tables::EnsureContentOpen();
+  LiveUpdate(options);
   auto output = options.audio ? options.audio : std::make_shared<audio::NullAudio>();
   auto prefs =
       options.preferences ? options.preferences : std::make_shared<storage::MemoryPreferences>();
