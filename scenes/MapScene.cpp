@@ -98,9 +98,10 @@ void AddNpcs(engine::World& world, Object* map, const field::MapFile& file) {
     bubble->SetParent(o, false);
     bubble->localPosition = {0, 1.1f, 0};
     bubble->localScale = {0.01f, 0.01f, 1};
-    bubble->GetComponent<ui::RectTransform>()->sizeDelta = {320, 60};
-    Object* frame = ui::CreateRect(bubble, "Frame", {}, {320, 60});
-    ui::Text* text = ui::CreateText(frame, "Text", "", {}, {320, 60}, 22);
+    bubble->GetComponent<ui::RectTransform>()->sizeDelta = {400, 70};
+    Object* frame = ui::CreateRect(bubble, "Frame", {}, {400, 70});
+    ui::Text* text = ui::CreateText(frame, "Text", "", {}, {400, 70}, 22);
+    text->wrap = true;
     text->object().AddComponent<loc::LocalizedText>()->term = n.talk;
   }
 }

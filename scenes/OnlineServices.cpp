@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/terms/ScreenTerms.h"
 #include "platform/engine/DebugLog.h"
 #include "platform/services/DesktopGamesPlatform.h"
 #include "platform/services/EmbeddedBackend.h"
@@ -34,6 +35,13 @@ std::vector<std::string> OnlineServices::TimeServerTexts(const engine::Config& c
   return hosts;
 }
 
+std::shared_ptr<services::SignInScreen> OnlineServices::MakeSignInScreen() {
+  using core::ScreenTerms;
+  return std::make_shared<services::SignInScreen>(services::SignInScreen::Texts{
+      ScreenTerms::Online::online_SignInTitle, ScreenTerms::Button::button_SignIn,
+      ScreenTerms::Button::button_Cancel});
+}
+
 OnlineServices OnlineServices::Make(const engine::Config& config,
                                     const std::filesystem::path& dataFolder,
                                     std::shared_ptr<engine::Dispatcher> dispatcher) {
@@ -50,8 +58,7 @@ OnlineServices OnlineServices::Make(const engine::Config& config,
                  backend->openError().c_str());
   s.backend = backend;
   s.gamesPlatform = std::make_shared<services::DesktopGamesPlatform>(
-      dispatcher, services::LocalProfile(ProfileFile(dataFolder)),
-      std::make_shared<services::SignInScreen>());
+      dispatcher, services::LocalProfile(ProfileFile(dataFolder)), MakeSignInScreen());
   // The backend is embedded, so only the time servers decide whether a network is needed.
   s.reachability = std::make_shared<services::DesktopReachability>(s.timeServers, true);
   return s;

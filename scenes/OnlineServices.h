@@ -10,6 +10,7 @@
 #include "platform/services/Backend.h"
 #include "platform/services/GamesPlatform.h"
 #include "platform/services/Reachability.h"
+#include "platform/services/SignInScreen.h"
 
 namespace scenes {
 
@@ -22,6 +23,9 @@ struct OnlineServices {
   std::vector<std::string> timeServers;
   std::string legalBaseAddress;
   std::string storeAddress;  // the game's store page, opened by the update panel
+
+  // The desktop games platform's sign-in screen, in the game's terms.
+  static std::shared_ptr<services::SignInScreen> MakeSignInScreen();
 
   static OnlineServices Make(const engine::Config& config, const std::filesystem::path& dataFolder,
                              std::shared_ptr<engine::Dispatcher> dispatcher);

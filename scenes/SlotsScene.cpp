@@ -2,18 +2,20 @@
 #include <string>
 
 #include "core/screens/Slots.h"
+#include "core/screens/SortOrder.h"
+#include "core/terms/ScreenTerms.h"
 #include "core/terms/TermKeys.h"
 #include "field/maps/MapCatalog.h"
 #include "field/maps/MapManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/World.h"
-#include "platform/loc/LocalizedText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SceneParts.h"
 #include "tables/CopyTable.h"
 
 namespace scenes {
@@ -67,9 +69,11 @@ Object* Cell(Object* canvas, int i, core::Slots* slots) {
 // The chosen character's saved map cannot be loaded: a tap anywhere on the panel
 // closes it, and another slot may be chosen.
 engine::Ref<Object> MapFaultPanel(Object* canvas) {
-  ui::Button* panel = ui::CreateButton(canvas, "mapFaultPanel", "", {}, {900, 240}, kPanel);
-  auto* text = panel->object().children()[0]->AddComponent<loc::LocalizedText>();
-  text->term = core::TermKeys::Message(field::MapManager::kMapFaultMessage);
+  const std::string term = core::TermKeys::Message(field::MapManager::kMapFaultMessage);
+  ui::Button* panel = TermButton(canvas, "mapFaultPanel", term.c_str(), {}, {900, 240}, kPanel);
+  auto* text = panel->object().children()[0]->GetComponent<ui::Text>();
+  text->fontSize = 30;
+  text->wrap = true;
   panel->onClick.AddListener([self = panel->object().ref()] {
     if (Object* o = self.Get()) o->SetActive(false);
   });
@@ -80,9 +84,10 @@ engine::Ref<Object> MapFaultPanel(Object* canvas) {
 }  // namespace
 
 void BuildSlots(engine::World& world) {
-  Object* canvas = ui::CreateCanvas(world, "Slots");
+  Object* canvas =
+      ui::CreateCanvas(world, "Slots", ui::RenderMode::ScreenOverlay, core::SortOrder::kScreen);
   ui::CreateImage(canvas, "Back", {}, {1280, 720}, kBack)->raycastTarget = false;
-  ui::CreateText(canvas, "Title", "Quomb RPG", {0, 290}, {800, 80}, 56);
+  TermText(canvas, "Title", core::ScreenTerms::Startup::startup_Title, {0, 290}, {800, 80}, 56);
   auto* slots = canvas->AddComponent<core::Slots>();
   for (const auto& row : tables::CopyTable<tables::CostumeTable>())
     if (row.id >= 0 && static_cast<size_t>(row.id) == slots->animators.size())

@@ -6,8 +6,10 @@
 #include "core/screens/InfoText.h"
 #include "core/screens/Menu.h"
 #include "core/screens/PanelManager.h"
+#include "core/screens/SortOrder.h"
 #include "core/sound/BGM_Slider.h"
 #include "core/sound/SFX_Slider.h"
+#include "core/terms/ScreenTerms.h"
 #include "core/terms/TermKeys.h"
 #include "field/maps/MapManager.h"
 #include "field/maps/MapName.h"
@@ -27,6 +29,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SceneParts.h"
 
 namespace scenes {
 namespace {
@@ -35,8 +38,12 @@ using engine::Color;
 using engine::Object;
 using engine::Vec2;
 
+using MenuTerm = core::ScreenTerms::Menu;
+
 constexpr Color kPanel{0.07f, 0.09f, 0.14f, 0.85f};
 constexpr Color kButton{0.25f, 0.4f, 0.6f, 1};
+// The close button's mark: a sign, the same in every language.
+constexpr const char* kCloseMark = "\u00d7";
 
 Object* Canvas(engine::World& world, Object* root, std::string name, int order) {
   Object* canvas = ui::CreateCanvas(world, std::move(name), ui::RenderMode::ScreenOverlay, order);
@@ -91,9 +98,10 @@ void AddPanels(Object* root, Object* hud) {
   pm->Panel_EnchantEffect = enchant->ref();
   Object* gameOver = MessagePanel(hud, "Panel_GameOver", {0, 0}, {600, 300});
   auto* recall = gameOver->AddComponent<field::Recall>();
-  Button(gameOver, "Recall", "OK", {0, -90}, {200, 60}, [r = recall->ref<field::Recall>()] {
-    if (r) r->Recalls();
-  });
+  TermButton(gameOver, "Recall", core::ScreenTerms::Button::button_OK, {0, -90}, {200, 60}, kButton)
+      ->onClick.AddListener([r = recall->ref<field::Recall>()] {
+        if (r) r->Recalls();
+      });
   pm->Panel_GameOver = gameOver->ref();
 }
 
@@ -107,21 +115,28 @@ void AddInfoLog(Object* hud) {
   log->AddComponent<core::InfoText>();
 }
 
+// A window takes every touch and key meant for the field while it is open.
+Object* Window(engine::World& world, Object* root, std::string name) {
+  Object* window = Canvas(world, root, std::move(name), core::SortOrder::kWindow);
+  window->GetComponent<ui::Canvas>()->modal = true;
+  return window;
+}
+
 Object* SettingsWindow(engine::World& world, Object* root) {
-  Object* settings = Canvas(world, root, "Settings", 30);
+  Object* settings = Window(world, root, "Settings");
   ui::CreateImage(settings, "Back", {}, {640, 320}, kPanel);
-  ui::CreateText(settings, "Music", "BGM", {-220, 60}, {120, 40}, 28);
+  TermText(settings, "Music", MenuTerm::menu_Music, {-200, 60}, {160, 48}, 28);
   ui::Slider* music = ui::CreateSlider(settings, "BGM_Slider", {60, 60}, {360, 24},
                                        {0.2f, 0.2f, 0.25f, 1}, {0.4f, 0.8f, 1, 1});
   const core::Database* db = core::Database::Instance();
   auto prefs = db ? db->storage.preferences : nullptr;
   music->object().AddComponent<core::BGM_Slider>()->preferences = prefs;
-  ui::CreateText(settings, "Effects", "SFX", {-220, -20}, {120, 40}, 28);
+  TermText(settings, "Effects", MenuTerm::menu_Effects, {-200, -20}, {160, 48}, 28);
   ui::Slider* effects = ui::CreateSlider(settings, "SFX_Slider", {60, -20}, {360, 24},
                                          {0.2f, 0.2f, 0.25f, 1}, {0.4f, 0.8f, 1, 1});
   effects->object().AddComponent<core::SFX_Slider>()->preferences = prefs;
   auto canvas = settings->GetComponent<ui::Canvas>()->ref<ui::Canvas>();
-  Button(settings, "Close", "X", {280, 120}, {60, 60}, [canvas] {
+  Button(settings, "Close", kCloseMark, {280, 120}, {60, 60}, [canvas] {
     if (canvas) canvas->SetEnabled(false);
   });
   settings->GetComponent<ui::Canvas>()->SetEnabled(false);
@@ -129,15 +144,24 @@ Object* SettingsWindow(engine::World& world, Object* root) {
 }
 
 void AddMenu(Object* hud, Object* settings) {
-  Object* menuObject = ui::CreateRect(hud, "Menu", {560, 300}, {120, 80});
+  Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto settingsCanvas = settings->GetComponent<ui::Canvas>()->ref<ui::Canvas>();
   auto m = menu->ref<core::Menu>();
-  const char* labels[] = {"", "", "", "Menu", "Close", "Settings"};
+  // Icons 0 to 2 are for the features of later issues.
+  const char* labels[] = {nullptr,
+                          nullptr,
+                          nullptr,
+                          MenuTerm::menu_Open,
+                          MenuTerm::menu_Close,
+                          MenuTerm::menu_Settings};
   for (int i = 0; i < 6; ++i) {
-    ui::Button* icon = ui::CreateButton(menuObject, "Icon" + std::to_string(i), labels[i],
-                                        {0, -90.0f * (i - 3)}, {110, 70}, kButton);
-    if (i < 3) icon->object().SetActive(false);  // for the features of later issues
+    const Vec2 at{0, -90.0f * static_cast<float>(i - 3)};
+    const std::string name = "Icon" + std::to_string(i);
+    ui::Button* icon = labels[i] ? TermButton(menuObject, name, labels[i], at, {150, 70}, kButton)
+                                 : ui::CreateButton(menuObject, name, "", at, {150, 70}, kButton);
+    icon->object().children()[0]->GetComponent<ui::Text>()->fontSize = 26;
+    if (i < 3) icon->object().SetActive(false);
     if (i == 3)
       icon->onClick.AddListener([m] {
         if (m) m->Open();
@@ -159,7 +183,7 @@ void AddMenu(Object* hud, Object* settings) {
 }
 
 void AddMapName(engine::World& world, Object* root) {
-  Object* banner = Canvas(world, root, "MapName", 20);
+  Object* banner = Canvas(world, root, "MapName", core::SortOrder::kBanner);
   ui::Image* image = ui::CreateImage(banner, "Banner", {0, 200}, {640, 90}, {1, 1, 1, 0});
   image->sprite = video::Sprite::FromPath("UI/MapNameBanner", {0.1f, 0.1f, 0.15f, 1});
   image->sprite.label = " ";
@@ -169,7 +193,7 @@ void AddMapName(engine::World& world, Object* root) {
 }
 
 void AddTeleport(engine::World& world, Object* root) {
-  Object* panel = Canvas(world, root, "Teleport", 30);
+  Object* panel = Window(world, root, "Teleport");
   ui::CreateImage(panel, "Back", {}, {900, 460}, kPanel);
   auto* teleport = panel->AddComponent<field::Teleport>();
   auto t = teleport->ref<field::Teleport>();
@@ -180,9 +204,11 @@ void AddTeleport(engine::World& world, Object* root) {
     ui::Button* b = Button(panel, "Town" + std::to_string(map), "", {x, y}, {260, 90}, [t, map] {
       if (t) t->TeleportClick(map);
     });
-    b->object().children()[0]->AddComponent<loc::LocalizedText>()->term = core::TermKeys::Map(map);
+    ui::Text* label = b->object().children()[0]->GetComponent<ui::Text>();
+    label->fontSize = 30;
+    label->object().AddComponent<loc::LocalizedText>()->term = core::TermKeys::Map(map);
   }
-  Button(panel, "Back", "X", {420, 200}, {60, 60}, [t] {
+  Button(panel, "Back", kCloseMark, {420, 200}, {60, 60}, [t] {
     if (t) t->Back();
   });
   Object* ask = MessagePanel(panel, "TeleportAsk", {0, -170}, {520, 100});
@@ -194,7 +220,7 @@ void AddTeleport(engine::World& world, Object* root) {
 }
 
 void AddFade(engine::World& world, Object* root) {
-  Object* fade = Canvas(world, root, "Fade", 100);
+  Object* fade = Canvas(world, root, "Fade", core::SortOrder::kFade);
   ui::Image* image = ui::CreateImage(fade, "Image", {}, {1280, 720}, {0, 0, 0, 0});
   image->object().GetComponent<ui::RectTransform>()->Stretch();
   image->raycastTarget = false;
@@ -210,7 +236,7 @@ void BuildUi(engine::World& world) {
   root->AddComponent<field::MapManager>();
   root->AddComponent<field::JoyStick>();
   root->AddComponent<field::Controller>();
-  Object* hud = Canvas(world, root, "HUD", 10);
+  Object* hud = Canvas(world, root, "HUD", core::SortOrder::kHud);
   AddPanels(root, hud);
   AddInfoLog(hud);
   AddMenu(hud, SettingsWindow(world, root));

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/terms/LocTerms.h"
+#include "core/terms/ScreenTerms.h"
 #include "core/terms/TermKeys.h"
 #include "tables/Content.h"
 #include "tables/CopyTable.h"
@@ -36,6 +37,8 @@ std::vector<TermPattern> MakePatterns() {
   return {
       {"Group/term", "the fixed terms of LocTerms",
        [](const TermSources&) { return LocTerms::AllKeys(); }},
+      {"Group/term", "the screens' terms of ScreenTerms",
+       [](const TermSources&) { return ScreenTerms::AllKeys(); }},
       {"Message/message_{key}", "the message keys of PanelManager's callers",
        [](const TermSources&) {
          return Vocabulary(TermRegistry::MessageKeys(), TermKeys::Message);

@@ -27,6 +27,7 @@ TEST(ClockGuard, TheWrongClockPanelTakesEveryTouchMeantForWhatLiesBeneath) {
                                        net::FormatDaytimeLine(std::time(nullptr))};
   testing_support::ChainRig rig(dir.path(), {time.endpoint()});
   ASSERT_TRUE(rig.BootToSlots()) << rig.system->processText->text;
+  rig.runner.Step(60);  // past the moment a screen takes no touch after it came in
   auto* check = rig.system->object().FindChild("TimeCheck")->GetComponent<core::TimeCheck>();
   std::atomic<int64_t> ahead{3600};
   check->deviceClock = [&] { return engine::FromUnixSeconds(std::time(nullptr) + ahead); };

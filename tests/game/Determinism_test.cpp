@@ -120,8 +120,10 @@ Outcome RunOnce() {
     if (!rig.Frame()) return {"a thread did not answer before frame " + std::to_string(frame)};
   }
   Outcome out;
-  // The account id is the backend's own invention; the game only carries it.
-  const testing_support::StandIns standIns{{rig.auth().uid, "<account>"}};
+  // The account id is the backend's own invention and the folder the test's; the game
+  // only carries them.
+  const testing_support::StandIns standIns{{rig.auth().uid, "<account>"},
+                                           {dir.path().string(), "<folder>"}};
   out.text = testing_support::StateText(rig.world(), standIns);
   out.hash = testing_support::StateHash(rig.world(), standIns);
   out.scene = rig.world().ActiveSceneName();
