@@ -51,7 +51,8 @@ class SystemManager : public engine::Singleton<SystemManager> {
   engine::Ref<engine::Object> online_CloudCheck;
   bool sw_online_CloudCheck = false;
 
-  // The table store's live update, asked for at creation when sheet_LiveUpdate is set.
+  // The table store's live update, asked for at creation when sheet_LiveUpdate is set;
+  // one that fails is logged and the content stays as it was.
   std::function<void()> loadLiveUpdate;
   // Run when the cloud check is done, before "Slots" loads: the clock guard's connect
   // and the login analytics event.
@@ -65,6 +66,9 @@ class SystemManager : public engine::Singleton<SystemManager> {
   void StartButton();
   // The status line: the translation of a term key.
   void ShowProcess(std::string_view key);
+  // Runs a live update of the table store; one that fails is logged and the content
+  // stays as it was. The app has it run before the kept services copy their tables.
+  static void LiveUpdate(const std::function<void()>& update);
 
  private:
   struct Step;

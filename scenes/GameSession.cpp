@@ -1,8 +1,6 @@
 #include "scenes/GameSession.h"
 
-#include <cstdio>
-#include <exception>
-
+#include "core/SystemManager.h"
 #include "core/save/Database.h"
 #include "core/sound/AudioSource.h"
 #include "core/sound/BGM.h"
@@ -13,6 +11,7 @@
 #include "platform/engine/World.h"
 #include "platform/loc/Localization.h"
 #include "platform/storage/MemoryPreferences.h"
+#include "scenes/SaveNotice.h"
 #include "tables/Content.h"
 #include "tables/GameContent.h"
 
@@ -65,25 +64,13 @@ std::shared_ptr<const loc::TermTable> Terms(const GameSessionOptions& options) {
   return table;
 }
 
-// The item store copies its tables when it is made, here and long before the boot
-// scene's start-up manager would ask for the live update: it runs before them. One
-// that fails leaves the content as it was and the start goes on.
-void LiveUpdate(const GameSessionOptions& options) {
-  if (!options.liveUpdate) return;
-  try {
-    options.liveUpdate();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr,
-                 "Quomb RPG: the live content update failed (%s); the content stays as it was\n",
-                 e.what());
-  }
-}
-
 }  // namespace
 
 engine::Object* InstallGameRoot(engine::World& world, const GameSessionOptions& options) {
   tables::EnsureContentOpen();
-  LiveUpdate(options);
+  // The item store copies its tables when it is made, here and long before the boot
+  // scene's start-up manager would ask for the live update: it runs before them.
+  if (options.liveUpdate) core::SystemManager::LiveUpdate(options.liveUpdate);
   auto output = options.audio ? options.audio : std::make_shared<audio::NullAudio>();
   auto prefs =
       options.preferences ? options.preferences : std::make_shared<storage::MemoryPreferences>();
@@ -101,16 +88,15 @@ engine::Object* InstallGameRoot(engine::World& world, const GameSessionOptions& 
     db->storage.dataFolder = options.dataFolder;
     root->AddComponent<items::ItemDatabase>();
     db->WireItemStore();
+    // A session made without a cipher writes no save by design (tests, the demo):
+    // only one that saves tells the player when it cannot.
+    if (options.cipher) InstallSaveNotice(*root, *db);
     AddMusic(world, root, output, prefs);
     AddEffects(world, root, output, prefs);
   }
   world.KeepAcrossLoads(root);
-  if (options.loadSave && options.cipher) {
-    db->Load();
-    if (!db->loadError.empty())
-      std::fprintf(stderr, "Quomb RPG: the save could not be read (%s); it is kept as it was\n",
-                   db->loadError.c_str());
-  }
+  // A save that cannot be read is logged by Database and never written over.
+  if (options.loadSave && options.cipher) db->Load();
   return root;
 }
 

@@ -28,7 +28,10 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
+#include "progression/achievements/Achievement.h"
+#include "progression/quests/Quest.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ProgressWindows.h"
 #include "scenes/SceneParts.h"
 
 namespace scenes {
@@ -143,7 +146,26 @@ Object* SettingsWindow(engine::World& world, Object* root) {
   return settings;
 }
 
-void AddMenu(Object* hud, Object* settings) {
+// A menu icon that opens a window and carries the window's red dot as its third child,
+// which also lights the menu's own dot.
+template <class Window>
+Object* BadgeIcon(Object* menuObject, std::string name, std::string term, Vec2 at, Window* window) {
+  ui::Button* icon = ui::CreateButton(menuObject, std::move(name), "", at, {150, 70}, kButton);
+  auto* label = icon->object().children()[0]->GetComponent<ui::Text>();
+  label->fontSize = 17;
+  label->object().AddComponent<loc::LocalizedText>()->term = std::move(term);
+  icon->onClick.AddListener([w = window->template ref<Window>()] {
+    if (w) w->Open();
+  });
+  ui::CreateRect(&icon->object(), "Icon", {}, {150, 70});
+  window->red = ui::CreateImage(&icon->object(), "Red", {48, 28}, {16, 16}, {1, 0.2f, 0.2f, 1})
+                    ->object()
+                    .ref();
+  window->red->SetActive(false);
+  return &icon->object();
+}
+
+void AddMenu(Object* hud, Object* settings, const ProgressWindows& windows) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto settingsCanvas = settings->GetComponent<ui::Canvas>()->ref<ui::Canvas>();
@@ -155,8 +177,9 @@ void AddMenu(Object* hud, Object* settings) {
                           MenuTerm::menu_Open,
                           MenuTerm::menu_Close,
                           MenuTerm::menu_Settings};
+  auto place = [](int i) { return Vec2{0, -90.0f * static_cast<float>(i - 3)}; };
   for (int i = 0; i < 6; ++i) {
-    const Vec2 at{0, -90.0f * static_cast<float>(i - 3)};
+    const Vec2 at = place(i);
     const std::string name = "Icon" + std::to_string(i);
     ui::Button* icon = labels[i] ? TermButton(menuObject, name, labels[i], at, {150, 70}, kButton)
                                  : ui::CreateButton(menuObject, name, "", at, {150, 70}, kButton);
@@ -176,6 +199,11 @@ void AddMenu(Object* hud, Object* settings) {
       });
     menu->icon.push_back(icon->object().ref());
   }
+  menu->icon.push_back(
+      BadgeIcon(menuObject, "Icon6", "Quest/quest_Title", place(6), windows.quest)->ref());
+  menu->icon.push_back(
+      BadgeIcon(menuObject, "Icon7", "Achieve/achieve_Title", place(7), windows.achievement)
+          ->ref());
   menu->close = menu->icon[3]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->open = menu->icon[4]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->red =
@@ -239,7 +267,7 @@ void BuildUi(engine::World& world) {
   Object* hud = Canvas(world, root, "HUD", core::SortOrder::kHud);
   AddPanels(root, hud);
   AddInfoLog(hud);
-  AddMenu(hud, SettingsWindow(world, root));
+  AddMenu(hud, SettingsWindow(world, root), AddProgressWindows(world, root));
   AddMapName(world, root);
   AddTeleport(world, root);
   AddFade(world, root);

@@ -15,9 +15,11 @@ inline constexpr int kFade = 90;        // the fade around map changes
 inline constexpr int kStepPanel = 100;  // the panels of the start-up steps and online parts
 // The games platform's own sign-in screen lies here, above the steps' panels.
 inline constexpr int kSignIn = services::SignInScreen::kSortingOrder;
-inline constexpr int kTransfer = 1500;  // the cloud transfer's cover and its panels
-inline constexpr int kGuard = 2000;     // the guards: network lost, wrong clock
+inline constexpr int kTransfer = 1500;    // the cloud transfer's cover and its panels
+inline constexpr int kSaveNotice = 1600;  // a failed save, seen even behind the transfer
+inline constexpr int kGuard = 2000;       // the guards: network lost, wrong clock
 
-static_assert(kStepPanel < kSignIn && kSignIn < kTransfer && kTransfer < kGuard);
+static_assert(kStepPanel < kSignIn && kSignIn < kTransfer && kTransfer < kSaveNotice &&
+              kSaveNotice < kGuard);
 
 }  // namespace core::SortOrder

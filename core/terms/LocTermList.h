@@ -10,7 +10,8 @@
 // clang-format off
 #define QUOMB_TERMS_ACHIEVE(X) \
   X(Achieve, achieve_Text_0) \
-  X(Achieve, achieve_Text_1)
+  X(Achieve, achieve_Text_1) \
+  X(Achieve, achieve_Title)
 #define QUOMB_TERMS_AUTO(X) \
   X(Auto, auto_Full_Text) \
   X(Auto, auto_Text)
@@ -75,7 +76,11 @@
   X(Process, process_9) \
   X(Process, process_10)
 #define QUOMB_TERMS_QUEST(X) \
-  X(Quest, quest_Get)
+  X(Quest, quest_Back) \
+  X(Quest, quest_Clear) \
+  X(Quest, quest_Get) \
+  X(Quest, quest_Reward) \
+  X(Quest, quest_Title)
 #define QUOMB_TERMS_RANK(X) \
   X(Rank, rank_FinalDamage)
 #define QUOMB_TERMS_REINFORCE(X) \

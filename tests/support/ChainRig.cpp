@@ -32,8 +32,11 @@ using engine::Object;
 std::shared_ptr<services::Backend> MakeBackend(engine::World& world,
                                                const std::filesystem::path& folder,
                                                std::shared_ptr<LockstepBackend>& lockstep,
-                                               bool inLockstep) {
-  const services::EmbeddedBackendOptions files{folder / "backend.sqlite", folder / "session.json"};
+                                               const ChainRigOptions& options) {
+  const bool inLockstep = options.lockstep;
+  const services::EmbeddedBackendOptions files{
+      options.backendFile.empty() ? folder / "backend.sqlite" : options.backendFile,
+      folder / "session.json"};
   if (!inLockstep) return std::make_shared<services::EmbeddedBackend>(world.dispatcher(), files);
   auto inbox = std::make_shared<engine::Dispatcher>();
   lockstep = std::make_shared<LockstepBackend>(
@@ -72,9 +75,12 @@ ChainRig::ChainRig(const std::filesystem::path& folder, const ChainRigOptions& o
   root = scenes::InstallGameRoot(w, session);
   scenes::RegisterGameScenes(w);
   scenes::OnlineStepsOptions online;
-  online.services.backend = MakeBackend(w, folder, lockstep, options.lockstep);
+  online.services.backend = MakeBackend(w, folder, lockstep, options);
   online.services.gamesPlatform = std::make_shared<services::DesktopGamesPlatform>(
-      w.dispatcher(), services::LocalProfile(folder / "profile.json"), screen);
+      w.dispatcher(),
+      scenes::OnlineServices::Profile(options.configFolder.empty() ? folder : options.configFolder,
+                                      folder),
+      screen);
   online.services.reachability = std::make_shared<FixedReachability>(true);
   online.services.timeServers = {options.timeServer};
   online.preferences = prefs;

@@ -28,6 +28,11 @@ struct ChainRigOptions {
   // Results of the embedded backend at the frame after their call, and the first
   // time poll over before the frame after the time service starts: see Frame.
   bool lockstep = false;
+  // The operating-system user's folder, where the games-platform profile lives (empty:
+  // the data folder itself), and the backend file (empty: one in the data folder).
+  // Two data folders with one of each are two devices of one player.
+  std::filesystem::path configFolder = {};
+  std::filesystem::path backendFile = {};
 };
 
 // One run of the whole game headless over one data folder: the kept services, every
