@@ -12,8 +12,8 @@
 #include "core/save/SaveCodec.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "tables/saved/SaveJson.h"
-#include "tests/core/save/LateGameState.h"
-#include "tests/core/save/SaveFixture.h"
+#include "tests/support/LateGameState.h"
+#include "tests/support/SaveFixture.h"
 
 namespace {
 

@@ -103,7 +103,9 @@ void AddNpcs(engine::World& world, Object* map, const field::MapFile& file) {
   }
 }
 
-void BuildMap(engine::World& world, const field::MapFile& file) {
+}  // namespace
+
+void BuildMapScene(engine::World& world, const field::MapFile& file) {
   for (const auto& e : file.errors) std::fprintf(stderr, "map: %s\n", e.c_str());
   Object* map = world.CreateObject("Map");
   auto* bounds = map->AddComponent<physics::BoxCollider>();
@@ -122,8 +124,6 @@ void BuildMap(engine::World& world, const field::MapFile& file) {
   component->bgm = file.music;
 }
 
-}  // namespace
-
 int RegisterMapScenes(engine::World& world, const std::filesystem::path& folder) {
   int count = 0;
   std::error_code ec;
@@ -135,7 +135,7 @@ int RegisterMapScenes(engine::World& world, const std::filesystem::path& folder)
       continue;
     const std::filesystem::path file = entry.path();
     world.RegisterScene(field::MapRules::SceneName(id),
-                        [file](engine::World& w) { BuildMap(w, field::MapFile::Read(file)); });
+                        [file](engine::World& w) { BuildMapScene(w, field::MapFile::Read(file)); });
     ++count;
   }
   if (ec) std::fprintf(stderr, "map: %s: %s\n", folder.string().c_str(), ec.message().c_str());

@@ -9,11 +9,11 @@
 #include "field/player/Player.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Text.h"
-#include "tests/game/GameHarness.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
-using gametest::GameHarness;
+using testing_support::GameHarness;
 
 engine::Object* PortalObject(engine::World& world, int id) {
   for (auto* p : world.FindObjectsOfType<field::Portal>())

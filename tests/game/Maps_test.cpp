@@ -13,20 +13,17 @@
 #include "online/Online_Auth.h"
 #include "online/Online_Log.h"
 #include "platform/engine/Object.h"
-#include "platform/services/FakeBackend.h"
 #include "platform/ui/Canvas.h"
-#include "tests/game/GameHarness.h"
+#include "tests/support/FakeBackend.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
 // The game entered at map 113 with a new character in slot 0.
-struct InMap : gametest::GameHarness {
+struct InMap : testing_support::GameHarness {
   field::MapManager* maps = nullptr;
   InMap() {
-    runner.Step(1);
-    world().FindObjectOfType<core::Slots>()->Play(0);
-    EXPECT_TRUE(StepUntilScene("Map00113"));
-    runner.Step(30);  // past the fade-in
+    EXPECT_NE(EnterMap(), nullptr);
     maps = field::MapManager::Instance();
   }
   field::Portal* PortalOf(int id) {
@@ -45,7 +42,7 @@ struct InMap : gametest::GameHarness {
 };
 
 TEST(Maps, MapLoadTakesTheSavedMapWhenThereIsNoTarget) {
-  gametest::GameHarness g;
+  testing_support::GameHarness g;
   g.runner.Step(1);
   g.world().FindObjectOfType<core::Slots>()->Play(0);
   g.db().slot->map = 205;
@@ -192,7 +189,7 @@ TEST(Maps, TheTeleportAsksTheRegionLevelAndFiveThousandCoins) {
 
 TEST(Maps, TheTeleportReportsTheCoinsItTookToAnalytics) {
   AtTeleport t;
-  auto backend = std::make_shared<services::FakeBackend>(t.world().dispatcher());
+  auto backend = std::make_shared<testing_support::FakeBackend>(t.world().dispatcher());
   engine::Object* account = t.world().CreateObject("Online_Auth");
   account->SetActive(false);  // signed in already: only its account id is read
   auto* auth = account->AddComponent<online::Online_Auth>();

@@ -30,8 +30,9 @@
 #include "scenes/GameSession.h"
 #include "scenes/OnlineSteps.h"
 #include "scenes/SceneNames.h"
-#include "tests/platform/net/LoopbackServer.h"
-#include "tests/platform/services/TempDir.h"
+#include "tests/support/FixedReachability.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ struct ChainRun {
         services::EmbeddedBackendOptions{folder / "backend.sqlite", folder / "session.json"});
     online.services.gamesPlatform = std::make_shared<services::DesktopGamesPlatform>(
         world.dispatcher(), services::LocalProfile(folder / "profile.json"), screen);
-    online.services.reachability = std::make_shared<services::FixedReachability>(true);
+    online.services.reachability = std::make_shared<testing_support::FixedReachability>(true);
     online.services.timeServers = {timeServer};
     online.preferences = prefs;
     online.device = device;
@@ -127,8 +128,8 @@ struct ChainRun {
 };
 
 TEST(StartupChainTest, AFreshDataFolderBootsToSlotsAndTheSecondRunFindsTheSameAccountAndSave) {
-  servicestest::TempDir dir;
-  nettest::LoopbackServer time{nettest::LoopbackServer::Mode::Reply, DaytimeNow()};
+  testing_support::TempDir dir;
+  testing_support::LoopbackServer time{testing_support::LoopbackServer::Mode::Reply, DaytimeNow()};
   ASSERT_TRUE(time.ok());
   std::string account;
   {

@@ -9,10 +9,10 @@
 #include "platform/engine/HeadlessRunner.h"
 #include "platform/engine/Object.h"
 #include "platform/services/Device.h"
-#include "platform/services/FakeBackend.h"
-#include "platform/services/FakeGamesPlatform.h"
 #include "platform/services/NullDeviceSystem.h"
 #include "platform/storage/MemoryPreferences.h"
+#include "tests/support/FakeBackend.h"
+#include "tests/support/FakeGamesPlatform.h"
 
 namespace onlinetest {
 
@@ -40,10 +40,10 @@ class OnlineFixture : public ::testing::Test {
 
   engine::HeadlessRunner runner;
   core::SystemManager* system = nullptr;
-  std::shared_ptr<services::FakeBackend> backend =
-      std::make_shared<services::FakeBackend>(runner.world().dispatcher());
-  std::shared_ptr<services::FakeGamesPlatform> platform =
-      std::make_shared<services::FakeGamesPlatform>(runner.world().dispatcher());
+  std::shared_ptr<testing_support::FakeBackend> backend =
+      std::make_shared<testing_support::FakeBackend>(runner.world().dispatcher());
+  std::shared_ptr<testing_support::FakeGamesPlatform> platform =
+      std::make_shared<testing_support::FakeGamesPlatform>(runner.world().dispatcher());
   std::shared_ptr<storage::MemoryPreferences> preferences =
       std::make_shared<storage::MemoryPreferences>();
   std::shared_ptr<services::NullDeviceSystem> deviceSystem =

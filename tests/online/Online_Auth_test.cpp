@@ -7,8 +7,8 @@
 
 namespace {
 
-using services::ScriptedOutcome;
 using services::User;
+using testing_support::ScriptedOutcome;
 
 class OnlineAuthTest : public onlinetest::OnlineFixture {
  protected:

@@ -9,7 +9,7 @@
 namespace {
 
 using onlinetest::CloudRun;
-using services::ScriptedOutcome;
+using testing_support::ScriptedOutcome;
 
 std::shared_ptr<storage::MemoryPreferences> Memory() {
   return std::make_shared<storage::MemoryPreferences>();

@@ -8,12 +8,12 @@
 #include "platform/storage/MemoryPreferences.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "tests/online/CloudFixture.h"
-#include "tests/platform/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 using onlinetest::CloudRun;
-using services::ScriptedOutcome;
+using testing_support::ScriptedOutcome;
 
 std::shared_ptr<storage::MemoryPreferences> Memory() {
   return std::make_shared<storage::MemoryPreferences>();
@@ -195,7 +195,7 @@ class CloudCrashTest : public ::testing::Test {
   std::shared_ptr<storage::Preferences> File() {
     return storage::SqlitePreferences::Open(dir / "prefs.sqlite");
   }
-  servicestest::TempDir dir;
+  testing_support::TempDir dir;
 };
 
 TEST_F(CloudCrashTest, AfterTheUploadsWriteBeforeItsCompletion) {

@@ -14,8 +14,8 @@
 namespace {
 
 using engine::DateTime;
-using services::ScriptedOutcome;
 using services::ValueMap;
+using testing_support::ScriptedOutcome;
 
 // The ban, version and event steps over the fake backend, as a fresh backend starts
 // (no operator documents) unless a test writes them.

@@ -23,8 +23,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "scenes/OnlineSteps.h"
-#include "tests/platform/net/LoopbackServer.h"
-#include "tests/platform/services/TempDir.h"
+#include "tests/support/FixedReachability.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class OnlineBootTest : public ::testing::Test {
         services::EmbeddedBackendOptions{dir / "backend.sqlite", dir / "session.json"});
     options.services.gamesPlatform = std::make_shared<services::DesktopGamesPlatform>(
         world.dispatcher(), services::LocalProfile(dir / "profile.json"), screen);
-    options.services.reachability = std::make_shared<services::FixedReachability>(true);
+    options.services.reachability = std::make_shared<testing_support::FixedReachability>(true);
     options.services.timeServers = {time.endpoint()};
     options.preferences = preferences;
     options.device =
@@ -95,9 +96,9 @@ class OnlineBootTest : public ::testing::Test {
         << "the profile's sign-in screen";
   }
 
-  servicestest::TempDir dir;
-  nettest::LoopbackServer time{nettest::LoopbackServer::Mode::Reply,
-                               "60741 25-03-07 14:05:09 00 0 0 0.0 UTC(NIST) *\r\n"};
+  testing_support::TempDir dir;
+  testing_support::LoopbackServer time{testing_support::LoopbackServer::Mode::Reply,
+                                       "60741 25-03-07 14:05:09 00 0 0 0.0 UTC(NIST) *\r\n"};
   std::shared_ptr<services::SignInScreen> screen = std::make_shared<services::SignInScreen>();
   std::shared_ptr<storage::MemoryPreferences> preferences =
       std::make_shared<storage::MemoryPreferences>();

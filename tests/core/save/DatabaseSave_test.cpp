@@ -8,15 +8,15 @@
 #include "platform/storage/SqlitePreferences.h"
 #include "tables/Consts.h"
 #include "tables/saved/SaveJson.h"
-#include "tests/core/save/SaveFixture.h"
-#include "tests/platform/storage/TempFolder.h"
+#include "tests/support/SaveFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 using testing_support::SaveRig;
-using testing_support::TempFolder;
+using testing_support::TempDir;
 
-std::filesystem::path LegacyPath(const TempFolder& folder) {
+std::filesystem::path LegacyPath(const TempDir& folder) {
   return folder.path().string() + tables::Consts::path;
 }
 
@@ -108,7 +108,7 @@ TEST(DatabaseSaveTest, DataAndLegacyFileTable) {
       {"both", true, true, 1},
   };
   for (const auto& c : cases) {
-    TempFolder folder;
+    TempDir folder;
     auto prefs = std::make_shared<storage::MemoryPreferences>();
     if (c.data) prefs->SetString("data", Stored(RecordWithCoin(1)));
     if (c.legacy) std::ofstream(LegacyPath(folder)) << Stored(RecordWithCoin(2));
@@ -127,7 +127,7 @@ TEST(DatabaseSaveTest, DataAndLegacyFileTable) {
 }
 
 TEST(DatabaseSaveTest, FreshDataFolderIsANewPlayer) {
-  TempFolder folder;
+  TempDir folder;
   auto prefs = std::shared_ptr<storage::Preferences>(
       storage::SqlitePreferences::Open(folder / "preferences.sqlite3"));
   SaveRig rig(prefs, folder.path());
@@ -152,7 +152,7 @@ TEST(DatabaseSaveTest, CorruptDataFailsAndChangesNothing) {
       {"late bad member", cipher->Encrypt(R"({"coin":9,"slots":[{"lv":5}],"rankCheck":"x"})")},
   };
   for (const auto& [name, bad] : cases) {
-    TempFolder folder;
+    TempDir folder;
     auto prefs = std::make_shared<storage::MemoryPreferences>();
     prefs->SetString("data", Stored(RecordWithCoin(40)));
     std::ofstream(LegacyPath(folder)) << Stored(RecordWithCoin(50));
@@ -176,7 +176,7 @@ TEST(DatabaseSaveTest, CorruptDataFailsAndChangesNothing) {
 }
 
 TEST(DatabaseSaveTest, UnreadableLegacyFileFails) {
-  TempFolder folder;
+  TempDir folder;
   std::ofstream(LegacyPath(folder)) << "garbage";
   SaveRig rig(std::make_shared<storage::MemoryPreferences>(), folder.path());
   rig.db->Load();
@@ -260,7 +260,7 @@ TEST(DatabaseSaveTest, SaveAddsAMissingEntryForTheChosenSlot) {
 }
 
 TEST(DatabaseSaveTest, FailedWriteKeepsTheOldSaveAndTheLegacyFile) {
-  TempFolder folder;
+  TempDir folder;
   auto prefs = std::make_shared<storage::MemoryPreferences>();
   std::ofstream(LegacyPath(folder)) << Stored(RecordWithCoin(2));
   SaveRig rig(prefs, folder.path());

@@ -25,7 +25,7 @@ class ClipFallbackTest : public ::testing::Test {
     std::ofstream(p) << "x";
   }
 
-  testsupport::TempDir folder{"quomb-sound-fallback"};
+  testing_support::TempDir folder{"quomb-sound-fallback"};
   fs::path base = folder.path();
   std::vector<std::string> reports;
 };

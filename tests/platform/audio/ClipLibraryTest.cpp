@@ -31,7 +31,7 @@ class ClipLibraryTest : public ::testing::Test {
     return ClipLibrary(root, [this](const std::string& line) { reports.push_back(line); });
   }
 
-  testsupport::TempDir folder{"quomb-sound"};
+  testing_support::TempDir folder{"quomb-sound"};
   fs::path root = folder.path();
   std::vector<std::string> reports;
 };

@@ -7,7 +7,7 @@
 
 #include "platform/engine/HeadlessRunner.h"
 #include "platform/services/DesktopGamesPlatform.h"
-#include "tests/platform/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ Outcome SignInAndAsk(const std::filesystem::path& file, bool accept) {
 }
 
 TEST(DesktopGamesPlatformTest, TheProfileIsMadeOnceAndKept) {
-  servicestest::TempDir dir;
+  testing_support::TempDir dir;
   auto file = dir / "games-platform-profile.json";
   Outcome first = SignInAndAsk(file, true);
   ASSERT_TRUE(first.signIn && first.signIn->succeeded()) << first.signIn->error;
@@ -47,7 +47,7 @@ TEST(DesktopGamesPlatformTest, TheProfileIsMadeOnceAndKept) {
 }
 
 TEST(DesktopGamesPlatformTest, DecliningIsACancelAndGivesNoCredential) {
-  servicestest::TempDir dir;
+  testing_support::TempDir dir;
   Outcome o = SignInAndAsk(dir / "profile.json", false);
   ASSERT_TRUE(o.signIn);
   EXPECT_EQ(o.signIn->status, TaskStatus::Cancelled);
@@ -56,7 +56,7 @@ TEST(DesktopGamesPlatformTest, DecliningIsACancelAndGivesNoCredential) {
 }
 
 TEST(DesktopGamesPlatformTest, ADamagedProfileFaultsAndIsLeftAsItIs) {
-  servicestest::TempDir dir;
+  testing_support::TempDir dir;
   auto file = dir / "profile.json";
   for (const char* text : {"{", R"({"id": "", "name": "x"})", R"({"id": 5, "name": "x"})"}) {
     {

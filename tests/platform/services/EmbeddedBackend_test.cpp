@@ -7,7 +7,7 @@
 #include "platform/engine/HeadlessRunner.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "tests/platform/services/BackendDriver.h"
-#include "tests/platform/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ using servicestest::Await;
 
 // One device: a data folder of its own, sharing the backend file of the fixture.
 struct Device {
-  Device(engine::HeadlessRunner& runner, const servicestest::TempDir& dir, const std::string& name)
+  Device(engine::HeadlessRunner& runner, const testing_support::TempDir& dir,
+         const std::string& name)
       : runner(runner),
         backend(runner.world().dispatcher(),
                 {dir / "backend.sqlite", dir / (name + "-data") / "backend-session.json"}) {}
@@ -67,7 +68,7 @@ class EmbeddedBackendTest : public ::testing::Test {
     services::EmbeddedStore(dir / "backend.sqlite").Put(c, id, f);
   }
 
-  servicestest::TempDir dir;
+  testing_support::TempDir dir;
   engine::HeadlessRunner runner;
 };
 

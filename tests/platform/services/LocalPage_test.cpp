@@ -5,7 +5,7 @@
 #include "platform/services/Device.h"
 #include "platform/services/LocalPage.h"
 #include "platform/services/NullDeviceSystem.h"
-#include "tests/platform/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ void Touch(const std::filesystem::path& p) {
 }
 
 TEST(LocalPageTest, OnlyExistingHtmlFilesBecomeFileAddresses) {
-  servicestest::TempDir dir;
+  testing_support::TempDir dir;
   std::filesystem::create_directories(dir / "legal pages");
   Touch(dir / "legal pages" / "terms_kor.html");
   Touch(dir / "notes.txt");
@@ -29,7 +29,7 @@ TEST(LocalPageTest, OnlyExistingHtmlFilesBecomeFileAddresses) {
 }
 
 TEST(LocalPageTest, TheDeviceOpensShippedPagesAndNothingElse) {
-  servicestest::TempDir dir;
+  testing_support::TempDir dir;
   Touch(dir / "privacy_eng.html");
   auto system = std::make_shared<services::NullDeviceSystem>();
   services::Device device(system);

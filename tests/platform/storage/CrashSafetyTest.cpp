@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "platform/storage/SqlitePreferences.h"
-#include "tests/platform/storage/TempFolder.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ int GenerationOf(const std::string& value) {
 // A child writes in a loop and is killed at a random moment; every time, the store
 // opens and holds one whole value that is not older than the last one seen.
 TEST(CrashSafetyTest, KilledWriterLeavesPreviousOrNewValue) {
-  testing_support::TempFolder folder;
+  testing_support::TempDir folder;
   auto file = folder / "prefs.sqlite3";
   std::mt19937 rng(20261230);
   int seen = 0;

@@ -8,7 +8,7 @@
 
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StorageError.h"
-#include "tests/platform/storage/TempFolder.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(DataFolderTest, ResolvesOverrideThenXdgThenHome) {
 }
 
 TEST(DataFolderTest, EnsureCreatesAnOwnerOnlyFolderOnce) {
-  testing_support::TempFolder temp;
+  testing_support::TempDir temp;
   auto folder = temp / "a/b/quomb-rpg";
   storage::DataFolder::Ensure(folder);
   struct stat st {};

@@ -10,7 +10,7 @@
 #include "platform/storage/MemoryPreferences.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "platform/storage/StorageError.h"
-#include "tests/platform/storage/TempFolder.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ struct StoreKind {
 class PreferencesContract : public ::testing::TestWithParam<StoreKind> {
  protected:
   std::unique_ptr<Preferences> Open() { return GetParam().open(folder_ / "prefs.sqlite3"); }
-  testing_support::TempFolder folder_;
+  testing_support::TempDir folder_;
 };
 
 TEST_P(PreferencesContract, MissingKeysAndOtherKindsGiveTheFallback) {
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SqlitePreferencesTest, ValuesSurviveReopening) {
-  testing_support::TempFolder folder;
+  testing_support::TempDir folder;
   auto file = folder / "prefs.sqlite3";
   {
     auto p = storage::SqlitePreferences::Open(file);
@@ -109,7 +109,7 @@ TEST(SqlitePreferencesTest, ValuesSurviveReopening) {
 }
 
 TEST(SqlitePreferencesTest, FilesAreReadableByTheOwnerOnly) {
-  testing_support::TempFolder folder;
+  testing_support::TempDir folder;
   auto file = folder / "prefs.sqlite3";
   auto p = storage::SqlitePreferences::Open(file);
   ASSERT_TRUE(p->SetString("data", "x"));
@@ -121,7 +121,7 @@ TEST(SqlitePreferencesTest, FilesAreReadableByTheOwnerOnly) {
 }
 
 TEST(SqlitePreferencesTest, ForeignOrMissingFilesAreClearErrors) {
-  testing_support::TempFolder folder;
+  testing_support::TempDir folder;
   auto file = folder / "prefs.sqlite3";
   std::ofstream(file) << "this is not a database, and it must survive being opened";
   try {

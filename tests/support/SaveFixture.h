@@ -34,6 +34,16 @@ struct SaveRig {
   }
 
   storage::Preferences& prefs() { return *db->storage.preferences; }
+
+  // The character of `slot` at `level`, made as the game makes a new one (the starter
+  // kit in the item store) and saved.
+  tables::SlotList& MakeCharacter(int level, int slot = 0) {
+    db->slotNum = slot;
+    db->Load_Slot();
+    db->slot->lv = level;
+    db->Save();
+    return *db->slot;
+  }
 };
 
 }  // namespace testing_support

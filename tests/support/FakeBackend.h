@@ -8,16 +8,27 @@
 #include <vector>
 
 #include "platform/services/Backend.h"
-#include "platform/services/ScriptedDelivery.h"
+#include "tests/support/ScriptedDelivery.h"
 
-namespace services {
+namespace testing_support {
+
+using services::AnalyticsEvent;
+using services::Callback;
+using services::DependencyStatus;
+using services::DocumentSnapshot;
+using services::Done;
+using services::OrderBy;
+using services::PlatformCredential;
+using services::TaskResult;
+using services::User;
+using services::ValueMap;
 
 // A backend for tests. Each operation takes the next outcome scripted for it
 // (by its name: "CheckDependencies", "SignInAnonymously", "SignInWithCredential",
 // "LinkWithCredential", "GetDocument", "SetDocument", "CreateDocument",
 // "DeleteDocument", "Query") and succeeds when none is scripted. Successes act
 // on plain in-memory state that tests may set and read; no access rules apply.
-class FakeBackend : public Backend {
+class FakeBackend : public services::Backend {
  public:
   explicit FakeBackend(std::shared_ptr<engine::Dispatcher> dispatcher) : delivery_(dispatcher) {}
 
@@ -68,4 +79,4 @@ class FakeBackend : public Backend {
   int nextAccount_ = 1;
 };
 
-}  // namespace services
+}  // namespace testing_support

@@ -1,6 +1,6 @@
-#include "platform/services/ScriptedDelivery.h"
+#include "tests/support/ScriptedDelivery.h"
 
-namespace services {
+namespace testing_support {
 
 ScriptedOutcome ScriptedDelivery::Next(const std::string& op) {
   calls_.push_back(op);
@@ -37,4 +37,4 @@ void ScriptedDelivery::ReleaseHeld() {
   for (auto& deliver : held) dispatcher_->Post(std::move(deliver));
 }
 
-}  // namespace services
+}  // namespace testing_support

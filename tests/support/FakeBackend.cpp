@@ -1,9 +1,9 @@
-#include "platform/services/FakeBackend.h"
+#include "tests/support/FakeBackend.h"
 
 #include "platform/engine/Format.h"
 #include "platform/services/QueryOrder.h"
 
-namespace services {
+namespace testing_support {
 
 template <class T>
 void FakeBackend::Answer(const std::string& op, Callback<T> done,
@@ -117,4 +117,4 @@ void FakeBackend::LogEvent(AnalyticsEvent event) {
   eventUserIds.push_back(analyticsUserId);
 }
 
-}  // namespace services
+}  // namespace testing_support

@@ -11,7 +11,7 @@
 #include "platform/net/StopSignal.h"
 #include "platform/net/TcpListener.h"
 
-namespace nettest {
+namespace testing_support {
 
 // A small server on 127.0.0.1 with one behaviour, for tests of clients. It takes
 // one connection at a time and stops with the object.
@@ -102,4 +102,4 @@ inline uint16_t RefusedPort() {
   return listener ? listener->port() : 0;
 }
 
-}  // namespace nettest
+}  // namespace testing_support

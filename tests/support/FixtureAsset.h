@@ -6,18 +6,14 @@
 #include <vector>
 
 #include "platform/tables/TableSpec.h"
+#include "tests/support/TempDir.h"
 
-namespace tabletest {
+namespace testing_support {
 
 // A small content asset made inside a test from CSV rows, in a temporary folder that
 // goes with the object. Every table starts with its header only.
 class FixtureAsset {
  public:
-  FixtureAsset();
-  ~FixtureAsset();
-  FixtureAsset(const FixtureAsset&) = delete;
-  FixtureAsset& operator=(const FixtureAsset&) = delete;
-
   // The rows of one table, one line each, without the header.
   FixtureAsset& Rows(const std::string& table, const std::string& rows);
 
@@ -30,12 +26,12 @@ class FixtureAsset {
   // without any of the builder's checks.
   std::filesystem::path Write(const std::vector<tablestore::TableData>& tables);
 
-  const std::filesystem::path& folder() const { return folder_; }
+  const std::filesystem::path& folder() const { return folder_.path(); }
 
  private:
   std::filesystem::path NextAssetPath();
 
-  std::filesystem::path folder_;
+  TempDir folder_{"quomb-tables-test"};
   std::map<std::string, std::string> rows_;
   int assets_ = 0;
 };
@@ -47,4 +43,4 @@ std::vector<tablestore::TableData> EmptyTables();
 tablestore::TableData& TableNamed(std::vector<tablestore::TableData>& tables,
                                   const std::string& name);
 
-}  // namespace tabletest
+}  // namespace testing_support

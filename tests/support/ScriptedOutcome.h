@@ -4,7 +4,9 @@
 
 #include "platform/services/TaskResult.h"
 
-namespace services {
+namespace testing_support {
+
+using services::TaskStatus;
 
 // What a fake service does with one call: succeed, fault or cancel, at once (on
 // the next frame), after some frames, or only when the test releases it.
@@ -31,4 +33,4 @@ struct ScriptedOutcome {
   }
 };
 
-}  // namespace services
+}  // namespace testing_support

@@ -4,13 +4,18 @@
 #include <string>
 
 #include "platform/services/GamesPlatform.h"
-#include "platform/services/ScriptedDelivery.h"
+#include "tests/support/ScriptedDelivery.h"
 
-namespace services {
+namespace testing_support {
+
+using services::Callback;
+using services::LocalPlayer;
+using services::PlatformCredential;
+using services::TaskResult;
 
 // A games platform for tests: "Authenticate" and "GetCredential" follow their
 // scripts (success when none is scripted) and sign in as player.
-class FakeGamesPlatform : public GamesPlatform {
+class FakeGamesPlatform : public services::GamesPlatform {
  public:
   explicit FakeGamesPlatform(std::shared_ptr<engine::Dispatcher> dispatcher)
       : delivery_(std::move(dispatcher)) {}
@@ -30,4 +35,4 @@ class FakeGamesPlatform : public GamesPlatform {
   ScriptedDelivery delivery_;
 };
 
-}  // namespace services
+}  // namespace testing_support

@@ -10,7 +10,7 @@
 #include "platform/storage/MemoryPreferences.h"
 #include "platform/ui/Text.h"
 
-namespace gametest {
+namespace testing_support {
 
 // A headless world with the localisation manager on a small term table, a null
 // sound output and preferences in memory, for the core and field components.
@@ -58,4 +58,4 @@ struct GameWorld {
   }
 };
 
-}  // namespace gametest
+}  // namespace testing_support

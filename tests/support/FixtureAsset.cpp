@@ -1,26 +1,14 @@
-#include "tests/tables/FixtureAsset.h"
-
-#include <unistd.h>
+#include "tests/support/FixtureAsset.h"
 
 #include <fstream>
 #include <stdexcept>
-#include <system_error>
 
 #include "platform/tables/AssetWriter.h"
 #include "tables/ContentSchema.h"
 #include "tools/content_builder/ContentBuilder.h"
 
-namespace tabletest {
+namespace testing_support {
 namespace {
-
-std::filesystem::path NewFolder() {
-  static int counter = 0;
-  auto folder = std::filesystem::temp_directory_path() /
-                ("quomb-tables-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
-}
 
 std::string Header(const tablestore::TableSpec& spec) {
   std::string header;
@@ -29,13 +17,6 @@ std::string Header(const tablestore::TableSpec& spec) {
 }
 
 }  // namespace
-
-FixtureAsset::FixtureAsset() : folder_(NewFolder()) {}
-
-FixtureAsset::~FixtureAsset() {
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
-}
 
 FixtureAsset& FixtureAsset::Rows(const std::string& table, const std::string& rows) {
   rows_[table] = rows;
@@ -86,4 +67,4 @@ tablestore::TableData& TableNamed(std::vector<tablestore::TableData>& tables,
   throw std::runtime_error("no table " + name);
 }
 
-}  // namespace tabletest
+}  // namespace testing_support

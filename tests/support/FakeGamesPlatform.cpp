@@ -1,6 +1,6 @@
-#include "platform/services/FakeGamesPlatform.h"
+#include "tests/support/FakeGamesPlatform.h"
 
-namespace services {
+namespace testing_support {
 
 void FakeGamesPlatform::Authenticate(Callback<LocalPlayer> done) {
   ScriptedOutcome outcome = delivery_.Next("Authenticate");
@@ -21,4 +21,4 @@ void FakeGamesPlatform::GetCredential(Callback<PlatformCredential> done) {
   });
 }
 
-}  // namespace services
+}  // namespace testing_support

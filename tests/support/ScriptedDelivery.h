@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/engine/Dispatcher.h"
-#include "platform/services/ScriptedOutcome.h"
+#include "tests/support/ScriptedOutcome.h"
 
-namespace services {
+namespace testing_support {
 
 // The part every fake service shares: a queue of scripted outcomes per operation
 // (a call with none scripted succeeds), a record of the calls in order, and
@@ -44,4 +44,4 @@ class ScriptedDelivery {
   std::vector<std::function<void()>> held_;
 };
 
-}  // namespace services
+}  // namespace testing_support
