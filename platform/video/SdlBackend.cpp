@@ -201,6 +201,10 @@ void SdlBackend::DrawPlaceholder(const DrawItem& item) {
   const TextureCache::Texture& shape = textures_->Shape(item.sprite.shape, full.w, full.h, c);
   if (!shape.texture) return;
   SDL_SetTextureAlphaMod(shape.texture, Byte(c.a));
+  // An opaque box covers every pixel of its rectangle: copied plainly, a large one
+  // (ground strips, background layers) costs no blend of each pixel.
+  const bool opaque = item.sprite.shape == PlaceholderShape::Box && Byte(c.a) == 255;
+  SDL_SetTextureBlendMode(shape.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (shape.w == full.w && shape.h == full.h) {
     const DrawRect& s = item.source;
     SDL_Rect src{
