@@ -13,8 +13,7 @@
 #include "field/maps/MapName.h"
 #include "field/maps/Recall.h"
 #include "field/maps/Teleport.h"
-#include "field/player/Controller.h"
-#include "field/player/JoyStick.h"
+#include "field/stats/StatInputs.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/World.h"
@@ -27,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "scenes/GameScenes.h"
+#include "scenes/UiControls.h"
 
 namespace scenes {
 namespace {
@@ -90,10 +90,15 @@ void AddPanels(Object* root, Object* hud) {
   enchant->SetActive(false);
   pm->Panel_EnchantEffect = enchant->ref();
   Object* gameOver = MessagePanel(hud, "Panel_GameOver", {0, 0}, {600, 300});
+  gameOver->children()[0]->children()[0]->AddComponent<loc::LocalizedText>()->term =
+      "GameOver/gameOver_Text";
   auto* recall = gameOver->AddComponent<field::Recall>();
-  Button(gameOver, "Recall", "OK", {0, -90}, {200, 60}, [r = recall->ref<field::Recall>()] {
-    if (r) r->Recalls();
-  });
+  ui::Button* back =
+      Button(gameOver, "Recall", "", {0, -90}, {260, 60}, [r = recall->ref<field::Recall>()] {
+        if (r) r->Recalls();
+      });
+  back->object().children()[0]->AddComponent<loc::LocalizedText>()->term =
+      "GameOver/gameOver_Recall";
   pm->Panel_GameOver = gameOver->ref();
 }
 
@@ -208,12 +213,12 @@ void BuildUi(engine::World& world) {
   Object* root = world.CreateObject("UI");
   root->AddComponent<core::Always>();
   root->AddComponent<field::MapManager>();
-  root->AddComponent<field::JoyStick>();
-  root->AddComponent<field::Controller>();
+  root->AddComponent<field::StatInputs>();
   Object* hud = Canvas(world, root, "HUD", 10);
   AddPanels(root, hud);
   AddInfoLog(hud);
   AddMenu(hud, SettingsWindow(world, root));
+  AddControls(world, root);
   AddMapName(world, root);
   AddTeleport(world, root);
   AddFade(world, root);

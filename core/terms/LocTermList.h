@@ -13,20 +13,23 @@
   X(Content, content_Enter)    \
   X(Content, content_EnterAd)  \
   X(Content, content_EnterEnd) X(Content, content_EnterReset) X(Content, content_Remaining)
-#define QUOMB_TERMS_COSTUME(X)                                                         \
-  X(Costume, costume)                                                                  \
-  X(Costume, costume_Basic)                                                            \
-  X(Costume, costume_BossDamage)                                                       \
-  X(Costume, costume_CritDamage)                                                       \
-  X(Costume, costume_CritRate)                                                         \
-  X(Costume, costume_Drop)                                                             \
-  X(Costume, costume_Equip)                                                            \
-  X(Costume, costume_Equiped)                                                          \
-  X(Costume, costume_Exp)                                                              \
-  X(Costume, costume_NormalDamage) X(Costume, costume_Set_3) X(Costume, costume_Set_4) \
-      X(Costume, costume_Set_5)
+#define QUOMB_TERMS_CONTROL(X) \
+  X(Control, control_Jump) X(Control, control_TeleportDown) X(Control, control_TeleportUp)
+#define QUOMB_TERMS_COSTUME(X)     \
+  X(Costume, costume)              \
+  X(Costume, costume_Basic)        \
+  X(Costume, costume_BossDamage)   \
+  X(Costume, costume_CritDamage)   \
+  X(Costume, costume_CritRate)     \
+  X(Costume, costume_Drop)         \
+  X(Costume, costume_Equip)        \
+  X(Costume, costume_Equiped)      \
+  X(Costume, costume_Exp)          \
+  X(Costume, costume_NormalDamage) \
+  X(Costume, costume_Set_3) X(Costume, costume_Set_4) X(Costume, costume_Set_5)
 #define QUOMB_TERMS_ENCHANT(X) \
   X(Enchant, enchant_Degrade) X(Enchant, enchant_Maintain) X(Enchant, enchant_Success)
+#define QUOMB_TERMS_GAMEOVER(X) X(GameOver, gameOver_Recall) X(GameOver, gameOver_Text)
 #define QUOMB_TERMS_ITEMPANEL(X)     \
   X(ItemPanel, itemPanel_Attack)     \
   X(ItemPanel, itemPanel_CritDamage) \
@@ -66,36 +69,41 @@
   X(Skill, skill_Get)           \
   X(Skill, skill_Level_Current) \
   X(Skill, skill_Level_Next) X(Skill, skill_MonsterCount) X(Skill, skill_Req)
-#define QUOMB_TERMS_STATUS(X)                                                    \
-  X(Status, status_Attack)                                                       \
-  X(Status, status_BossDamage)                                                   \
-  X(Status, status_CritDamage)                                                   \
-  X(Status, status_CritRate)                                                     \
-  X(Status, status_Damage)                                                       \
-  X(Status, status_Defense)                                                      \
-  X(Status, status_Drop)                                                         \
-  X(Status, status_Evasion)                                                      \
-  X(Status, status_Exp)                                                          \
-  X(Status, status_FinalDamage) X(Status, status_HitRate) X(Status, status_Jump) \
-      X(Status, status_NormalDamage) X(Status, status_Speed)
+#define QUOMB_TERMS_STATUS(X)   \
+  X(Status, status_Attack)      \
+  X(Status, status_BossDamage)  \
+  X(Status, status_CritDamage)  \
+  X(Status, status_CritRate)    \
+  X(Status, status_Damage)      \
+  X(Status, status_Defense)     \
+  X(Status, status_Drop)        \
+  X(Status, status_Evasion)     \
+  X(Status, status_Exp)         \
+  X(Status, status_FinalDamage) \
+  X(Status, status_HitRate)     \
+  X(Status, status_Jump) X(Status, status_NormalDamage) X(Status, status_Speed)
 #define QUOMB_TERMS_STORYMAIN(X) X(StoryMain, story_Main_TouchMove)
 #define QUOMB_TERMS_TRANSCENDENCE(X) X(Transcendence, transcendence_Rate)
 #define QUOMB_TERMS_UPGRADE(X) \
   X(Upgrade, upgrade) X(Upgrade, upgrade_Change) X(Upgrade, upgrade_Rate)
 
 // G(Group, list macro), one entry per group.
-#define QUOMB_TERM_GROUPS(G)                                                                    \
-  G(Achieve, QUOMB_TERMS_ACHIEVE)                                                               \
-  G(Auto, QUOMB_TERMS_AUTO)                                                                     \
-  G(Card, QUOMB_TERMS_CARD)                                                                     \
-  G(Cloud, QUOMB_TERMS_CLOUD)                                                                   \
-  G(Content, QUOMB_TERMS_CONTENT)                                                               \
-  G(Costume, QUOMB_TERMS_COSTUME)                                                               \
-  G(Enchant, QUOMB_TERMS_ENCHANT)                                                               \
-  G(ItemPanel, QUOMB_TERMS_ITEMPANEL)                                                           \
-  G(Pet, QUOMB_TERMS_PET)                                                                       \
-  G(Playtime, QUOMB_TERMS_PLAYTIME) G(Process, QUOMB_TERMS_PROCESS) G(Quest, QUOMB_TERMS_QUEST) \
-      G(Rank, QUOMB_TERMS_RANK) G(Reinforce, QUOMB_TERMS_REINFORCE) G(Shop, QUOMB_TERMS_SHOP)   \
-          G(Skill, QUOMB_TERMS_SKILL) G(Status, QUOMB_TERMS_STATUS)                             \
-              G(StoryMain, QUOMB_TERMS_STORYMAIN) G(Transcendence, QUOMB_TERMS_TRANSCENDENCE)   \
-                  G(Upgrade, QUOMB_TERMS_UPGRADE)
+#define QUOMB_TERM_GROUPS(G)                                                                \
+  G(Achieve, QUOMB_TERMS_ACHIEVE)                                                           \
+  G(Auto, QUOMB_TERMS_AUTO)                                                                 \
+  G(Card, QUOMB_TERMS_CARD)                                                                 \
+  G(Cloud, QUOMB_TERMS_CLOUD)                                                               \
+  G(Content, QUOMB_TERMS_CONTENT)                                                           \
+  G(Control, QUOMB_TERMS_CONTROL)                                                           \
+  G(Costume, QUOMB_TERMS_COSTUME)                                                           \
+  G(Enchant, QUOMB_TERMS_ENCHANT)                                                           \
+  G(GameOver, QUOMB_TERMS_GAMEOVER)                                                         \
+  G(ItemPanel, QUOMB_TERMS_ITEMPANEL)                                                       \
+  G(Pet, QUOMB_TERMS_PET)                                                                   \
+  G(Playtime, QUOMB_TERMS_PLAYTIME)                                                         \
+  G(Process, QUOMB_TERMS_PROCESS)                                                           \
+  G(Quest, QUOMB_TERMS_QUEST)                                                               \
+  G(Rank, QUOMB_TERMS_RANK)                                                                 \
+  G(Reinforce, QUOMB_TERMS_REINFORCE) G(Shop, QUOMB_TERMS_SHOP) G(Skill, QUOMB_TERMS_SKILL) \
+      G(Status, QUOMB_TERMS_STATUS) G(StoryMain, QUOMB_TERMS_STORYMAIN)                     \
+          G(Transcendence, QUOMB_TERMS_TRANSCENDENCE) G(Upgrade, QUOMB_TERMS_UPGRADE)
