@@ -76,15 +76,21 @@ void Controller::MpPotionUse() {
     p->PotionUse(slot->mpPotion, ControllerPotion::kMp);
 }
 
-void Controller::ButtonClick(int slot) {
+int Controller::QuickSlotSkill(int slot) const {
   const tables::SlotList* character = Character();
   // The ninth entry of the quick slots has no button.
-  if (!character || slot < 0 || slot >= kQuickSlots) return;
+  if (!character || slot < 0 || slot >= kQuickSlots) return -1;
   const int entry = character->skillButton[static_cast<size_t>(slot)];
   // 0 is empty; an entry past the character's skills (a damaged or foreign save) is
   // empty too.
-  if (entry <= 0 || entry > ControllerSkill::kSkillCount) return;
-  if (ControllerSkill* skill = skill_.Get()) skill->SkillButtonSetting(entry - 1, slot);
+  if (entry <= 0 || entry > ControllerSkill::kSkillCount) return -1;
+  return entry - 1;
+}
+
+void Controller::ButtonClick(int slot) {
+  const int skill = QuickSlotSkill(slot);
+  if (skill < 0) return;
+  if (ControllerSkill* s = skill_.Get()) s->SkillButtonSetting(skill, slot);
 }
 
 bool Controller::ChangeCheck() const {

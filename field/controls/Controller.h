@@ -44,6 +44,8 @@ class Controller : public engine::Singleton<Controller> {
   void MpPotionUse();
   // Casts the skill of quick slot i (0 to 7); the ninth entry has no button.
   void ButtonClick(int slot);
+  // The skill index quick slot i casts; -1 for an empty slot or one without a button.
+  int QuickSlotSkill(int slot) const;
   // Turns auto play off; nothing to turn off until auto play comes.
   void AutoOFF() {}
   // Whether the quick slots may be rearranged: no skill button is cooling down.
