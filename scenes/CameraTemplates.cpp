@@ -23,11 +23,11 @@ using engine::Object;
 
 constexpr engine::Color kSky{0.55f, 0.75f, 0.95f, 1};
 constexpr engine::Color kCloud{0.97f, 0.98f, 1, 0.9f};
-constexpr engine::Color kHills{0.45f, 0.62f, 0.5f, 1};
+constexpr engine::Color kHills{0.6f, 0.76f, 0.74f, 1};  // far off: close to the sky
 constexpr engine::Vec2 kCloudSize{2.4f, 0.7f};
-constexpr engine::Vec2 kHillSize{3.6f, 1.4f};
+constexpr engine::Vec2 kHillSize{3.6f, 1.5f};
 constexpr float kCloudHeights[] = {1.6f, 2.2f, 1.8f, 2.4f};
-constexpr float kHillsBelow = -1.9f;  // the background picture's height under the layer
+constexpr float kHillsBelow = -1.3f;  // the background picture's height under the layer
 
 Object* MakeCamera(engine::World& world) {
   Object* o = world.CreateObject("Main Camera");

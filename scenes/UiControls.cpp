@@ -31,16 +31,20 @@ constexpr Color kButton{0.15f, 0.2f, 0.3f, 0.6f};
 constexpr Color kJump{0.3f, 0.5f, 0.75f, 0.75f};
 constexpr Color kCooldown{0, 0, 0, 0.55f};
 
-constexpr Vec2 kStickAt{-480, -190};
-constexpr float kStickSize = 240, kKnobSize = 110;
-constexpr Vec2 kJumpAt{540, -250};
-constexpr float kJumpSize = 140;
-constexpr Vec2 kTeleportUpAt{390, -180}, kTeleportDownAt{390, -280};
-constexpr Vec2 kTeleportSize{96, 80};
-constexpr Vec2 kHpPotionAt{170, -280}, kMpPotionAt{270, -280};
-constexpr float kPotionSize = 84;
-constexpr float kSkillSize = 72, kSkillStep = 88;
-constexpr Vec2 kFirstSkillAt{210, -150};
+// Along the bottom edge, under the ground the character stands on, so that the view
+// of the field stays clear: the stick on the left, the quick slots in the middle, the
+// potions, the teleports and the jump on the right.
+constexpr Vec2 kStickAt{-500, -220};
+constexpr float kStickSize = 200, kKnobSize = 90;
+constexpr Vec2 kJumpAt{565, -285};
+constexpr float kJumpSize = 120;
+constexpr Vec2 kTeleportUpAt{455, -250}, kTeleportDownAt{455, -318};
+constexpr Vec2 kTeleportSize{76, 58};
+constexpr Vec2 kHpPotionAt{300, -318}, kMpPotionAt{370, -318};
+constexpr float kPotionSize = 62;
+constexpr float kSkillSize = 56, kSkillStep = 64;
+constexpr Vec2 kFirstSkillAt{-240, -318};
+constexpr float kLabelSize = 22;
 
 video::Sprite Round(std::string path, Color tint) {
   video::Sprite s = video::Sprite::FromPath(std::move(path), tint);
@@ -53,7 +57,9 @@ template <class F>
 ui::Button* LabelledButton(Object* parent, std::string name, const char* term, Vec2 at, Vec2 size,
                            Color color, F&& onClick) {
   ui::Button* b = ui::CreateButton(parent, std::move(name), "", at, size, color);
-  b->object().children()[0]->AddComponent<loc::LocalizedText>()->term = term;
+  engine::Object* label = b->object().children()[0].get();
+  label->AddComponent<loc::LocalizedText>()->term = term;
+  label->GetComponent<ui::Text>()->fontSize = kLabelSize;
   b->onClick.AddListener(std::forward<F>(onClick));
   return b;
 }
@@ -99,7 +105,7 @@ Object* PotionButton(Object* canvas, std::string name, Vec2 at) {
   fill->type = ui::ImageType::Filled;
   fill->fillMethod = ui::FillMethod::Vertical;
   fill->SetFillAmount(0);
-  ui::Text* count = ui::CreateText(o, "Count", "", {10, -26}, {kPotionSize - 12, 26}, 20);
+  ui::Text* count = ui::CreateText(o, "Count", "", {6, -20}, {kPotionSize - 10, 22}, 18);
   count->hAlign = video::HAlign::Right;
   return o;
 }
@@ -107,8 +113,7 @@ Object* PotionButton(Object* canvas, std::string name, Vec2 at) {
 void AddSkillButtons(Object* canvas, field::Controller& controls) {
   auto c = controls.ref<field::Controller>();
   for (int i = 0; i < field::Controller::kQuickSlots; ++i) {
-    const Vec2 at{kFirstSkillAt.x + kSkillStep * static_cast<float>(i % 4),
-                  kFirstSkillAt.y + kSkillStep * static_cast<float>(i / 4)};
+    const Vec2 at{kFirstSkillAt.x + kSkillStep * static_cast<float>(i), kFirstSkillAt.y};
     ui::Button* b = PlainButton(canvas, "Skill" + std::to_string(i), at, kSkillSize);
     ui::CreateImage(&b->object(), "Icon", {}, {kSkillSize - 12, kSkillSize - 12}, {1, 1, 1, 0})
         ->raycastTarget = false;
