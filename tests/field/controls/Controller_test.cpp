@@ -174,6 +174,37 @@ TEST(Controller, TheDesktopKeysPressTheSameButtons) {
   EXPECT_EQ(f.stick().upDown, 0);
 }
 
+// The mouse is the phone's one touch: a drag of the stick walks, a click presses.
+TEST(Controller, TheStickAndTheButtonsWorkWithTheMouse) {
+  FieldRig f;
+  auto pointer = [&](input::PointerEvent::Type type, engine::Vec2 at) {
+    f.in().Inject(input::PointerEvent{type, at, {}});
+    f.Steps(1);
+  };
+  auto centre = [](const engine::Object& o) {
+    const engine::Vec3 p = o.position();
+    return engine::Vec2{p.x, p.y};
+  };
+  engine::Object& stick = f.stick().object();
+  ASSERT_TRUE(f.stick().ready);
+  const engine::Vec2 rest = centre(stick);
+  pointer(input::PointerEvent::Type::Down, rest);
+  pointer(input::PointerEvent::Type::Move, {rest.x + 20, rest.y});
+  pointer(input::PointerEvent::Type::Move, {rest.x + 60, rest.y + 5});
+  EXPECT_EQ(f.stick().leftRight, 1);
+  const float x = f.object().position().x;
+  f.Steps(20);
+  EXPECT_GT(f.object().position().x, x + 0.5f) << "walks right";
+  pointer(input::PointerEvent::Type::Up, {rest.x + 60, rest.y + 5});
+  EXPECT_EQ(f.stick().leftRight, 0);
+  engine::Object* jump = f.controls().object().FindChild("Jump");
+  ASSERT_NE(jump, nullptr);
+  pointer(input::PointerEvent::Type::Down, centre(*jump));
+  pointer(input::PointerEvent::Type::Up, centre(*jump));
+  f.Steps(1);
+  EXPECT_EQ(f.jump().jumpCount, 1) << "a click on the jump button";
+}
+
 // A saved costume outside the five (a damaged or foreign save) wears the basic set.
 TEST(Controller, TheFigureWearsItsCostumesSetAndTheBasicOneForAnUnknownCostume) {
   FieldRig f;
