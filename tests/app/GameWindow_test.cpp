@@ -32,9 +32,9 @@
 
 namespace {
 
-using windowtest::Box;
-using windowtest::BoxOf;
-using windowtest::Near;
+using testing_support::Box;
+using testing_support::BoxOf;
+using testing_support::Near;
 
 int CountNear(const video::Screenshot& shot, Box b, engine::Color c, int tolerance = 24) {
   int n = 0;
@@ -90,10 +90,10 @@ TEST(GameWindow, SlotsThenTheStartMapWithItsGroundPortalMonstersAndBanner) {
   auto level = [&](int i) { return slots->slots[i]->children()[1]->GetComponent<ui::Text>(); };
   EXPECT_EQ(level(0)->text, "Lv.1");
   EXPECT_EQ(level(1)->text, "Lv.27");
-  auto cellsShot = windowtest::Shoot(world, *window);
+  auto cellsShot = testing_support::Shoot(world, *window);
   ASSERT_TRUE(cellsShot);
   const video::Screenshot& cells = *cellsShot;
-  windowtest::SaveForPeople(cells, "quomb-slots");
+  testing_support::SaveForPeople(cells, "quomb-slots");
   for (int i = 0; i < 3; ++i) {
     Box cell = BoxOf(*slots->slots[i]);
     EXPECT_GT(CountNear(cells, cell, {0.2f, 0.3f, 0.45f, 1}), 40000) << "cell " << i;
@@ -108,10 +108,10 @@ TEST(GameWindow, SlotsThenTheStartMapWithItsGroundPortalMonstersAndBanner) {
   }());
   // The banner fades in over 1.8 s and holds for 1 s.
   for (int i = 0; i < 130; ++i) world.Tick(1.0 / 60);
-  auto mapShot = windowtest::Shoot(world, *window);
+  auto mapShot = testing_support::Shoot(world, *window);
   ASSERT_TRUE(mapShot);
   const video::Screenshot& map = *mapShot;
-  windowtest::SaveForPeople(map, "quomb-map00113");
+  testing_support::SaveForPeople(map, "quomb-map00113");
   const video::Camera* camera = video::Camera::Main(world);
   ASSERT_NE(camera, nullptr);
 

@@ -20,7 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/video/Screen.h"
 
-namespace windowtest {
+namespace testing_support {
 
 struct Box {
   int left, top, right, bottom;  // canvas pixels, origin top-left
@@ -64,4 +64,4 @@ inline std::optional<video::Screenshot> Shoot(engine::World& world, app::AppWind
   return window.backend().TakeScreenshot();
 }
 
-}  // namespace windowtest
+}  // namespace testing_support

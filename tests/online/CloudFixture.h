@@ -19,7 +19,7 @@
 #include "tests/support/FakeBackend.h"
 #include "tests/support/SaveFixture.h"
 
-namespace onlinetest {
+namespace testing_support {
 
 using Documents = std::map<std::pair<std::string, std::string>, services::ValueMap>;
 
@@ -119,4 +119,4 @@ struct CloudRun {
   }
 };
 
-}  // namespace onlinetest
+}  // namespace testing_support

@@ -7,7 +7,7 @@
 
 namespace {
 
-class LegalTest : public onlinetest::OnlineFixture {
+class LegalTest : public testing_support::OnlineFixture {
  protected:
   online::Legal* Make(std::string language = "English", std::string base = "") {
     auto* legal = world().CreateObject("legal")->AddComponent<online::Legal>();

@@ -14,7 +14,7 @@
 #include "tests/support/FakeBackend.h"
 #include "tests/support/FakeGamesPlatform.h"
 
-namespace onlinetest {
+namespace testing_support {
 
 // A world with a start-up manager whose relay is held still, so that the tests see
 // the step flags the online components set; the fakes answer on the next frame.
@@ -51,4 +51,4 @@ class OnlineFixture : public ::testing::Test {
   std::shared_ptr<services::Device> device = std::make_shared<services::Device>(deviceSystem);
 };
 
-}  // namespace onlinetest
+}  // namespace testing_support

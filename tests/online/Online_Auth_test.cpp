@@ -10,7 +10,7 @@ namespace {
 using services::User;
 using testing_support::ScriptedOutcome;
 
-class OnlineAuthTest : public onlinetest::OnlineFixture {
+class OnlineAuthTest : public testing_support::OnlineFixture {
  protected:
   // The sign-in step object as the boot scene builds it: the three components on
   // one object, wired, and shown by the relay.

@@ -8,7 +8,7 @@
 
 namespace {
 
-using onlinetest::CloudRun;
+using testing_support::CloudRun;
 using testing_support::ScriptedOutcome;
 
 std::shared_ptr<storage::MemoryPreferences> Memory() {
@@ -44,7 +44,7 @@ TEST(OnlineCloudCheckTest, TheFiveRowsOfTheDecision) {
        false},
   };
   for (const auto& c : cases) {
-    onlinetest::Documents cloud;
+    testing_support::Documents cloud;
     if (c.copy) cloud[{"cloud", "player-1"}] = {{"coin", 7}, {"uid", "player-1"}};
     CloudRun run(Memory(), "player-1", cloud);
     StoredSave(run, c.stored, c.saveUid);

@@ -12,7 +12,7 @@
 
 namespace {
 
-using onlinetest::CloudRun;
+using testing_support::CloudRun;
 using testing_support::ScriptedOutcome;
 
 std::shared_ptr<storage::MemoryPreferences> Memory() {
@@ -116,7 +116,7 @@ TEST(OnlineCloudTest, AnUploadWithoutAnAccountIdIsRefused) {
 
 // One device's upload; the runs of a test follow one another, as the scene lookups
 // serve one world at a time.
-onlinetest::Documents Uploaded() {
+testing_support::Documents Uploaded() {
   CloudRun first(Memory(), "player-1");
   Played(first);
   first.cloud->DataSave();
@@ -126,7 +126,7 @@ onlinetest::Documents Uploaded() {
 }
 
 TEST(OnlineCloudTest, ARestoreStoresLoadsAndDeletesBeforeTheChainGoesOn) {
-  onlinetest::Documents cloud = Uploaded();
+  testing_support::Documents cloud = Uploaded();
   // A second device: its old save has no account id, and is replaced, not merged.
   CloudRun second(Memory(), "player-1", cloud);
   second.db->quest = {{900, 1, 1}};
@@ -165,7 +165,7 @@ TEST(OnlineCloudTest, AMalformedCopyLeavesTheLocalSaveAndTheCopyAsTheyWere) {
 }
 
 TEST(OnlineCloudTest, FailedDownloadsAndDeletesOfferToTryAgain) {
-  onlinetest::Documents cloud = Uploaded();
+  testing_support::Documents cloud = Uploaded();
   CloudRun run(Memory(), "player-1", cloud);
   run.backend->Script("GetDocument", ScriptedOutcome::Succeed());  // the cloud check's read
   run.backend->Script("GetDocument", ScriptedOutcome::Cancel());
@@ -199,7 +199,7 @@ class CloudCrashTest : public ::testing::Test {
 };
 
 TEST_F(CloudCrashTest, AfterTheUploadsWriteBeforeItsCompletion) {
-  onlinetest::Documents cloud;
+  testing_support::Documents cloud;
   {
     CloudRun run(File(), "player-1");
     Played(run);
@@ -222,7 +222,7 @@ TEST_F(CloudCrashTest, AfterTheUploadsWriteBeforeItsCompletion) {
 }
 
 TEST_F(CloudCrashTest, AfterStoringARestoreBeforeItsDelete) {
-  onlinetest::Documents cloud = Uploaded();
+  testing_support::Documents cloud = Uploaded();
   {
     CloudRun run(File(), "player-1", cloud);
     run.backend->Script("DeleteDocument", ScriptedOutcome::Succeed().Held());
@@ -240,7 +240,7 @@ TEST_F(CloudCrashTest, AfterStoringARestoreBeforeItsDelete) {
 }
 
 TEST_F(CloudCrashTest, ASameCopyWhoseDeleteFailsOffersToTryAgain) {
-  onlinetest::Documents cloud;
+  testing_support::Documents cloud;
   {
     CloudRun run(File(), "player-1");
     Played(run);

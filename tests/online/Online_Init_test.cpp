@@ -8,7 +8,7 @@ namespace {
 using services::DependencyStatus;
 using testing_support::ScriptedOutcome;
 
-class OnlineInitTest : public onlinetest::OnlineFixture {
+class OnlineInitTest : public testing_support::OnlineFixture {
  protected:
   online::Online_Init* Make() {
     auto* init = world().CreateObject("online_Init")->AddComponent<online::Online_Init>();

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "core/NetworkCheck.h"
 #include "core/SystemManager.h"
@@ -26,6 +24,7 @@
 #include "tests/support/FixedReachability.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ThreadedSteps.h"
 
 namespace {
 
@@ -61,16 +60,8 @@ class OnlineBootTest : public ::testing::Test {
     scenes::AttachOnlineSteps(*system, options);
   }
 
-  // Frames take no time here, while the backend and the time poller work on threads
-  // of their own: step with short real pauses, up to a bound that only a fault reaches.
   bool StepUntil(const std::function<bool()>& condition) {
-    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > giveUp) return false;
-      runner.Step(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testing_support::StepWhileThreadsWork(runner, condition);
   }
   ui::Button* ButtonOn(const engine::Ref<Object>& panel, const std::string& name) {
     Object* p = panel.Get();

@@ -16,7 +16,7 @@ using services::Done;
 using services::TaskStatus;
 using services::User;
 using services::ValueMap;
-using servicestest::Await;
+using testing_support::Await;
 
 // One device: a data folder of its own, sharing the backend file of the fixture.
 struct Device {

@@ -21,7 +21,7 @@ using T = input::PointerEvent::Type;
 
 class Pointer : public ::testing::Test {
  protected:
-  uitest::UiWorld ui;
+  testing_support::UiWorld ui;
   engine::Object* canvas = ui::CreateCanvas(ui.world(), "Canvas");
   // Centred on (440, 360) and (840, 360), 160 x 60.
   ui::Button* left = ui::CreateButton(canvas, "Left", "L", {-200, 0}, {160, 60}, {1, 1, 1, 1});
@@ -110,7 +110,7 @@ TEST_F(Pointer, DraggingAListCancelsTheClickOnItsRow) {
 }
 
 TEST(TextInput, TypedCountTakesDigitsAndEndsOnEnter) {
-  uitest::UiWorld ui;
+  testing_support::UiWorld ui;
   ui::TextInput* field =
       ui::CreateTextInput(ui::CreateCanvas(ui.world(), "C"), "Count", {}, {200, 40}, "count");
   std::vector<std::string> ended;
@@ -137,7 +137,7 @@ TEST(TextInput, TypedCountTakesDigitsAndEndsOnEnter) {
 }
 
 TEST(TextInput, PressElsewhereEndsTheEditAndTheLimitHolds) {
-  uitest::UiWorld ui;
+  testing_support::UiWorld ui;
   ui::TextInput* field =
       ui::CreateTextInput(ui::CreateCanvas(ui.world(), "C"), "Count", {}, {200, 40}, "count");
   field->characterLimit = 3;

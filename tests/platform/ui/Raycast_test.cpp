@@ -14,7 +14,7 @@ using engine::Object;
 
 class Raycast : public ::testing::Test {
  protected:
-  uitest::UiWorld ui;
+  testing_support::UiWorld ui;
 
   // Two interface canvases with a full-size panel each, and a small box on the lower one.
   Object* lower = ui::CreateCanvas(ui.world(), "Lower", ui::RenderMode::ScreenOverlay, 0);

@@ -6,12 +6,12 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
-namespace enginetest {
+namespace testing_support {
 
 // Writes every hook call as "<object>.<Hook>" into a shared log.
-class Recorder : public engine::Component {
+class HookRecorder : public engine::Component {
  public:
-  explicit Recorder(std::vector<std::string>* log) : log_(log) {}
+  explicit HookRecorder(std::vector<std::string>* log) : log_(log) {}
   void Awake() override { Note("Awake"); }
   void OnEnable() override { Note("OnEnable"); }
   void Start() override { Note("Start"); }
@@ -26,4 +26,4 @@ class Recorder : public engine::Component {
   std::vector<std::string>* log_;
 };
 
-}  // namespace enginetest
+}  // namespace testing_support

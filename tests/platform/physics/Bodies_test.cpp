@@ -6,11 +6,12 @@
 #include "platform/engine/World.h"
 #include "tests/platform/physics/PhysicsTestKit.h"
 
-namespace physics::testkit {
+namespace testing_support {
 namespace {
 
 using engine::Vec2;
-using testkit::PrintTo;  // found by argument lookup for the case tables here
+using namespace physics;
+using testing_support::PrintTo;  // found by argument lookup for the case tables here
 
 constexpr float kStep = static_cast<float>(engine::kFixedDeltaTime);
 constexpr float kGravity = -9.81f;
@@ -144,7 +145,7 @@ TEST_P(SleepTest, RestingBodiesSleepUnlessToldNever) {
 
   // A trigger without a body, moved onto the resting loot, still sees it.
   engine::Object* pet = Box("Pet", {5, 0.5f}, {1, 1}, std::nullopt, true);
-  auto* petLog = pet->AddComponent<Recorder>();
+  auto* petLog = pet->AddComponent<ContactRecorder>();
   Step(2);
   pet->localPosition = {0, 0.5f};
   Step(2);
@@ -172,4 +173,4 @@ TEST_F(BodiesTest, ShapesTooThinToSimulateAreLeftOutUntilMended) {
 }
 
 }  // namespace
-}  // namespace physics::testkit
+}  // namespace testing_support

@@ -7,11 +7,12 @@
 #include "platform/engine/World.h"
 #include "tests/platform/physics/PhysicsTestKit.h"
 
-namespace physics::testkit {
+namespace testing_support {
 namespace {
 
 using engine::Vec2;
-using testkit::PrintTo;  // found by argument lookup for the case tables here
+using namespace physics;
+using testing_support::PrintTo;  // found by argument lookup for the case tables here
 
 class ContactEventsTest : public PhysicsFixture {};
 
@@ -34,9 +35,9 @@ class TouchTest : public PhysicsFixture, public ::testing::WithParamInterface<To
 TEST_P(TouchTest, OneEnterThenAStayEveryStepThenOneExit) {
   const TouchCase& tc = GetParam();
   const std::string enter = tc.hooks + "Enter", stay = tc.hooks + "Stay", exit = tc.hooks + "Exit";
-  auto* groundLog = Edge("Ground", {-10, 0}, {10, 0})->AddComponent<Recorder>();
+  auto* groundLog = Edge("Ground", {-10, 0}, {10, 0})->AddComponent<ContactRecorder>();
   engine::Object* box = Box("Box", {0, 1}, {0.5f, 0.5f}, BodyType::Dynamic, tc.trigger);
-  auto* log = box->AddComponent<Recorder>();
+  auto* log = box->AddComponent<ContactRecorder>();
 
   ASSERT_TRUE(StepUntil([&] { return log->Count(enter) > 0; }, 100));
   int64_t entered = log->First(enter).step;
@@ -96,8 +97,8 @@ TEST_F(ContactEventsTest, ASensorHearsOfTheGroundAfterTheStepThatBroughtItThere)
 TEST_F(ContactEventsTest, DisabledComponentGetsNoEvents) {
   Edge("Ground", {-10, 0}, {10, 0});
   engine::Object* box = Box("Box", {0, 1}, {0.5f, 0.5f});
-  auto* on = box->AddComponent<Recorder>();
-  auto* off = box->AddComponent<Recorder>();
+  auto* on = box->AddComponent<ContactRecorder>();
+  auto* off = box->AddComponent<ContactRecorder>();
   off->SetEnabled(false);
 
   ASSERT_TRUE(StepUntil([&] { return on->Count("CollisionEnter") > 0; }, 100));
@@ -122,13 +123,13 @@ class LeaveTest : public PhysicsFixture, public ::testing::WithParamInterface<Le
 
 TEST_P(LeaveTest, LeavingTheSimulationEndsItsContacts) {
   const LeaveCase& tc = GetParam();
-  auto* groundLog = Edge("Ground", {-10, 0}, {10, 0})->AddComponent<Recorder>();
+  auto* groundLog = Edge("Ground", {-10, 0}, {10, 0})->AddComponent<ContactRecorder>();
   engine::Object* box = Box("Box", {0, 1}, {0.5f, 0.5f});
-  auto* boxLog = box->AddComponent<Recorder>();
+  auto* boxLog = box->AddComponent<ContactRecorder>();
   ASSERT_TRUE(StepUntil([&] { return groundLog->Count("CollisionEnter") > 0; }, 100));
   Step(3);
   Vec2 at = box->position().xy();
-  engine::Ref<Recorder> boxLogRef = boxLog->ref<Recorder>();
+  engine::Ref<ContactRecorder> boxLogRef = boxLog->ref<ContactRecorder>();
 
   tc.leave(world(), *box);
   Step();
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ContactEventsTest, ReactivatedObjectTouchesAgain) {
   Edge("Ground", {-10, 0}, {10, 0});
   engine::Object* box = Box("Box", {0, 1}, {0.5f, 0.5f});
-  auto* log = box->AddComponent<Recorder>();
+  auto* log = box->AddComponent<ContactRecorder>();
   ASSERT_TRUE(StepUntil([&] { return log->Count("CollisionEnter") > 0; }, 100));
   box->SetActive(false);
   Step(3);
@@ -179,7 +180,7 @@ class DestroyOnTouch : public engine::Component {
 };
 
 TEST_F(ContactEventsTest, ObjectDestroyedByItsOwnHookLeavesQuietly) {
-  auto* groundLog = Edge("Ground", {-10, 0}, {10, 0})->AddComponent<Recorder>();
+  auto* groundLog = Edge("Ground", {-10, 0}, {10, 0})->AddComponent<ContactRecorder>();
   Box("Loot", {0, 1}, {0.5f, 0.5f})->AddComponent<DestroyOnTouch>();
   Box("Loot", {2, 1}, {0.5f, 0.5f})->AddComponent<DestroyOnTouch>();
   ASSERT_TRUE(StepUntil([&] { return groundLog->Count("CollisionEnter") > 0; }, 100));
@@ -191,16 +192,16 @@ TEST_F(ContactEventsTest, ObjectDestroyedByItsOwnHookLeavesQuietly) {
 }
 
 TEST_F(ContactEventsTest, ChildColliderJoinsItsAncestorsBodyAndReportsToItsOwnObject) {
-  auto* groundLog = Edge("Ground", {-10, 0}, {10, 0})->AddComponent<Recorder>();
+  auto* groundLog = Edge("Ground", {-10, 0}, {10, 0})->AddComponent<ContactRecorder>();
   engine::Object* player = world().CreateObject("Player");
   player->localPosition = {0, 2};
   player->AddComponent<Rigidbody>()->fixedRotation = true;
-  auto* playerLog = player->AddComponent<Recorder>();
+  auto* playerLog = player->AddComponent<ContactRecorder>();
   engine::Object* middle = world().CreateObject("Middle", player);  // no body of its own
   engine::Object* foot = world().CreateObject("Foot", middle);
   foot->localPosition = {0, -0.5f};
   foot->AddComponent<BoxCollider>()->size = {0.4f, 0.2f};
-  auto* footLog = foot->AddComponent<Recorder>();
+  auto* footLog = foot->AddComponent<ContactRecorder>();
 
   ASSERT_TRUE(StepUntil([&] { return footLog->Count("CollisionEnter") > 0; }, 150));
   Step(30);
@@ -217,7 +218,7 @@ TEST_F(ContactEventsTest, LayersTheMatrixSeparatesPassThrough) {
   Edge("Ground", {-10, 0}, {10, 0}, 8);
   engine::Object* monster = Box("Monster", {0, 1}, {0.5f, 0.5f}, BodyType::Dynamic, false, 11);
   engine::Object* loot = Box("Loot", {2, 1}, {0.5f, 0.5f}, BodyType::Dynamic, false, 13);
-  auto* monsterLog = monster->AddComponent<Recorder>();
+  auto* monsterLog = monster->AddComponent<ContactRecorder>();
   Step(60);
   EXPECT_LT(monster->position().y, -1) << "fell through the ground";
   EXPECT_TRUE(monsterLog->entries.empty());
@@ -233,9 +234,9 @@ TEST_F(ContactEventsTest, LayersTheMatrixSeparatesPassThrough) {
 
 TEST_F(ContactEventsTest, KinematicTriggerMeetsStaticAndKinematicShapes) {
   engine::Object* skill = Box("Skill", {0, 5}, {1, 1}, BodyType::Kinematic, true);
-  auto* skillLog = skill->AddComponent<Recorder>();
-  auto* wallLog = Box("Wall", {3, 5}, {1, 1}, std::nullopt)->AddComponent<Recorder>();
-  auto* npcLog = Box("Npc", {-3, 5}, {1, 1}, BodyType::Kinematic)->AddComponent<Recorder>();
+  auto* skillLog = skill->AddComponent<ContactRecorder>();
+  auto* wallLog = Box("Wall", {3, 5}, {1, 1}, std::nullopt)->AddComponent<ContactRecorder>();
+  auto* npcLog = Box("Npc", {-3, 5}, {1, 1}, BodyType::Kinematic)->AddComponent<ContactRecorder>();
   Step(2);
   EXPECT_TRUE(skillLog->entries.empty());
 
@@ -255,4 +256,4 @@ TEST_F(ContactEventsTest, KinematicTriggerMeetsStaticAndKinematicShapes) {
 }
 
 }  // namespace
-}  // namespace physics::testkit
+}  // namespace testing_support

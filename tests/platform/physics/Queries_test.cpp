@@ -7,11 +7,12 @@
 #include "platform/engine/World.h"
 #include "tests/platform/physics/PhysicsTestKit.h"
 
-namespace physics::testkit {
+namespace testing_support {
 namespace {
 
 using engine::Vec2;
-using testkit::PrintTo;  // found by argument lookup for the case tables here
+using namespace physics;
+using testing_support::PrintTo;  // found by argument lookup for the case tables here
 
 static_assert(LayerBit(8) == 256, "mask 256 is layer 8");
 static_assert(LayerBit(16) == 0x10000 && LayerBit(32) == 0 && LayerBit(-1) == 0);
@@ -189,4 +190,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace physics::testkit
+}  // namespace testing_support
