@@ -25,18 +25,14 @@
 
 namespace {
 
-using windowtest::Box;
-using windowtest::BoxOf;
-using windowtest::Near;
+using testing_support::Box;
+using testing_support::BoxOf;
 
 constexpr engine::Color kFigure{0.95f, 0.8f, 0.3f, 1};  // the basic costume, standing
 
-int CountNear(const video::Screenshot& shot, Box b, engine::Color c, int tolerance = 12) {
-  int n = 0;
-  for (int y = std::max(0, b.top); y < std::min(shot.h, b.bottom); ++y)
-    for (int x = std::max(0, b.left); x < std::min(shot.w, b.right); ++x)
-      if (Near(shot.At(x, y), c, tolerance)) ++n;
-  return n;
+// The figure's colour closely: the ground and hills are other greens and yellows.
+int CountFigure(const video::Screenshot& shot, Box b, engine::Color c) {
+  return testing_support::CountNear(shot, b, c, 12);
 }
 
 // Pixels in the box unlike the colour around them: something is drawn there.
@@ -89,11 +85,11 @@ TEST(FieldWindow, TheCharacterStandsJumpsAndWalksToTheWallWithTheControlsDrawn) 
   const video::Camera& camera = *video::Camera::Main(world);
   auto* input = system->GetComponent<input::Input>();
 
-  auto standing = windowtest::Shoot(world, *window);
+  auto standing = testing_support::Shoot(world, *window);
   ASSERT_TRUE(standing);
-  windowtest::SaveForPeople(*standing, "quomb-field-standing");
+  testing_support::SaveForPeople(*standing, "quomb-field-standing");
   const Box figure = FigureBox(camera, *player);
-  EXPECT_GT(CountNear(*standing, figure, kFigure), 1500) << "the figure where the player is";
+  EXPECT_GT(CountFigure(*standing, figure, kFigure), 1500) << "the figure where the player is";
   field::Controller& controls = *field::Controller::Instance();
   const uint32_t sky = standing->At(640, 40);
   for (const char* name : {"JoyStick", "Jump", "TeleportUp", "TeleportDown", "HpPotion", "MpPotion",
@@ -113,12 +109,12 @@ TEST(FieldWindow, TheCharacterStandsJumpsAndWalksToTheWallWithTheControlsDrawn) 
   input->Inject(input::KeyEvent{input::Key::Space, false, false});
   frames(10);
   ASSERT_EQ(jump->jumpCount, 1);
-  auto inTheAir = windowtest::Shoot(world, *window);
+  auto inTheAir = testing_support::Shoot(world, *window);
   ASSERT_TRUE(inTheAir);
-  windowtest::SaveForPeople(*inTheAir, "quomb-field-jump");
+  testing_support::SaveForPeople(*inTheAir, "quomb-field-jump");
   const Box air = FigureBox(camera, *player);
   EXPECT_LT(air.bottom, figure.bottom - 40) << "drawn higher up";
-  EXPECT_LT(CountNear(*inTheAir, figure, kFigure), 300) << "no longer where it stood";
+  EXPECT_LT(CountFigure(*inTheAir, figure, kFigure), 300) << "no longer where it stood";
   EXPECT_GT(Drawn(*inTheAir, air, sky), 800) << "the figure in its jump pose";
 
   frames(60);
@@ -127,12 +123,12 @@ TEST(FieldWindow, TheCharacterStandsJumpsAndWalksToTheWallWithTheControlsDrawn) 
   frames(20);
   input->Inject(input::KeyEvent{input::Key::Right, false, false});
   frames(10);
-  auto atTheWall = windowtest::Shoot(world, *window);
+  auto atTheWall = testing_support::Shoot(world, *window);
   ASSERT_TRUE(atTheWall);
-  windowtest::SaveForPeople(*atTheWall, "quomb-field-wall");
+  testing_support::SaveForPeople(*atTheWall, "quomb-field-wall");
   const Box wall = FigureBox(camera, *player);
   EXPECT_GT(wall.left, figure.left + 500) << "far to the right of where it stood";
-  EXPECT_GT(CountNear(*atTheWall, wall, kFigure), 1500) << "standing again, at the wall";
+  EXPECT_GT(CountFigure(*atTheWall, wall, kFigure), 1500) << "standing again, at the wall";
 }
 
 }  // namespace

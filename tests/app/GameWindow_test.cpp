@@ -34,15 +34,8 @@ namespace {
 
 using testing_support::Box;
 using testing_support::BoxOf;
+using testing_support::CountNear;
 using testing_support::Near;
-
-int CountNear(const video::Screenshot& shot, Box b, engine::Color c, int tolerance = 24) {
-  int n = 0;
-  for (int y = std::max(0, b.top); y < std::min(shot.h, b.bottom); ++y)
-    for (int x = std::max(0, b.left); x < std::min(shot.w, b.right); ++x)
-      if (Near(shot.At(x, y), c, tolerance)) ++n;
-  return n;
-}
 
 // A world object's screen box, for its size in world units.
 Box WorldBox(const video::Camera& camera, engine::Vec3 at, float w, float h) {

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -41,6 +42,15 @@ inline bool Near(uint32_t argb, engine::Color c, int tolerance) {
     return std::abs(got - static_cast<int>(std::lround(v * 255))) <= tolerance;
   };
   return channel(16, c.r) && channel(8, c.g) && channel(0, c.b);
+}
+
+// How many pixels of the box are near the colour.
+inline int CountNear(const video::Screenshot& shot, Box b, engine::Color c, int tolerance = 24) {
+  int n = 0;
+  for (int y = std::max(0, b.top); y < std::min(shot.h, b.bottom); ++y)
+    for (int x = std::max(0, b.left); x < std::min(shot.w, b.right); ++x)
+      if (Near(shot.At(x, y), c, tolerance)) ++n;
+  return n;
 }
 
 // Kept in the temporary folder for a person to look at, named by process so that

@@ -83,8 +83,8 @@ TEST_F(ContactEventsTest, ASensorHearsOfTheGroundAfterTheStepThatBroughtItThere)
     sensor->isTrigger = true;
     sensor->offset = {0, -0.24f};
     sensor->size = {0.3f, 0.02f};
-    auto* bodyLog = body->AddComponent<Recorder>();
-    auto* footLog = foot->AddComponent<Recorder>();
+    auto* bodyLog = body->AddComponent<ContactRecorder>();
+    auto* footLog = foot->AddComponent<ContactRecorder>();
     ASSERT_TRUE(StepUntil([&] { return bodyLog->Count("CollisionEnter") > 0; }, 200)) << height;
     ASSERT_EQ(footLog->Count("TriggerEnter"), 1) << height;
     EXPECT_LE(footLog->First("TriggerEnter").step, bodyLog->First("CollisionEnter").step)
