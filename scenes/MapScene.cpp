@@ -7,6 +7,8 @@
 #include "field/maps/MapFile.h"
 #include "field/maps/MapRules.h"
 #include "field/maps/Portal.h"
+#include "field/player/PlayerExp.h"
+#include "field/stats/Stat.h"
 #include "platform/engine/World.h"
 #include "platform/loc/LocalizedText.h"
 #include "platform/physics/BoxCollider.h"
@@ -110,6 +112,10 @@ void AddNpcs(engine::World& world, Object* map, const field::MapFile& file) {
 
 void BuildMapScene(engine::World& world, const field::MapFile& file) {
   for (const auto& e : file.errors) std::fprintf(stderr, "map: %s\n", e.c_str());
+  // The managers of the map's character: its derived stats and the experience table.
+  Object* managers = world.CreateObject("Field");
+  managers->AddComponent<field::Stat>();
+  managers->AddComponent<field::PlayerExp>();
   Object* map = world.CreateObject("Map");
   auto* bounds = map->AddComponent<physics::BoxCollider>();
   bounds->offset = file.boundsCentre;
