@@ -69,10 +69,11 @@ void LoadFirstScene(engine::World& world, const char* scene) {
 int Play(engine::World& world, engine::Object* system, AppWindow* window,
          const engine::Config& config, const GameStorage& storage, Options& options) {
   std::shared_ptr<const loc::TermTable> terms = LoadContent(!window);
-  GameRuntime game = StartGame(world, storage, std::move(terms), window != nullptr, options.slots);
+  scenes::BootOptions boot = scenes::BootOptions::FromConfig(config);
+  GameRuntime game = StartGame(world, storage, std::move(terms), window != nullptr, options.slots,
+                               boot.sheet_LiveUpdate ? boot.loadLiveUpdate : nullptr);
   auto device = std::shared_ptr<services::Device>(window ? services::Device::Desktop()
                                                          : services::Device::Null());
-  scenes::BootOptions boot = scenes::BootOptions::FromConfig(config);
   boot.attachSteps = scenes::OnlineStepsAttacher(scenes::OnlineStepsOptions::ForApp(
       config, game.dataFolder, game.preferences, device, world.dispatcher()));
   scenes::RegisterAll(world, std::move(boot));

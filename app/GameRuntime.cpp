@@ -1,5 +1,7 @@
 #include "app/GameRuntime.h"
 
+#include <utility>
+
 #include "app/StartupChecks.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/OpenAudio.h"
@@ -16,7 +18,8 @@ GameRuntime::GameRuntime(GameRuntime&&) noexcept = default;
 GameRuntime& GameRuntime::operator=(GameRuntime&&) noexcept = default;
 
 GameRuntime StartGame(engine::World& world, const GameStorage& storage,
-                      std::shared_ptr<const loc::TermTable> terms, bool sound, bool loadSave) {
+                      std::shared_ptr<const loc::TermTable> terms, bool sound, bool loadSave,
+                      std::function<void()> liveUpdate) {
   GameRuntime runtime;
   runtime.physics = physics::PhysicsWorld::Attach(world);
   audio::AudioOptions audioOptions;
@@ -31,6 +34,7 @@ GameRuntime StartGame(engine::World& world, const GameStorage& storage,
   options.terms = std::move(terms);
   options.language = services::Device::Desktop()->SystemLanguage();
   options.loadSave = loadSave;
+  options.liveUpdate = std::move(liveUpdate);
   runtime.root = scenes::InstallGameRoot(world, options);
   runtime.dataFolder = options.dataFolder;
   runtime.preferences = options.preferences;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace audio {
@@ -44,9 +45,11 @@ struct GameRuntime {
 // StartupChecks.h) with the texts of `terms` in the system language, and opens the
 // sound device when `sound` is set (silence when there is none). The stored save is
 // read at once only when `loadSave` is set (entering "Slots" directly); the start-up
-// chain's cloud check reads it against the signed-in account.
+// chain's cloud check reads it against the signed-in account. `liveUpdate`, when
+// given, is the table store's live update (BootOptions): it runs before any of the
+// kept services copies a table.
 GameRuntime StartGame(engine::World& world, const GameStorage& storage,
-                      std::shared_ptr<const loc::TermTable> terms, bool sound,
-                      bool loadSave = true);
+                      std::shared_ptr<const loc::TermTable> terms, bool sound, bool loadSave = true,
+                      std::function<void()> liveUpdate = {});
 
 }  // namespace app
