@@ -7,6 +7,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/CryptoError.h"
 #include "platform/crypto/Pbkdf2.h"
+#include "platform/crypto/Sha256.h"
 
 namespace {
 
@@ -106,6 +107,14 @@ TEST(CryptoTest, Base64RefusesMalformedText) {
                                "Zm-v", "Zm_v", "Zm9\x80", "====", "Zm=v"}) {
     EXPECT_FALSE(crypto::Base64Decode(bad)) << bad;
   }
+}
+
+// Expected digests from `printf %s TEXT | sha256sum`.
+TEST(Sha256Test, DigestsMatchTheStandardTool) {
+  EXPECT_EQ(crypto::Sha256Hex(""),
+            "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  EXPECT_EQ(crypto::Sha256Hex("local-0123"),
+            "153e733f96803a2884f6acd70ca36b45848c8e0940e9a73506313ee216cb45dc");
 }
 
 }  // namespace
