@@ -60,6 +60,7 @@ bool Online_Cloud::DataSave() {
   // The mark goes into the local save first, so that a copy bearing it is known as
   // this very save after a crash; the save just written is the one copied.
   db->saveData.transferId = NewTransferId();
+  uploadMark_ = db->saveData.transferId;
   db->Save();
   if (!db->saveError.empty()) {
     FailUpload("the save could not be written: " + db->saveError);
@@ -89,8 +90,30 @@ void Online_Cloud::FailUpload(const std::string& why) {
 
 void Online_Cloud::OnSaveTask(const services::TaskResult<services::Done>& result) {
   if (!result.succeeded()) engine::DebugLog::LogWarning("cloud upload: ", result.error);
+  if (result.status == services::TaskStatus::Faulted && backend && !uploadMark_.empty()) {
+    SettleByTheCopy();
+    return;
+  }
   uploading_ = false;
   save_ = OutcomeOf(result.status);
+}
+
+// A fault may come after the copy was made (the reply lost on the way, a timeout
+// after the commit): the copy decides. This upload's transfer id in it means the
+// upload is done; anything else, or a read that fails too, is the fault.
+void Online_Cloud::SettleByTheCopy() {
+  backend->GetDocument(
+      kCollection, Uid(),
+      [self = ref<Online_Cloud>(), mark = uploadMark_](const auto& copy) {
+        Online_Cloud* me = self.Get();
+        if (!me) return;
+        const services::Value* found =
+            copy.succeeded() && copy.value.exists ? copy.value.fields.Find("transferId") : nullptr;
+        bool ours = found && found->ToText() == mark;
+        if (ours) engine::DebugLog::LogWarning("cloud upload: the copy was made all the same");
+        me->uploading_ = false;
+        me->save_ = ours ? Outcome::Done : Outcome::Faulted;
+      });
 }
 
 void Online_Cloud::DataLoad() {

@@ -25,7 +25,8 @@ class Online_Auth;
 // - a restore reads and checks the whole copy into a new record before anything is
 //   stored, and the copy is deleted before the chain may go on;
 // - the save and its copy carry one transfer id (SaveData.transferId), so that the
-//   cloud check recognises a copy of the local save after an interruption.
+//   cloud check recognises a copy of the local save after an interruption, and an
+//   upload whose answer was lost is settled by reading the copy.
 // It sits under SystemManager for the whole run.
 class Online_Cloud : public engine::Component {
  public:
@@ -76,12 +77,14 @@ class Online_Cloud : public engine::Component {
   static Outcome OutcomeOf(services::TaskStatus status);
   std::string Uid();
   void FailUpload(const std::string& why);
+  void SettleByTheCopy();
   void HandleUpload();
   void CompleteUpload();
   void HandleDownload();
   std::string NewTransferId();
 
   bool uploading_ = false;
+  std::string uploadMark_;  // the transfer id of the upload under way
   Outcome save_ = Outcome::None;
   Outcome load_ = Outcome::None;
   Outcome delete_ = Outcome::None;
