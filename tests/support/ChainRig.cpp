@@ -11,6 +11,7 @@
 #include "platform/audio/NullAudio.h"
 #include "platform/services/DesktopGamesPlatform.h"
 #include "platform/services/EmbeddedBackend.h"
+#include "platform/services/NetworkBackend.h"
 #include "platform/services/NullDeviceSystem.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "platform/ui/Button.h"
@@ -32,9 +33,14 @@ using engine::Object;
 std::shared_ptr<services::Backend> MakeBackend(engine::World& world,
                                                const std::filesystem::path& folder,
                                                std::shared_ptr<LockstepBackend>& lockstep,
-                                               bool inLockstep) {
+                                               const ChainRigOptions& options) {
+  if (!options.backendAddress.empty())
+    return std::make_shared<services::NetworkBackend>(
+        world.dispatcher(),
+        services::NetworkBackendOptions{options.backendAddress, "", folder / "session.json"});
   const services::EmbeddedBackendOptions files{folder / "backend.sqlite", folder / "session.json"};
-  if (!inLockstep) return std::make_shared<services::EmbeddedBackend>(world.dispatcher(), files);
+  if (!options.lockstep)
+    return std::make_shared<services::EmbeddedBackend>(world.dispatcher(), files);
   auto inbox = std::make_shared<engine::Dispatcher>();
   lockstep = std::make_shared<LockstepBackend>(
       std::make_shared<services::EmbeddedBackend>(inbox, files), inbox, world.dispatcher());
@@ -72,9 +78,13 @@ ChainRig::ChainRig(const std::filesystem::path& folder, const ChainRigOptions& o
   root = scenes::InstallGameRoot(w, session);
   scenes::RegisterGameScenes(w);
   scenes::OnlineStepsOptions online;
-  online.services.backend = MakeBackend(w, folder, lockstep, options.lockstep);
+  backend = MakeBackend(w, folder, lockstep, options);
+  online.services.backend = backend;
   online.services.gamesPlatform = std::make_shared<services::DesktopGamesPlatform>(
-      w.dispatcher(), services::LocalProfile(folder / "profile.json"), screen);
+      w.dispatcher(),
+      services::LocalProfile(options.profileFile.empty() ? folder / "profile.json"
+                                                         : options.profileFile),
+      screen);
   online.services.reachability = std::make_shared<FixedReachability>(true);
   online.services.timeServers = {options.timeServer};
   online.preferences = prefs;

@@ -7,6 +7,7 @@
 
 #include "platform/engine/HeadlessRunner.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/services/Backend.h"
 #include "platform/services/Device.h"
 #include "platform/services/SignInScreen.h"
 #include "platform/storage/Preferences.h"
@@ -28,11 +29,16 @@ struct ChainRigOptions {
   // Results of the embedded backend at the frame after their call, and the first
   // time poll over before the frame after the time service starts: see Frame.
   bool lockstep = false;
+  // The network backend's address; empty: the embedded backend in the data folder.
+  std::string backendAddress = "";
+  // The games-platform profile; empty: one in the data folder. Two data folders of
+  // one profile are two devices of one player.
+  std::filesystem::path profileFile = {};
 };
 
 // One run of the whole game headless over one data folder: the kept services, every
-// scene, and the boot scene with its online steps against the embedded backend and a
-// daytime server, as the app assembles them.
+// scene, and the boot scene with its online steps against the embedded backend (or
+// the network backend) and a daytime server, as the app assembles them.
 struct ChainRig {
   ChainRig(const std::filesystem::path& folder, const ChainRigOptions& options);
   ~ChainRig();
@@ -67,6 +73,7 @@ struct ChainRig {
   std::shared_ptr<storage::Preferences> prefs;
   std::shared_ptr<services::SignInScreen> screen = std::make_shared<services::SignInScreen>();
   std::shared_ptr<services::Device> device;
+  std::shared_ptr<services::Backend> backend;
   std::shared_ptr<LockstepBackend> lockstep;  // set with the lockstep option
   engine::Object* root = nullptr;
   core::SystemManager* system = nullptr;
