@@ -103,8 +103,7 @@ void Online_Cloud::OnSaveTask(const services::TaskResult<services::Done>& result
 // upload is done; anything else, or a read that fails too, is the fault.
 void Online_Cloud::SettleByTheCopy() {
   backend->GetDocument(
-      kCollection, Uid(),
-      [self = ref<Online_Cloud>(), mark = uploadMark_](const auto& copy) {
+      kCollection, Uid(), [self = ref<Online_Cloud>(), mark = uploadMark_](const auto& copy) {
         Online_Cloud* me = self.Get();
         if (!me) return;
         const services::Value* found =

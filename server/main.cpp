@@ -6,6 +6,8 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -120,16 +122,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quomb-server: cannot listen on %s port %d\n", o.address.c_str(), o.port);
     return 1;
   }
+  // A signal may come before the server runs, when stop() would find nothing to
+  // stop: it is asked again until listening has ended.
+  std::atomic<bool> ended{false};
   std::thread stopper([&] {
     int taken = 0;
     sigwait(&signals, &taken);
-    http->stop();
+    while (!ended) {
+      http->stop();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   });
   std::fprintf(stderr, "quomb-server: listening on %s%s:%d\n",
                o.certificate.empty() ? "http://" : "https://", o.address.c_str(), port);
   if (!o.readyFile.empty() && !services::WriteFileAtomically(o.readyFile, std::to_string(port)))
     std::fprintf(stderr, "quomb-server: cannot write %s\n", o.readyFile.c_str());
   http->listen_after_bind();
+  ended = true;
   if (stopper.joinable()) {
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();

@@ -78,6 +78,8 @@ void KillAmidWrites(Writers& writers, Kill kill) {
   for (int round = 0; round < 2000 && !(killed && !writers.faults.empty()); ++round)
     writers.Round();
   killer.join();
+  // A call cut off by the kill breaks off; the calls after it find nobody there.
+  writers.Round();
 }
 
 TEST(NetworkFaults, TheServerKilledAmidWritesLosesNoAcknowledgedWrite) {
