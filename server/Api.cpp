@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "platform/services/EventCodec.h"
 #include "platform/services/NameCheck.h"
@@ -93,12 +92,16 @@ std::string BearerToken(const httplib::Request& request) {
 // COLLECTION and ID of /v1/documents/COLLECTION/ID, each percent-decoded from the
 // raw target, so that an encoded "/" stays inside its name (and is refused there).
 std::optional<std::pair<std::string, std::string>> DocumentPath(const httplib::Request& request) {
-  static const std::regex path("^/v1/documents/([^/?#]+)/([^/?#]+)$");
-  std::smatch m;
-  std::string target = request.target.substr(0, request.target.find('?'));
-  if (!std::regex_match(target, m, path)) return std::nullopt;
-  return std::make_pair(httplib::detail::decode_url(m[1].str(), false),
-                        httplib::detail::decode_url(m[2].str(), false));
+  const std::string prefix = "/v1/documents/";
+  std::string target = request.target.substr(0, request.target.find_first_of("?#"));
+  if (target.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+  std::string rest = target.substr(prefix.size());
+  size_t cut = rest.find('/');
+  if (cut == 0 || cut == std::string::npos || cut + 1 == rest.size() ||
+      rest.find('/', cut + 1) != std::string::npos)
+    return std::nullopt;
+  return std::make_pair(httplib::detail::decode_url(rest.substr(0, cut), false),
+                        httplib::detail::decode_url(rest.substr(cut + 1), false));
 }
 
 std::optional<std::vector<services::OrderBy>> ReadOrder(const nlohmann::json& j) {

@@ -415,10 +415,15 @@ void NetworkBackend::Query(const std::string& collection, std::vector<OrderBy> o
 void NetworkBackend::SetAnalyticsUserId(const std::string&) {}
 
 void NetworkBackend::LogEvent(AnalyticsEvent event) {
-  Run<Done>(nullptr, [event = std::move(event)](Connection& c) {
+  LogEvent(std::move(event), [](const TaskResult<Done>& r) {
+    if (!r.succeeded()) engine::DebugLog::LogWarning("analytics: ", r.error);
+  });
+}
+
+void NetworkBackend::LogEvent(AnalyticsEvent event, Callback<Done> done) {
+  Run<Done>(std::move(done), [event = std::move(event)](Connection& c) {
     auto answer = c.Signed("POST", "/v1/events", EncodeEvent(event));
-    if (!answer.ok()) engine::DebugLog::LogWarning("analytics: ", answer.fault);
-    return TaskResult<Done>::Success({});
+    return answer.ok() ? TaskResult<Done>::Success({}) : TaskResult<Done>::Fault(answer.fault);
   });
 }
 

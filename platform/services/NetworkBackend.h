@@ -58,6 +58,8 @@ class NetworkBackend : public Backend {
              Callback<std::vector<DocumentSnapshot>> done) override;
   void SetAnalyticsUserId(const std::string& uid) override;
   void LogEvent(AnalyticsEvent event) override;
+  // The same, with its outcome, for a caller that measures it (the load tool).
+  void LogEvent(AnalyticsEvent event, Callback<Done> done);
 
  private:
   class Connection;  // the worker's: the HTTP client and the session's tokens

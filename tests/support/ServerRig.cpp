@@ -96,7 +96,7 @@ int64_t TestDatabase::Count(const std::string& sql) {
   return Query(sql)[0][0].as<int64_t>();
 }
 
-PrivateCluster::PrivateCluster() {
+PrivateCluster::PrivateCluster(bool scratch) : scratch_(scratch) {
   Start();
 }
 
@@ -106,7 +106,7 @@ PrivateCluster::~PrivateCluster() {
 
 void PrivateCluster::Start() {
   std::string out;
-  setenv("QUOMB_DB_SCRATCH", "1", 1);
+  setenv("QUOMB_DB_SCRATCH", scratch_ ? "1" : "0", 1);
   int status =
       RunProgram({"/bin/bash", "scripts/database.sh", "start", dir_.path().string()}, &out);
   if (status != 0) throw std::runtime_error("the private cluster did not start: " + out);

@@ -47,10 +47,12 @@ class TestDatabase {
   std::string cluster_, name_, conninfo_;
 };
 
-// A cluster of the test's own, which the test may kill (scripts/database.sh).
+// A cluster of the test's own, which the test may kill (scripts/database.sh). A
+// scratch cluster skips syncing to disk (a test's); a durable one syncs as a real
+// server's does (the load benchmark's).
 class PrivateCluster {
  public:
-  PrivateCluster();
+  explicit PrivateCluster(bool scratch = true);
   ~PrivateCluster();
   const std::string& conninfo() const { return conninfo_; }
   void Kill();
@@ -58,6 +60,7 @@ class PrivateCluster {
 
  private:
   TempDir dir_{"quomb-pg"};
+  bool scratch_;
   std::string conninfo_;
 };
 
