@@ -5,6 +5,8 @@
 #include "field/maps/MapFile.h"
 #include "field/maps/MapRules.h"
 #include "field/maps/Portal.h"
+#include "field/player/PlayerExp.h"
+#include "field/stats/Stat.h"
 #include "platform/engine/World.h"
 #include "platform/loc/LocalizedText.h"
 #include "platform/physics/BoxCollider.h"
@@ -96,9 +98,10 @@ void AddNpcs(engine::World& world, Object* map, const field::MapFile& file) {
     bubble->SetParent(o, false);
     bubble->localPosition = {0, 1.1f, 0};
     bubble->localScale = {0.01f, 0.01f, 1};
-    bubble->GetComponent<ui::RectTransform>()->sizeDelta = {320, 60};
-    Object* frame = ui::CreateRect(bubble, "Frame", {}, {320, 60});
-    ui::Text* text = ui::CreateText(frame, "Text", "", {}, {320, 60}, 22);
+    bubble->GetComponent<ui::RectTransform>()->sizeDelta = {400, 70};
+    Object* frame = ui::CreateRect(bubble, "Frame", {}, {400, 70});
+    ui::Text* text = ui::CreateText(frame, "Text", "", {}, {400, 70}, 22);
+    text->wrap = true;
     text->object().AddComponent<loc::LocalizedText>()->term = n.talk;
   }
 }
@@ -107,6 +110,10 @@ void AddNpcs(engine::World& world, Object* map, const field::MapFile& file) {
 
 void BuildMapScene(engine::World& world, const field::MapFile& file) {
   for (const auto& e : file.errors) std::fprintf(stderr, "map: %s\n", e.c_str());
+  // The managers of the map's character: its derived stats and the experience table.
+  Object* managers = world.CreateObject("Field");
+  managers->AddComponent<field::Stat>();
+  managers->AddComponent<field::PlayerExp>();
   Object* map = world.CreateObject("Map");
   auto* bounds = map->AddComponent<physics::BoxCollider>();
   bounds->offset = file.boundsCentre;

@@ -2,11 +2,14 @@
 
 #include <cstdio>
 
+#include "core/terms/ScreenTerms.h"
 #include "platform/engine/DebugLog.h"
 #include "platform/services/DesktopGamesPlatform.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/services/NetworkBackend.h"
 #include "platform/services/SignInScreen.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/StorageError.h"
 
 namespace scenes {
 
@@ -14,8 +17,10 @@ std::filesystem::path OnlineServices::SessionFile(const std::filesystem::path& d
   return dataFolder / "backend-session.json";
 }
 
-std::filesystem::path OnlineServices::ProfileFile(const std::filesystem::path& dataFolder) {
-  return dataFolder / "games-platform-profile.json";
+services::LocalProfile OnlineServices::Profile(const std::filesystem::path& configFolder,
+                                               const std::filesystem::path& dataFolder) {
+  constexpr const char* kFile = "games-platform-profile.json";
+  return services::LocalProfile(configFolder / kFile, dataFolder / kFile);
 }
 
 std::filesystem::path OnlineServices::BackendFile(const engine::Config& config,
@@ -68,6 +73,26 @@ std::shared_ptr<services::Backend> OnlineServices::MakeBackend(
   return backend;
 }
 
+std::shared_ptr<services::SignInScreen> OnlineServices::MakeSignInScreen() {
+  using core::ScreenTerms;
+  return std::make_shared<services::SignInScreen>(services::SignInScreen::Texts{
+      ScreenTerms::Online::online_SignInTitle, ScreenTerms::Button::button_SignIn,
+      ScreenTerms::Button::button_Cancel});
+}
+
+namespace {
+
+// Without a home folder the profile stays in the data folder, as before.
+std::filesystem::path UserFolder(const std::filesystem::path& dataFolder) {
+  try {
+    return storage::DataFolder::UserConfigFolder();
+  } catch (const storage::StorageError&) {
+    return dataFolder;
+  }
+}
+
+}  // namespace
+
 OnlineServices OnlineServices::Make(const engine::Config& config,
                                     const std::filesystem::path& dataFolder,
                                     std::shared_ptr<engine::Dispatcher> dispatcher) {
@@ -78,8 +103,7 @@ OnlineServices OnlineServices::Make(const engine::Config& config,
   std::vector<std::string> hosts = s.timeServers;
   s.backend = MakeBackend(config, dataFolder, dispatcher, &hosts);
   s.gamesPlatform = std::make_shared<services::DesktopGamesPlatform>(
-      dispatcher, services::LocalProfile(ProfileFile(dataFolder)),
-      std::make_shared<services::SignInScreen>());
+      dispatcher, Profile(UserFolder(dataFolder), dataFolder), MakeSignInScreen());
   s.reachability = std::make_shared<services::DesktopReachability>(hosts);
   return s;
 }

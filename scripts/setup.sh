@@ -11,6 +11,7 @@ packages=(
   libcpp-httplib-dev libpqxx-dev postgresql-15
   fonts-dejavu-core fonts-noto-cjk
   xvfb xauth locales
+  xdg-utils
 )
 
 as_root() {

@@ -1,8 +1,8 @@
 #include "server/Accounts.h"
 
+#include "platform/crypto/SecureRandom.h"
 #include "platform/crypto/Sha256.h"
 #include "platform/services/EmbeddedStore.h"
-#include "platform/services/LocalProfile.h"
 
 namespace server {
 namespace {
@@ -89,7 +89,7 @@ services::Ruled<services::User> Accounts::Link(const std::string& uid, const std
 }
 
 SessionTokens Accounts::NewTokens() const {
-  return {services::RandomHex(32), services::RandomHex(32), accessLifetime_.count()};
+  return {crypto::RandomHex(32), crypto::RandomHex(32), accessLifetime_.count()};
 }
 
 SessionTokens Accounts::OpenSession(const std::string& uid) {

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "platform/crypto/SecureRandom.h"
 #include "platform/crypto/Sha256.h"
 #include "platform/services/EventCodec.h"
-#include "platform/services/LocalProfile.h"
 #include "platform/services/ValueCodec.h"
 #include "platform/sqlite/Error.h"
 #include "platform/sqlite/Statement.h"
@@ -257,7 +257,7 @@ User EmbeddedStore::Link(const std::string& uid, const PlatformCredential& crede
 }
 
 std::string EmbeddedStore::OpenSession(const std::string& uid) try {
-  std::string token = RandomHex(32);
+  std::string token = crypto::RandomHex(32);
   sqlite::Transaction tx(db_);
   sqlite::Statement s(db_, "INSERT INTO sessions (token_hash, uid, created) VALUES (?1, ?2, ?3)");
   s.Bind(1, crypto::Sha256Hex(token)).Bind(2, uid).Bind(3, Now());

@@ -34,15 +34,8 @@ namespace {
 
 using testing_support::Box;
 using testing_support::BoxOf;
+using testing_support::CountNear;
 using testing_support::Near;
-
-int CountNear(const video::Screenshot& shot, Box b, engine::Color c, int tolerance = 24) {
-  int n = 0;
-  for (int y = std::max(0, b.top); y < std::min(shot.h, b.bottom); ++y)
-    for (int x = std::max(0, b.left); x < std::min(shot.w, b.right); ++x)
-      if (Near(shot.At(x, y), c, tolerance)) ++n;
-  return n;
-}
 
 // A world object's screen box, for its size in world units.
 Box WorldBox(const video::Camera& camera, engine::Vec3 at, float w, float h) {
@@ -63,25 +56,16 @@ int Ink(const video::Screenshot& shot, Box b, engine::Color back) {
 
 TEST(GameWindow, SlotsThenTheStartMapWithItsGroundPortalMonstersAndBanner) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
-  engine::World world;
-  auto physics = physics::PhysicsWorld::Attach(world);
-  ui::InstallEventSystem(world);
-  std::string error;
-  video::WindowOptions windowOptions;
-  windowOptions.software = true;
-  auto window = app::AppWindow::Open(world, error, windowOptions);
-  ASSERT_TRUE(window) << error;
-  scenes::GameSessionOptions options;
-  options.audio = std::make_shared<audio::NullAudio>();
-  options.loadSave = false;
-  engine::Object* root = scenes::InstallGameRoot(world, options);
-  auto* db = root->GetComponent<core::Database>();
+  testing_support::GameInWindow game;
+  ASSERT_TRUE(game.window) << game.error;
+  engine::World& world = game.world;
+  auto& window = game.window;
+  core::Database* db = game.db;
   auto saved = std::make_shared<tables::SlotList>(tables::SlotList::Blank());
   saved->id = 1;
   saved->lv = 27;
   saved->map = 113;
   db->slots.push_back(saved);
-  scenes::RegisterGameScenes(world);
   ASSERT_TRUE(world.LoadSceneNow(scenes::kSlotsScene));
   for (int i = 0; i < 3; ++i) world.Tick(1.0 / 60);
 

@@ -72,7 +72,8 @@ TEST(WidgetDemoWindow, ClickOnTheButtonAndScreenshotShowTheDemo) {
   auto window = app::AppWindow::Open(world, error, options);
   ASSERT_TRUE(window) << error;
   ASSERT_TRUE(world.LoadSceneNow(scenes::kWidgetDemoScene));
-  for (int i = 0; i < 3; ++i) world.Tick(1.0 / 60);
+  // Past the moment a new screen takes no clicks yet.
+  for (int i = 0; i < 30; ++i) world.Tick(1.0 / 60);
 
   auto* demo = world.FindObjectOfType<scenes::WidgetDemo>();
   ASSERT_NE(demo, nullptr);

@@ -51,8 +51,8 @@ TEST(NetworkReference, TwoDevicesOfOnePlayerAndAKilledServerLoseNothing) {
   testing_support::TempDir dir;
   testing_support::ChainRigOptions options{time.endpoint()};
   options.backendAddress = server.address();
-  options.profileFile = dir / "profile-P.json";
-  for (const char* device : {"device-1", "device-2"})
+  options.configFolder = dir / "user-P";
+  for (const char* device : {"device-1", "device-2", "user-P"})
     std::filesystem::create_directories(dir / device);
   std::string p;
 

@@ -18,6 +18,7 @@
 #include "platform/services/SignInScreen.h"
 #include "platform/storage/MemoryPreferences.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "scenes/OnlineSteps.h"
@@ -133,11 +134,43 @@ TEST_F(OnlineBootTest, DecliningTheProfileLeadsToGuestPlay) {
   screen->screen()->FindChild("Panel")->FindChild("Cancel")->GetComponent<ui::Button>()->Click();
   ASSERT_TRUE(StepUntil([&] { return Panel("guestPanel")->activeSelf(); }));
   EXPECT_EQ(Status(), "Process/process_5");
-  ButtonOn(Panel("guestPanel")->ref(), "Play as a guest")->Click();
+  ButtonOn(Panel("guestPanel")->ref(), "Guest")->Click();
   ASSERT_TRUE(StepUntil([&] { return system->online_BannedCheck->activeSelf(); }));
   EXPECT_TRUE(Auth()->guest);
   EXPECT_EQ(Auth()->playerName, "");
   EXPECT_EQ(preferences->GetInt("guest"), 1);
+}
+
+// Each layer of panels lies above the one it guards, whatever the order they were
+// made in: the steps' panels, the profile's question, the cloud transfer's cover with
+// its own panels (shown later, so above it), and the clock guard over everything.
+TEST_F(OnlineBootTest, TheCoversLieAboveThePanelsTheyGuard) {
+  Boot();
+  auto* events = ui::InstallEventSystem(runner.world())->GetComponent<ui::EventSystem>();
+  auto top = [&](engine::Vec2 at) {
+    Object* o = events->RaycastTop(at);
+    std::string path;
+    for (; o; o = o->parent()) path = o->name + (path.empty() ? "" : "/" + path);
+    return path;
+  };
+  auto show = [&](Object* o) {
+    runner.Step(1);
+    o->SetActive(true);
+  };
+  const engine::Vec2 middle{640, 360};
+  show(Panel("legalPanel"));
+  EXPECT_EQ(top(middle), "SystemManager/OnlinePanels/legalPanel/Frame");
+  screen->Ask("Player0042", [](bool) {});
+  EXPECT_EQ(top(middle), "SignInScreen/Panel");
+  Object* cover = system->object().FindChild("uploadCover");
+  show(cover);
+  EXPECT_EQ(top(middle), "SystemManager/uploadCover/Shade");
+  Object* done = system->object().FindChild("CloudPanels")->FindChild("saveCompletedPanel");
+  show(done);
+  EXPECT_EQ(top(middle), "SystemManager/CloudPanels/saveCompletedPanel/Frame");
+  show(system->object().FindChild("localTimePanel"));
+  EXPECT_EQ(top(middle), "SystemManager/localTimePanel/Shade");
+  EXPECT_TRUE(events->ModalShown());
 }
 
 }  // namespace

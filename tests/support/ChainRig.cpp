@@ -38,9 +38,11 @@ std::shared_ptr<services::Backend> MakeBackend(engine::World& world,
     return std::make_shared<services::NetworkBackend>(
         world.dispatcher(),
         services::NetworkBackendOptions{options.backendAddress, "", folder / "session.json"});
-  const services::EmbeddedBackendOptions files{folder / "backend.sqlite", folder / "session.json"};
-  if (!options.lockstep)
-    return std::make_shared<services::EmbeddedBackend>(world.dispatcher(), files);
+  const bool inLockstep = options.lockstep;
+  const services::EmbeddedBackendOptions files{
+      options.backendFile.empty() ? folder / "backend.sqlite" : options.backendFile,
+      folder / "session.json"};
+  if (!inLockstep) return std::make_shared<services::EmbeddedBackend>(world.dispatcher(), files);
   auto inbox = std::make_shared<engine::Dispatcher>();
   lockstep = std::make_shared<LockstepBackend>(
       std::make_shared<services::EmbeddedBackend>(inbox, files), inbox, world.dispatcher());
@@ -82,8 +84,8 @@ ChainRig::ChainRig(const std::filesystem::path& folder, const ChainRigOptions& o
   online.services.backend = backend;
   online.services.gamesPlatform = std::make_shared<services::DesktopGamesPlatform>(
       w.dispatcher(),
-      services::LocalProfile(options.profileFile.empty() ? folder / "profile.json"
-                                                         : options.profileFile),
+      scenes::OnlineServices::Profile(options.configFolder.empty() ? folder : options.configFolder,
+                                      folder),
       screen);
   online.services.reachability = std::make_shared<FixedReachability>(true);
   online.services.timeServers = {options.timeServer};

@@ -29,11 +29,13 @@ struct ChainRigOptions {
   // Results of the embedded backend at the frame after their call, and the first
   // time poll over before the frame after the time service starts: see Frame.
   bool lockstep = false;
-  // The network backend's address; empty: the embedded backend in the data folder.
+  // The operating-system user's folder, where the games-platform profile lives (empty:
+  // the data folder itself), and the backend file (empty: one in the data folder).
+  // Two data folders with one of each are two devices of one player.
+  std::filesystem::path configFolder = {};
+  std::filesystem::path backendFile = {};
+  // The network backend's address; empty: the embedded backend.
   std::string backendAddress = "";
-  // The games-platform profile; empty: one in the data folder. Two data folders of
-  // one profile are two devices of one player.
-  std::filesystem::path profileFile = {};
 };
 
 // One run of the whole game headless over one data folder: the kept services, every

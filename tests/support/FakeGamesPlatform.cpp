@@ -2,7 +2,8 @@
 
 namespace testing_support {
 
-void FakeGamesPlatform::Authenticate(Callback<LocalPlayer> done) {
+void FakeGamesPlatform::Authenticate(services::SignInAsk ask, Callback<LocalPlayer> done) {
+  asks.push_back(ask);
   ScriptedOutcome outcome = delivery_.Next("Authenticate");
   delivery_.Deliver(outcome, [outcome, done = std::move(done), player = player] {
     TaskResult<LocalPlayer> r{outcome.status, {}, outcome.error};

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/services/GamesPlatform.h"
 #include "tests/support/ScriptedDelivery.h"
@@ -27,8 +28,9 @@ class FakeGamesPlatform : public services::GamesPlatform {
   const std::vector<std::string>& calls() const { return delivery_.calls(); }
 
   LocalPlayer player{"platform-player-1", "PlatformName"};
+  std::vector<services::SignInAsk> asks;  // how each local sign-in was asked for
 
-  void Authenticate(Callback<LocalPlayer> done) override;
+  void Authenticate(services::SignInAsk ask, Callback<LocalPlayer> done) override;
   void GetCredential(Callback<PlatformCredential> done) override;
 
  private:

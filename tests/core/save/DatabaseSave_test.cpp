@@ -8,6 +8,8 @@
 #include "platform/storage/SqlitePreferences.h"
 #include "tables/Consts.h"
 #include "tables/saved/SaveJson.h"
+#include "tests/support/DamagedFile.h"
+#include "tests/support/LateGameState.h"
 #include "tests/support/SaveFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -276,6 +278,61 @@ TEST(DatabaseSaveTest, FailedWriteKeepsTheOldSaveAndTheLegacyFile) {
   EXPECT_TRUE(rig.db->saveError.empty());
   EXPECT_FALSE(std::filesystem::exists(LegacyPath(folder)));
   EXPECT_EQ(prefs->flushCount(), 1) << "every written save is flushed at once";
+}
+
+// A stored save that the store cannot give back (a value of another kind, damaged
+// pages) is not "no save": it is a load that failed, the legacy file is not read in
+// its place, and no later save writes over it.
+TEST(DatabaseSaveTest, AStoredSaveThatCannotBeReadIsNeitherANewPlayerNorWrittenOver) {
+  for (const auto& c : testing_support::SpoiledSaves()) {
+    TempDir folder;
+    const auto file = folder / "preferences.sqlite3";
+    {
+      SaveRig played(storage::SqlitePreferences::Open(file));
+      testing_support::FillLateGame(*played.db, *played.items, 1);
+      played.db->Save();
+      ASSERT_GT(played.prefs().GetString("data").size(), 100000u) << c.name;
+    }
+    c.spoil(file);
+    std::ofstream(LegacyPath(folder)) << Stored(RecordWithCoin(50));
+    const std::string before = testing_support::FileBytes(file);
+    {
+      SaveRig rig(storage::SqlitePreferences::Open(file), folder.path());
+      rig.db->Load();
+      EXPECT_TRUE(rig.db->errorsw) << c.name;
+      EXPECT_NE(rig.db->loadError.find("data"), std::string::npos) << c.name << rig.db->loadError;
+      EXPECT_EQ(rig.db->coin, 0) << c.name << ": the legacy file is not read instead";
+      rig.MakeCharacter(1);
+      EXPECT_FALSE(rig.db->saveError.empty()) << c.name << ": the save is refused";
+    }
+    EXPECT_TRUE(testing_support::FileBytes(file) == before) << c.name << ": the file is untouched";
+    EXPECT_TRUE(std::filesystem::exists(LegacyPath(folder))) << c.name;
+  }
+}
+
+TEST(DatabaseSaveTest, AFailedSaveIsToldOnceLoggedAndTriedAgainByTheNextSave) {
+  auto prefs = std::make_shared<storage::MemoryPreferences>();
+  SaveRig rig(prefs);
+  int told = 0;
+  rig.db->onSaveFailed = [&] { ++told; };
+  rig.db->Save();
+  prefs->FailWrites("disk full");
+  ::testing::internal::CaptureStderr();
+  for (int coin = 1; coin <= 3; ++coin) {
+    rig.db->coin = coin;
+    rig.db->Save();
+  }
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(told, 1) << "three failures in a row are told once";
+  EXPECT_NE(log.find("disk full"), std::string::npos) << "the log has the cause: " << log;
+  EXPECT_EQ(rig.db->saveError, "disk full");
+  prefs->FailWrites("");
+  rig.db->Save();
+  EXPECT_TRUE(rig.db->saveError.empty());
+  EXPECT_EQ(core::DecodeSave(prefs->GetString("data"), *testing_support::TestSaveCipher()).coin, 3);
+  prefs->FailWrites("read-only file");
+  rig.db->Save();
+  EXPECT_EQ(told, 2) << "a failure after a save that worked is told again";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/CryptoError.h"
 #include "platform/crypto/Pbkdf2.h"
+#include "platform/crypto/SecureRandom.h"
 #include "platform/crypto/Sha256.h"
 
 namespace {
@@ -106,6 +108,29 @@ TEST(CryptoTest, Base64RefusesMalformedText) {
   for (std::string_view bad : {"Zg", "Zg=", "Zm9v\n", " Zm9v", "Zm9v====", "Z===", "Zg==Zm9v",
                                "Zm-v", "Zm_v", "Zm9\x80", "====", "Zm=v"}) {
     EXPECT_FALSE(crypto::Base64Decode(bad)) << bad;
+  }
+}
+
+TEST(CryptoTest, UuidTextSetsTheVersionAndVariantBits) {
+  std::array<uint8_t, 16> zeros{}, ones{};
+  ones.fill(0xFF);
+  EXPECT_EQ(crypto::UuidText(zeros), "00000000-0000-4000-8000-000000000000");
+  EXPECT_EQ(crypto::UuidText(ones), "ffffffff-ffff-4fff-bfff-ffffffffffff");
+}
+
+TEST(CryptoTest, SecureRandomGivesFreshBytesHexAndUuids) {
+  EXPECT_EQ(crypto::RandomBytes(32).size(), 32u);
+  EXPECT_NE(crypto::RandomBytes(16), crypto::RandomBytes(16));
+  std::string hex = crypto::RandomHex(16);
+  EXPECT_EQ(hex.size(), 32u);
+  EXPECT_EQ(hex.find_first_not_of("0123456789abcdef"), std::string::npos) << hex;
+  std::set<std::string> seen;
+  for (int i = 0; i < 1000; ++i) {
+    std::string uuid = crypto::RandomUuid();
+    ASSERT_EQ(uuid.size(), 36u);
+    EXPECT_EQ(uuid[14], '4') << uuid;
+    EXPECT_NE(std::string("89ab").find(uuid[19]), std::string::npos) << uuid;
+    EXPECT_TRUE(seen.insert(uuid).second) << "drawn twice: " << uuid;
   }
 }
 

@@ -71,6 +71,29 @@ INSTANTIATE_TEST_SUITE_P(Physics, TouchTest,
                                            TouchCase{"TriggerBox", true, "Trigger"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A sensor level with the bottom of a falling body (a foot) is told of the ground
+// after the step that brought it down there, not a step later, when the body has
+// long come to rest: whoever listens still sees the body as it was when it fell.
+TEST_F(ContactEventsTest, ASensorHearsOfTheGroundAfterTheStepThatBroughtItThere) {
+  Edge("Ground", {-10, 0}, {10, 0});
+  for (float height : {0.3f, 1.0f, 2.5f}) {
+    engine::Object* body = Box("Body", {0, height}, {0.5f, 0.5f});
+    engine::Object* foot = world().CreateObject("Foot", body);
+    auto* sensor = foot->AddComponent<BoxCollider>();
+    sensor->isTrigger = true;
+    sensor->offset = {0, -0.24f};
+    sensor->size = {0.3f, 0.02f};
+    auto* bodyLog = body->AddComponent<ContactRecorder>();
+    auto* footLog = foot->AddComponent<ContactRecorder>();
+    ASSERT_TRUE(StepUntil([&] { return bodyLog->Count("CollisionEnter") > 0; }, 200)) << height;
+    ASSERT_EQ(footLog->Count("TriggerEnter"), 1) << height;
+    EXPECT_LE(footLog->First("TriggerEnter").step, bodyLog->First("CollisionEnter").step)
+        << "dropped from " << height;
+    world().Destroy(body);
+    Step();
+  }
+}
+
 TEST_F(ContactEventsTest, DisabledComponentGetsNoEvents) {
   Edge("Ground", {-10, 0}, {10, 0});
   engine::Object* box = Box("Box", {0, 1}, {0.5f, 0.5f});

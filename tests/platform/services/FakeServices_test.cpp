@@ -72,8 +72,9 @@ TEST(FakeGamesPlatformTest, FollowsItsScript) {
   testing_support::FakeGamesPlatform fake(runner.world().dispatcher());
   fake.Script("Authenticate", ScriptedOutcome::Cancel());
   std::vector<TaskStatus> got;
-  fake.Authenticate([&](const auto& r) { got.push_back(r.status); });
-  fake.Authenticate([&](const auto& r) {
+  fake.Authenticate(services::SignInAsk::UnlessAccepted,
+                    [&](const auto& r) { got.push_back(r.status); });
+  fake.Authenticate(services::SignInAsk::UnlessAccepted, [&](const auto& r) {
     got.push_back(r.status);
     EXPECT_EQ(r.value, fake.player);
   });

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "platform/services/Device.h"
 #include "platform/services/LocalPage.h"
 #include "platform/services/NullDeviceSystem.h"
+#include "platform/services/UrlOpener.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -38,6 +41,27 @@ TEST(LocalPageTest, TheDeviceOpensShippedPagesAndNothingElse) {
   ASSERT_EQ(system->openedUrls().size(), 1u);
   EXPECT_EQ(system->openedUrls()[0].rfind("file://", 0), 0u);
   EXPECT_FALSE(device.OpenUrl("file:///etc/passwd")) << "web addresses stay web addresses";
+}
+
+// SDL reports an address opened even with no opener to open it, so the desktop
+// looks for the opener on PATH first.
+TEST(UrlOpenerTest, FoundOnlyAsAnExecutableFileInAFolderOfPath) {
+  testing_support::TempDir dir;
+  std::filesystem::create_directories(dir / "bin");
+  std::filesystem::create_directories(dir / "plain");
+  std::filesystem::create_directories(dir / "folder" / "xdg-open");
+  Touch(dir / "bin" / "xdg-open");
+  Touch(dir / "plain" / "xdg-open");
+  chmod((dir / "bin" / "xdg-open").c_str(), 0755);
+  chmod((dir / "plain" / "xdg-open").c_str(), 0644);
+  std::string bin = (dir / "bin").string(), plain = (dir / "plain").string();
+  std::string folder = (dir / "folder").string();
+  EXPECT_TRUE(services::UrlOpenerOnPath(bin));
+  EXPECT_TRUE(services::UrlOpenerOnPath(plain + ":" + folder + "::" + bin));
+  EXPECT_FALSE(services::UrlOpenerOnPath(plain)) << "not executable";
+  EXPECT_FALSE(services::UrlOpenerOnPath(folder)) << "a folder of that name";
+  EXPECT_FALSE(services::UrlOpenerOnPath(""));
+  EXPECT_FALSE(services::UrlOpenerOnPath((dir / "missing").string() + ":"));
 }
 
 }  // namespace

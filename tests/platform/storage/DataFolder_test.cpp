@@ -2,37 +2,16 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StorageError.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-// Sets an environment variable for the scope, restoring it afterwards.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      ::setenv(name, value, 1);
-    else
-      ::unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testing_support::ScopedEnv;
 
 TEST(DataFolderTest, ResolvesOverrideThenXdgThenHome) {
   ScopedEnv home("HOME", "/home/player");
@@ -48,6 +27,21 @@ TEST(DataFolderTest, ResolvesOverrideThenXdgThenHome) {
   }
   ScopedEnv xdg("XDG_DATA_HOME", nullptr);
   EXPECT_EQ(storage::DataFolder::Resolve(), "/home/player/.local/share/quomb-rpg");
+}
+
+TEST(DataFolderTest, TheUsersConfigFolderIsXdgThenHome) {
+  ScopedEnv home("HOME", "/home/player");
+  {
+    ScopedEnv xdg("XDG_CONFIG_HOME", "/config/xdg");
+    EXPECT_EQ(storage::DataFolder::UserConfigFolder(), "/config/xdg/quomb-rpg");
+  }
+  {
+    ScopedEnv xdg("XDG_CONFIG_HOME", "relative/dir");
+    EXPECT_EQ(storage::DataFolder::UserConfigFolder(), "/home/player/.config/quomb-rpg")
+        << "a relative XDG_CONFIG_HOME is ignored";
+  }
+  ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
+  EXPECT_EQ(storage::DataFolder::UserConfigFolder(), "/home/player/.config/quomb-rpg");
 }
 
 TEST(DataFolderTest, EnsureCreatesAnOwnerOnlyFolderOnce) {

@@ -10,6 +10,7 @@
 #include "platform/storage/MemoryPreferences.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "platform/storage/StorageError.h"
+#include "tests/support/DamagedFile.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -41,6 +42,24 @@ TEST_P(PreferencesContract, MissingKeysAndOtherKindsGiveTheFallback) {
   EXPECT_EQ(p->GetFloat("bgm", 1.0f), 0.25f);
   EXPECT_EQ(p->GetInt("bgm", 3), 3) << "a float is not read as an integer";
   EXPECT_EQ(p->GetString("bgm", "x"), "x");
+}
+
+// Only a key with nothing under it is absent: a value of another kind is a read that
+// failed, which a caller must not take for "nothing stored".
+TEST_P(PreferencesContract, ReadStringTellsAbsentFromFoundFromAnotherKind) {
+  auto p = Open();
+  EXPECT_EQ(p->ReadString("data").status, storage::TextRead::Status::Absent);
+  ASSERT_TRUE(p->SetString("data", ""));
+  storage::TextRead empty = p->ReadString("data");
+  EXPECT_EQ(empty.status, storage::TextRead::Status::Found);
+  EXPECT_EQ(empty.value, "");
+  ASSERT_TRUE(p->SetString("data", "save"));
+  EXPECT_EQ(p->ReadString("data").value, "save");
+  ASSERT_TRUE(p->SetInt("data", 5));
+  storage::TextRead wrong = p->ReadString("data");
+  EXPECT_EQ(wrong.status, storage::TextRead::Status::Failed);
+  EXPECT_NE(wrong.error.find("\"data\""), std::string::npos) << wrong.error;
+  EXPECT_EQ(p->GetInt("data"), 5) << "the value is left as it is";
 }
 
 TEST_P(PreferencesContract, WritesReplaceValuesAndKinds) {
@@ -138,6 +157,23 @@ TEST(SqlitePreferencesTest, ForeignOrMissingFilesAreClearErrors) {
                storage::StorageError);
 }
 
+TEST(SqlitePreferencesTest, DamagedPagesAreAFailedReadNotAMissingValue) {
+  testing_support::TempDir folder;
+  auto file = folder / "prefs.sqlite3";
+  {
+    auto p = storage::SqlitePreferences::Open(file);
+    ASSERT_TRUE(p->SetInt("legal", 1));
+    ASSERT_TRUE(p->SetString("data", std::string(110000, 's')));  // on pages of its own
+  }
+  testing_support::DamagePages(file, 5, 20);
+  auto p = storage::SqlitePreferences::Open(file);
+  EXPECT_EQ(p->GetInt("legal"), 1) << "the rest of the file reads";
+  storage::TextRead data = p->ReadString("data");
+  EXPECT_EQ(data.status, storage::TextRead::Status::Failed);
+  EXPECT_NE(data.error.find(file.string()), std::string::npos) << data.error;
+  EXPECT_EQ(p->ReadString("never-set").status, storage::TextRead::Status::Absent);
+}
+
 TEST(MemoryPreferencesTest, FailedWritesChangeNothing) {
   storage::MemoryPreferences p;
   ASSERT_TRUE(p.SetString("data", "old"));
@@ -147,6 +183,27 @@ TEST(MemoryPreferencesTest, FailedWritesChangeNothing) {
   EXPECT_FALSE(p.Flush());
   EXPECT_EQ(p.lastError(), "disk full");
   EXPECT_EQ(p.GetString("data"), "old");
+}
+
+TEST(MemoryPreferencesTest, EachKindOfOperationFailsOnItsOwnAndAnUnusableStoreFailsAll) {
+  storage::MemoryPreferences p;
+  ASSERT_TRUE(p.SetString("data", "old"));
+  p.FailDeletes("locked");
+  EXPECT_FALSE(p.DeleteAll());
+  EXPECT_TRUE(p.SetString("data", "new")) << "writes still work";
+  EXPECT_TRUE(p.Flush());
+  p.FailDeletes("");
+  p.FailReads("damaged");
+  EXPECT_EQ(p.ReadString("data").status, storage::TextRead::Status::Failed);
+  EXPECT_EQ(p.ReadString("data").error, "damaged");
+  EXPECT_FALSE(p.HasKey("data"));
+  p.FailReads("");
+  EXPECT_EQ(p.GetString("data"), "new");
+  auto unusable = storage::MemoryPreferences::Unusable("cannot open the file");
+  EXPECT_EQ(unusable->ReadString("data").status, storage::TextRead::Status::Failed);
+  EXPECT_FALSE(unusable->SetInt("legal", 1));
+  EXPECT_FALSE(unusable->Flush());
+  EXPECT_EQ(unusable->lastError(), "cannot open the file");
 }
 
 }  // namespace
