@@ -122,6 +122,8 @@ class NetworkBackend::Connection {
     };
     request.progress = [&](uint64_t, uint64_t) { return !(late = Clock::now() > deadline); };
     httplib::Result result = client_.send(request);
+    // A read that waited out the deadline is a late answer, not a broken one.
+    late = late || Clock::now() + std::chrono::milliseconds(20) >= deadline;
     if (!result) return {0, "", TransportFault(result.error(), tooLarge, late)};
     Answer answer{result->status, std::move(received), ""};
     if (!answer.ok()) {
