@@ -82,44 +82,50 @@ void KillAmidWrites(Writers& writers, Kill kill) {
   writers.Round();
 }
 
+// A server over a database of its own in the cluster, and four players writing.
+struct Writing {
+  explicit Writing(const std::string& cluster) : database(cluster), server(database.conninfo()) {
+    started = server.Start();
+    if (started) writers = std::make_unique<Writers>(runner, dir, server.address(), 4);
+  }
+  testing_support::TestDatabase database;
+  ServerProcess server;
+  engine::HeadlessRunner runner;
+  testing_support::TempDir dir;
+  bool started = false;
+  std::unique_ptr<Writers> writers;
+};
+
 TEST(NetworkFaults, TheServerKilledAmidWritesLosesNoAcknowledgedWrite) {
   auto cluster = testing_support::SharedCluster();
   QUOMB_NEED_DATABASE(cluster);
-  testing_support::TestDatabase database(*cluster);
-  ServerProcess server(database.conninfo());
-  ASSERT_TRUE(server.Start()) << server.log();
-  engine::HeadlessRunner runner;
-  testing_support::TempDir dir;
-  Writers writers(runner, dir, server.address(), 4);
-  ASSERT_TRUE(writers.Round());
-  KillAmidWrites(writers, [&] { server.Kill(); });
-  ASSERT_FALSE(writers.faults.empty());
-  EXPECT_EQ(writers.faults.back(), "the backend cannot be reached");
-  writers.ExpectNoneLost(database);
-  ASSERT_TRUE(server.Start()) << server.log();
-  EXPECT_TRUE(writers.Round()) << "the same sessions go on once it is back";
-  writers.ExpectNoneLost(database);
+  Writing w(*cluster);
+  ASSERT_TRUE(w.started) << w.server.log();
+  ASSERT_TRUE(w.writers->Round());
+  KillAmidWrites(*w.writers, [&] { w.server.Kill(); });
+  ASSERT_FALSE(w.writers->faults.empty());
+  EXPECT_EQ(w.writers->faults.back(), "the backend cannot be reached");
+  w.writers->ExpectNoneLost(w.database);
+  ASSERT_TRUE(w.server.Start()) << w.server.log();
+  EXPECT_TRUE(w.writers->Round()) << "the same sessions go on once it is back";
+  w.writers->ExpectNoneLost(w.database);
 }
 
 TEST(NetworkFaults, PostgreSqlKilledAmidWritesLosesNothingAndTheServerReconnects) {
   if (!testing_support::SharedCluster() && !testing_support::RunningInCi())
     GTEST_SKIP() << "PostgreSQL tests run with QUOMB_TEST_DATABASE (bash scripts/test.sh)";
   testing_support::PrivateCluster cluster;
-  testing_support::TestDatabase database(cluster.conninfo());
-  ServerProcess server(database.conninfo());
-  ASSERT_TRUE(server.Start()) << server.log();
-  engine::HeadlessRunner runner;
-  testing_support::TempDir dir;
-  Writers writers(runner, dir, server.address(), 4);
-  ASSERT_TRUE(writers.Round());
-  KillAmidWrites(writers, [&] { cluster.Kill(); });
-  ASSERT_FALSE(writers.faults.empty());
-  EXPECT_EQ(writers.faults.back(), "the database cannot be reached; try again shortly");
-  EXPECT_TRUE(server.running());
+  Writing w(cluster.conninfo());
+  ASSERT_TRUE(w.started) << w.server.log();
+  ASSERT_TRUE(w.writers->Round());
+  KillAmidWrites(*w.writers, [&] { cluster.Kill(); });
+  ASSERT_FALSE(w.writers->faults.empty());
+  EXPECT_EQ(w.writers->faults.back(), "the database cannot be reached; try again shortly");
+  EXPECT_TRUE(w.server.running());
   cluster.Start();
-  writers.ExpectNoneLost(database);
-  EXPECT_TRUE(writers.Round()) << "the server reconnects by itself";
-  writers.ExpectNoneLost(database);
+  w.writers->ExpectNoneLost(w.database);
+  EXPECT_TRUE(w.writers->Round()) << "the server reconnects by itself";
+  w.writers->ExpectNoneLost(w.database);
 }
 
 }  // namespace
