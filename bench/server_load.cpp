@@ -193,13 +193,17 @@ double Percentile(std::vector<double> v, double p) {
 
 int main(int argc, char** argv) {
   int players = 200, seconds = 60;
+  bool noSync = false;
   engine::CommandLine cli("bench_server_load", "Players on loopback against the network backend.");
   cli.AddWholeNumber("--players", players, 1, 2000, "--players needs 1 to 2000", "players (200)");
   cli.AddWholeNumber("--seconds", seconds, 5, 3600, "--seconds needs 5 to 3600", "seconds (60)");
+  cli.add_flag("--no-sync", noSync,
+               "a PostgreSQL that never waits for the disk: the server's own share of a write");
   if (auto end = cli.Read(argc, argv, "bench_server_load: ")) return engine::Finish(*end);
 
-  std::fprintf(stderr, "starting a durable PostgreSQL and the server...\n");
-  testing_support::PrivateCluster cluster(false);
+  std::fprintf(stderr, "starting a %s PostgreSQL and the server...\n",
+               noSync ? "never-syncing" : "durable");
+  testing_support::PrivateCluster cluster(noSync);
   testing_support::TestDatabase database(cluster.conninfo());
   testing_support::ServerProcess server(
       database.conninfo(),

@@ -5,10 +5,12 @@
 #include <httplib.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,11 +72,31 @@ std::optional<engine::CommandLineEnd> Parse(int argc, char** argv, Options& o) {
   return end;
 }
 
-std::unique_ptr<httplib::Server> MakeServer(const Options& o) {
-  if (o.certificate.empty()) return std::make_unique<httplib::Server>();
-  auto tls = std::make_unique<httplib::SSLServer>(o.certificate.c_str(), o.key.c_str());
-  if (!tls->is_valid()) return nullptr;
-  return tls;
+// httplib listens with a queue of 5 connections; players who connect in a burst past
+// it wait a second for their connection to be tried again. Once bound, the socket
+// listens again with room for them.
+template <class Base>
+class Listener : public Base {
+ public:
+  using Base::Base;
+  void Widen(int backlog) { ::listen(this->svr_sock_, backlog); }
+};
+
+struct Made {
+  std::unique_ptr<httplib::Server> http;
+  std::function<void()> widen;
+};
+
+Made MakeServer(const Options& o) {
+  if (o.certificate.empty()) {
+    auto plain = std::make_unique<Listener<httplib::Server>>();
+    auto* p = plain.get();
+    return {std::move(plain), [p] { p->Widen(SOMAXCONN); }};
+  }
+  auto tls = std::make_unique<Listener<httplib::SSLServer>>(o.certificate.c_str(), o.key.c_str());
+  if (!tls->is_valid()) return {};
+  auto* t = tls.get();
+  return {std::move(tls), [t] { t->Widen(SOMAXCONN); }};
 }
 
 }  // namespace
@@ -100,7 +122,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  auto http = MakeServer(o);
+  auto [http, widen] = MakeServer(o);
   if (!http) {
     std::fprintf(stderr, "quomb-server: the certificate or key cannot be used\n");
     return 1;
@@ -122,6 +144,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quomb-server: cannot listen on %s port %d\n", o.address.c_str(), o.port);
     return 1;
   }
+  widen();
   // A signal may come before the server runs, when stop() would find nothing to
   // stop: it is asked again until listening has ended.
   std::atomic<bool> ended{false};
