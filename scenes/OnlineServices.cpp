@@ -5,6 +5,7 @@
 #include "platform/net/HostPort.h"
 #include "platform/services/DesktopGamesPlatform.h"
 #include "platform/services/EmbeddedBackend.h"
+#include "platform/services/NetworkBackend.h"
 #include "platform/services/SignInScreen.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StorageError.h"
@@ -50,6 +51,38 @@ std::vector<std::string> OnlineServices::TimeServerTexts(const engine::Config& c
   return hosts;
 }
 
+std::shared_ptr<services::Backend> OnlineServices::MakeBackend(
+    const engine::Config& config, const std::filesystem::path& dataFolder,
+    std::shared_ptr<engine::Dispatcher> dispatcher, std::vector<std::string>* hosts) {
+  std::string kind = config.GetString("backend");
+  std::string error;
+  std::shared_ptr<services::Backend> backend;
+  if (kind != "embedded") {
+    services::NetworkBackendOptions options{config.GetString("backendAddress"),
+                                            config.GetString("backendCaFile"),
+                                            SessionFile(dataFolder)};
+    // An unknown kind gets a backend that cannot start: the service step then shows
+    // its panel, and no other account is used in its place.
+    if (kind != "network") options.address.clear();
+    auto network = std::make_shared<services::NetworkBackend>(dispatcher, options);
+    error = kind != "network" ? "backend must be \"embedded\" or \"network\", not \"" + kind + "\""
+                              : network->openError();
+    std::string why;
+    if (auto address = services::BackendAddress::Parse(options.address, &why))
+      hosts->push_back(address->host.ToText());
+    backend = network;
+  } else {
+    auto embedded = std::make_shared<services::EmbeddedBackend>(
+        dispatcher,
+        services::EmbeddedBackendOptions{BackendFile(config, dataFolder), SessionFile(dataFolder)});
+    error = embedded->openError();
+    backend = embedded;
+  }
+  // The service step then shows its panel; a backend file is left as it is.
+  if (!error.empty()) logging::Error("online", "the backend cannot be used ({})", error);
+  return backend;
+}
+
 std::shared_ptr<services::SignInScreen> OnlineServices::MakeSignInScreen() {
   using core::ScreenTerms;
   return std::make_shared<services::SignInScreen>(services::SignInScreen::Texts{
@@ -77,17 +110,11 @@ OnlineServices OnlineServices::Make(const engine::Config& config,
   s.timeServers = TimeServerTexts(config);
   s.legalBaseAddress = config.GetString("legalBaseAddress");
   s.storeAddress = config.GetString("storeAddress");
-  auto backend = std::make_shared<services::EmbeddedBackend>(
-      dispatcher,
-      services::EmbeddedBackendOptions{BackendFile(config, dataFolder), SessionFile(dataFolder)});
-  // The service step then shows its panel; the file itself is left as it is.
-  if (!backend->openError().empty())
-    logging::Error("online", "the backend cannot be used ({})", backend->openError());
-  s.backend = backend;
+  std::vector<std::string> hosts = s.timeServers;
+  s.backend = MakeBackend(config, dataFolder, dispatcher, &hosts);
   s.gamesPlatform = std::make_shared<services::DesktopGamesPlatform>(
       dispatcher, Profile(UserFolder(dataFolder), dataFolder), MakeSignInScreen());
-  // The backend is embedded, so only the time servers decide whether a network is needed.
-  s.reachability = std::make_shared<services::DesktopReachability>(s.timeServers, true);
+  s.reachability = std::make_shared<services::DesktopReachability>(hosts);
   return s;
 }
 

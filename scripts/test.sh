@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
 # Checks the rules of the house, builds the release and the sanitizer builds and runs every
-# test in both.
+# test in both. The network backend's tests get a private PostgreSQL on a Unix socket in a
+# temporary folder, stopped and removed however the run ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+
+database="$(mktemp -d "${TMPDIR:-/tmp}/quomb-db.XXXXXX")"
+stop_database() {
+  bash scripts/database.sh stop "$database" || true
+  rm -rf "$database"
+}
+trap stop_database EXIT
+echo "== PostgreSQL for the network backend's tests"
+QUOMB_TEST_DATABASE="$(QUOMB_DB_SCRATCH=1 bash scripts/database.sh start "$database" \
+  -c max_connections=400)"
+export QUOMB_TEST_DATABASE
 # The rules of the house take a second: a broken one fails the run before any build.
 echo "== house rules"
 python3 scripts/check_house.py

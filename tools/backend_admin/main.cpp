@@ -1,5 +1,6 @@
-// The operators' tool for the embedded backend: bans, the minimum version, the
-// server event, and a look at any document, account or analytics event.
+// The operators' tool for the embedded backend's file or the server's database:
+// bans, the minimum version, the server event, and a look at any document, account
+// or analytics event.
 
 #include <cstdio>
 #include <filesystem>
@@ -8,16 +9,20 @@
 #include <vector>
 
 #include "platform/engine/CommandLine.h"
-#include "platform/services/EmbeddedStore.h"
+#include "platform/services/StoreError.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StorageError.h"
 #include "tools/backend_admin/AdminCommands.h"
 
 int main(int argc, char** argv) {
   engine::CommandLine cli("backend_admin",
-                          "The operators' tool for the embedded backend: COMMAND ARGS... after "
-                          "the options.");
-  std::string file;
+                          "The operators' tool for the embedded backend's file or the server's "
+                          "database: COMMAND ARGS... after the options.");
+  std::string file, database;
+  cli.add_option("--database", database,
+                 "the network backend's PostgreSQL database instead of a file,\n"
+                 "e.g. \"host=/run/quomb user=quomb dbname=quomb\"")
+      ->type_name("CONNINFO");
   cli.add_option("--file", file,
                  "the backend file (default: backend.sqlite in the game's data folder,\n"
                  "$XDG_DATA_HOME/quomb-rpg or ~/.local/share/quomb-rpg)")
@@ -32,6 +37,11 @@ int main(int argc, char** argv) {
   if (auto end = cli.Read(argc, argv, "backend_admin: ")) return engine::Finish(*end);
   std::vector<std::string> args = cli.remaining();
   try {
+    if (!database.empty() && !file.empty()) {
+      std::fprintf(stderr, "backend_admin: --file and --database name two backends\n");
+      return 2;
+    }
+    if (!database.empty()) return admin::RunCommand(*admin::OpenDatabase(database), args);
     if (file.empty()) file = (storage::DataFolder::Resolve() / "backend.sqlite").string();
     std::error_code ec;
     if (!create && !std::filesystem::exists(file, ec)) {
@@ -41,8 +51,7 @@ int main(int argc, char** argv) {
                    file.c_str());
       return 1;
     }
-    services::EmbeddedStore store(file);
-    return admin::RunCommand(store, args);
+    return admin::RunCommand(*admin::OpenEmbedded(file), args);
   } catch (const services::StoreError& e) {
     std::fprintf(stderr, "backend_admin: %s\n", e.what());
   } catch (const storage::StorageError& e) {
