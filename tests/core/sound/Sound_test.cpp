@@ -58,6 +58,21 @@ TEST(Sound, VolumesDefaultToFullWithMusicAtEightTenths) {
   EXPECT_FLOAT_EQ(s.audio->effectVolume(), 0.25f);
 }
 
+TEST(Sound, AMutedSourceStaysSilentWhileItsVolumeFollowsThePreference) {
+  Sound s;
+  s.prefs->SetFloat("sfx", 0.5f);
+  s.effects->SetMute(true);
+  s.music->SetMute(true);
+  s.Seconds(0.25);  // the volumes are set again meanwhile
+  EXPECT_FLOAT_EQ(s.audio->effectVolume(), 0);
+  EXPECT_FLOAT_EQ(s.audio->musicVolume(), 0);
+  EXPECT_FLOAT_EQ(s.effects->volume(), 0.5f) << "the volume is kept";
+  s.effects->SetMute(false);
+  s.music->SetMute(false);
+  EXPECT_FLOAT_EQ(s.audio->effectVolume(), 0.5f);
+  EXPECT_FLOAT_EQ(s.audio->musicVolume(), 0.8f);
+}
+
 TEST(Sound, TheTitlePlaysFirstAndTheSameTrackIsNotRestarted) {
   Sound s;
   EXPECT_EQ(s.audio->currentMusic(), "BGM/title");
