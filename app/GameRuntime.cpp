@@ -9,6 +9,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/OpenAudio.h"
 #include "platform/engine/Config.h"
+#include "platform/engine/DebugLog.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/services/Device.h"
 #include "platform/storage/DataFolder.h"
@@ -73,7 +74,7 @@ GameRuntime::GameRuntime(GameRuntime&&) noexcept = default;
 GameRuntime& GameRuntime::operator=(GameRuntime&&) noexcept = default;
 
 GameRuntime StartGame(engine::World& world, const engine::Config& config, bool sound,
-                      bool loadSave) {
+                      std::shared_ptr<services::Device> device, bool loadSave) {
   GameRuntime runtime;
   runtime.physics = physics::PhysicsWorld::Attach(world);
   audio::AudioOptions audioOptions;
@@ -87,6 +88,10 @@ GameRuntime StartGame(engine::World& world, const engine::Config& config, bool s
   options.cipher = Cipher(config);
   options.language = services::Device::Desktop()->SystemLanguage();
   options.loadSave = loadSave;
+  options.device = std::move(device);
+  options.storeAddress = config.GetString("storeAddress");
+  options.loungeAddress = config.GetString("loungeAddress");
+  options.developmentRun = engine::kDevelopmentBuild && config.GetBool("devRun");
   runtime.root = scenes::InstallGameRoot(world, options);
   runtime.dataFolder = options.dataFolder;
   runtime.preferences = options.preferences;

@@ -14,6 +14,9 @@ class World;
 namespace physics {
 class PhysicsWorld;
 }
+namespace services {
+class Device;
+}
 namespace storage {
 class Preferences;
 }
@@ -43,10 +46,11 @@ bool FindContent(bool announce);
 
 // Opens the data folder's preferences (in memory, with a message, when it cannot),
 // the sound device when `sound` is set (silence when there is none), the save
-// cipher, and the texts in the system language. The stored save is read at once only
-// when `loadSave` is set (entering "Slots" directly); the start-up chain's cloud check
-// reads it against the signed-in account.
+// cipher, and the texts in the system language; the screens reach `device` and the
+// configured addresses. The stored save is read at once only when `loadSave` is set
+// (entering "Slots" directly); the start-up chain's cloud check reads it against the
+// signed-in account.
 GameRuntime StartGame(engine::World& world, const engine::Config& config, bool sound,
-                      bool loadSave = true);
+                      std::shared_ptr<services::Device> device, bool loadSave = true);
 
 }  // namespace app
