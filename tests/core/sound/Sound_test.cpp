@@ -6,6 +6,7 @@
 #include "core/sound/SFX.h"
 #include "core/sound/SFX_Slider.h"
 #include "platform/audio/ClipLibrary.h"
+#include "platform/engine/DebugLog.h"
 #include "platform/ui/Slider.h"
 #include "tables/GameContent.h"
 #include "tests/support/GameWorld.h"
@@ -192,6 +193,8 @@ TEST(Sound, TheBuildSynthesisesEveryClipTheGameNames) {
   }
   for (int r = 1; r <= 6; ++r) names.push_back("BGM/region_" + std::to_string(r));
   for (const auto& n : names) EXPECT_TRUE(clips.Resolve(n)) << n;
+  EXPECT_EQ(clips.Resolve("RPG3_LightMagic2_LightImpact04").has_value(), engine::kDevelopmentBuild)
+      << "the sound test's clip is made for development builds only";
 }
 
 }  // namespace
