@@ -73,10 +73,11 @@ int RunApp(int argc, char** argv) {
   // Declared after the world, so that the window closes first.
   std::unique_ptr<AppWindow> window = OpenWindow(world, options);
   if (!FindContent(!window)) return 1;
+  scenes::BootOptions boot = scenes::BootOptions::FromConfig(config);
   auto device = std::shared_ptr<services::Device>(window ? services::Device::Desktop()
                                                          : services::Device::Null());
-  GameRuntime game = StartGame(world, config, window != nullptr, device, options.slots);
-  scenes::BootOptions boot = scenes::BootOptions::FromConfig(config);
+  GameRuntime game = StartGame(world, config, window != nullptr, device, options.slots,
+                               boot.sheet_LiveUpdate ? boot.loadLiveUpdate : nullptr);
   boot.attachSteps = scenes::OnlineStepsAttacher(scenes::OnlineStepsOptions::ForApp(
       config, game.dataFolder, game.preferences, device, world.dispatcher()));
   scenes::RegisterAll(world, std::move(boot));

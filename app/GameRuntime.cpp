@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/save/SaveCipher.h"
@@ -74,7 +75,8 @@ GameRuntime::GameRuntime(GameRuntime&&) noexcept = default;
 GameRuntime& GameRuntime::operator=(GameRuntime&&) noexcept = default;
 
 GameRuntime StartGame(engine::World& world, const engine::Config& config, bool sound,
-                      std::shared_ptr<services::Device> device, bool loadSave) {
+                      std::shared_ptr<services::Device> device, bool loadSave,
+                      std::function<void()> liveUpdate) {
   GameRuntime runtime;
   runtime.physics = physics::PhysicsWorld::Attach(world);
   audio::AudioOptions audioOptions;
@@ -92,6 +94,7 @@ GameRuntime StartGame(engine::World& world, const engine::Config& config, bool s
   options.storeAddress = config.GetString("storeAddress");
   options.loungeAddress = config.GetString("loungeAddress");
   options.developmentRun = engine::kDevelopmentBuild && config.GetBool("devRun");
+  options.liveUpdate = std::move(liveUpdate);
   runtime.root = scenes::InstallGameRoot(world, options);
   runtime.dataFolder = options.dataFolder;
   runtime.preferences = options.preferences;

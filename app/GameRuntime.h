@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace audio {
@@ -50,7 +51,10 @@ bool FindContent(bool announce);
 // configured addresses. The stored save is read at once only when `loadSave` is set
 // (entering "Slots" directly); the start-up chain's cloud check reads it against the
 // signed-in account.
+// `liveUpdate`, when given, is the table store's live update (BootOptions): it runs
+// before any of the kept services copies a table.
 GameRuntime StartGame(engine::World& world, const engine::Config& config, bool sound,
-                      std::shared_ptr<services::Device> device, bool loadSave = true);
+                      std::shared_ptr<services::Device> device, bool loadSave = true,
+                      std::function<void()> liveUpdate = {});
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,9 @@ struct GameSessionOptions {
   std::shared_ptr<const loc::TermTable> terms;
   std::string language = "English";  // by its English name; one the table lacks is English
   bool loadSave = true;              // read the stored save before "Slots"
+  // The table store's live update (development builds, when switched on): it runs
+  // first, so that the services copy the replaced tables, not the ones it replaces.
+  std::function<void()> liveUpdate;
   std::shared_ptr<services::Device> device;
   std::string storeAddress;   // the game's page in the app store
   std::string loungeAddress;  // the community lounge's page

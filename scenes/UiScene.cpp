@@ -12,8 +12,7 @@
 #include "field/maps/MapName.h"
 #include "field/maps/Recall.h"
 #include "field/maps/Teleport.h"
-#include "field/player/Controller.h"
-#include "field/player/JoyStick.h"
+#include "field/stats/StatInputs.h"
 #include "online/Setting.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -31,6 +30,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/ProgressWindows.h"
 #include "scenes/SceneParts.h"
+#include "scenes/UiControls.h"
 
 namespace scenes {
 namespace {
@@ -92,8 +92,10 @@ void AddPanels(Object* root, Object* hud) {
   enchant->SetActive(false);
   pm->Panel_EnchantEffect = enchant->ref();
   Object* gameOver = MessagePanel(hud, "Panel_GameOver", {0, 0}, {600, 300});
+  gameOver->children()[0]->children()[0]->AddComponent<loc::LocalizedText>()->term =
+      "GameOver/gameOver_Text";
   auto* recall = gameOver->AddComponent<field::Recall>();
-  TermButton(gameOver, "Recall", core::ScreenTerms::Button::button_OK, {0, -90}, {200, 60}, kButton)
+  TermButton(gameOver, "Recall", "GameOver/gameOver_Recall", {0, -90}, {260, 60}, kButton)
       ->onClick.AddListener([r = recall->ref<field::Recall>()] {
         if (r) r->Recalls();
       });
@@ -226,12 +228,12 @@ void BuildUi(engine::World& world) {
   Object* root = world.CreateObject("UI");
   root->AddComponent<core::Always>();
   root->AddComponent<field::MapManager>();
-  root->AddComponent<field::JoyStick>();
-  root->AddComponent<field::Controller>();
+  root->AddComponent<field::StatInputs>();
   Object* hud = InterfaceCanvas(world, root, "HUD", core::SortOrder::kHud);
   AddPanels(root, hud);
   AddInfoLog(hud);
   AddMenu(hud, AddSettingsWindow(world, root), AddProgressWindows(world, root));
+  AddControls(world, root);
   AddFieldScreens(world, root, hud);
   AddMapName(world, root);
   AddTeleport(world, root);

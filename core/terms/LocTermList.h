@@ -26,6 +26,10 @@
   X(Content, content_EnterEnd) \
   X(Content, content_EnterReset) \
   X(Content, content_Remaining)
+#define QUOMB_TERMS_CONTROL(X) \
+  X(Control, control_Jump) \
+  X(Control, control_TeleportDown) \
+  X(Control, control_TeleportUp)
 #define QUOMB_TERMS_COSTUME(X) \
   X(Costume, costume) \
   X(Costume, costume_Basic) \
@@ -44,6 +48,9 @@
   X(Enchant, enchant_Degrade) \
   X(Enchant, enchant_Maintain) \
   X(Enchant, enchant_Success)
+#define QUOMB_TERMS_GAMEOVER(X) \
+  X(GameOver, gameOver_Recall) \
+  X(GameOver, gameOver_Text)
 #define QUOMB_TERMS_ITEMPANEL(X) \
   X(ItemPanel, itemPanel_Attack) \
   X(ItemPanel, itemPanel_CritDamage) \
@@ -133,8 +140,10 @@
   G(Card, QUOMB_TERMS_CARD) \
   G(Cloud, QUOMB_TERMS_CLOUD) \
   G(Content, QUOMB_TERMS_CONTENT) \
+  G(Control, QUOMB_TERMS_CONTROL) \
   G(Costume, QUOMB_TERMS_COSTUME) \
   G(Enchant, QUOMB_TERMS_ENCHANT) \
+  G(GameOver, QUOMB_TERMS_GAMEOVER) \
   G(ItemPanel, QUOMB_TERMS_ITEMPANEL) \
   G(Pet, QUOMB_TERMS_PET) \
   G(Playtime, QUOMB_TERMS_PLAYTIME) \

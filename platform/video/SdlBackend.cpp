@@ -193,7 +193,10 @@ void SdlBackend::DrawPlaceholder(const DrawItem& item) {
   engine::Color c = Modulate(item.sprite.placeholderColor, item.color);
   const TextureCache::Texture& shape = textures_->Shape(item.sprite.shape, full.w, full.h, c);
   if (!shape.texture) return;
-  SDL_SetTextureAlphaMod(shape.texture, Byte(c.a));
+  // The shape carries its opacity. An opaque box covers every pixel of its rectangle:
+  // copied plainly, a large one (ground strips, background layers) costs no blend.
+  const bool opaque = item.sprite.shape == PlaceholderShape::Box && Byte(c.a) == 255;
+  SDL_SetTextureBlendMode(shape.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (shape.w == full.w && shape.h == full.h) {
     const DrawRect& s = item.source;
     SDL_Rect src{
@@ -207,6 +210,8 @@ void SdlBackend::DrawPlaceholder(const DrawItem& item) {
     SourceAndDestination(item, shape.w, shape.h, src, dst);
     SDL_RenderCopyF(renderer_, shape.texture, &src, &dst);
   }
+  const std::string label = item.sprite.PlaceholderLabel();
+  if (label.find_first_not_of(' ') == std::string::npos) return;  // a blank label: no text
   // Dark letters on a light tint, light ones on a dark tint.
   float luminance = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
   engine::Color ink =
@@ -218,7 +223,7 @@ void SdlBackend::DrawPlaceholder(const DrawItem& item) {
     box = {box.x + box.w * inset, box.y + box.h * inset, box.w * (1 - 2 * inset),
            box.h * (1 - 2 * inset)};
   }
-  text_->DrawLabel(item.sprite.PlaceholderLabel(), box, ink);
+  text_->DrawLabel(label, box, ink);
 }
 
 void SdlBackend::Capture() {

@@ -35,7 +35,8 @@ class TextureCache {
   const Texture* Image(std::string_view path);
   // A white placeholder shape drawn at exactly this size, so that it is copied
   // without scaling; very large ones come from one shared size and are scaled.
-  // The colour is baked in (its alpha is not): a tinted copy is far slower.
+  // The colour and its opacity are baked in: a tinted or faded copy is far slower in
+  // the software renderer than one that blends the texture's own alpha.
   const Texture& Shape(PlaceholderShape shape, int w, int h, engine::Color tint);
   // Drops the shapes that were not drawn for a while.
   void EndFrame();
@@ -51,7 +52,7 @@ class TextureCache {
     Texture texture;
     int64_t lastUsed = 0;
   };
-  Texture MakeShape(PlaceholderShape shape, int w, int h, uint32_t rgb);
+  Texture MakeShape(PlaceholderShape shape, int w, int h, uint32_t argb);
 
   SDL_Renderer* renderer_;
   std::filesystem::path artRoot_;

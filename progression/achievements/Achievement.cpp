@@ -5,6 +5,7 @@
 
 #include "core/save/Database.h"
 #include "core/terms/LocTerms.h"
+#include "field/stats/StatInputs.h"
 #include "items/grant/ItemGrant.h"
 #include "items/store/ItemDatabase.h"
 #include "platform/engine/Object.h"
@@ -123,6 +124,8 @@ void Achievement::RefreshBonus() {
   const int claimed = ClaimedLevels();
   achieve_Effect = AchieveBonus::Step(claimed, rows);
   rate = AchieveBonus::Rate(claimed, rows);
+  // The derived stats read it from the kept inputs, so it holds in every map.
+  if (auto* inputs = field::StatInputs::Instance()) inputs->achieve_Effect = achieve_Effect;
   if (ui::Text* t = rateText.Get())
     t->text = Highlighted(core::LocTerms::Achieve::achieve_Text_1(), std::to_string(rate));
   if (ui::Text* t = effectText.Get())

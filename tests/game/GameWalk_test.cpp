@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/screens/Slots.h"
+#include "field/controls/JoyStick.h"
 #include "field/maps/MapManager.h"
 #include "field/maps/MapName.h"
 #include "field/maps/Portal.h"
-#include "field/player/JoyStick.h"
 #include "field/player/Player.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Text.h"

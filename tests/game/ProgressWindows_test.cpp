@@ -8,6 +8,7 @@
 #include "core/screens/Menu.h"
 #include "core/time/TimeCheck.h"
 #include "field/maps/MapManager.h"
+#include "field/stats/StatInputs.h"
 #include "items/inventory/Slot.h"
 #include "items/store/ItemDatabase.h"
 #include "platform/engine/Format.h"
@@ -146,10 +147,13 @@ TEST(ProgressWindows, TheAchievementBonusOutlivesAMapChange) {
   g.db().achieve = {{107, 0, 100}};
   g.db().achieve[0].level = (rows + 9) / 10;
   EXPECT_EQ(achievement->Effect(), 1);
+  achievement->RefreshBonus();  // as a claim does
   field::MapManager::Instance()->Transport(101, 0);
   ASSERT_TRUE(g.StepUntilScene("Map00101"));
   EXPECT_EQ(progression::Achievement::Instance(), achievement) << "kept with the interface";
   EXPECT_EQ(progression::Achievement::Instance()->Effect(), 1);
+  ASSERT_NE(field::StatInputs::Instance(), nullptr);
+  EXPECT_EQ(field::StatInputs::Instance()->achieve_Effect, 1) << "what the new map's Stat reads";
 }
 
 }  // namespace

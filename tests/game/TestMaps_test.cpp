@@ -3,6 +3,7 @@
 
 #include "field/maps/MapManager.h"
 #include "field/player/Player.h"
+#include "field/player/Player_Teleport.h"
 #include "items/store/ItemDatabase.h"
 #include "platform/engine/Object.h"
 #include "platform/physics/EdgeCollider.h"
@@ -38,7 +39,8 @@ TEST(TestMaps, ADescribedMapIsEnteredLikeAShippedOne) {
   // Dropped above the platform, the character comes to stand on it, not on the ground.
   ASSERT_TRUE(g.runner.StepUntil([&] { return g.player()->stand; }, 240));
   g.runner.Step(10);
-  EXPECT_NEAR(player->position().y, 3.5f, 0.1f) << "half the body above the platform";
+  EXPECT_NEAR(player->position().y, 3 + field::Player_Teleport::kStandHeight, 0.05f)
+      << "at its standing height above the platform";
 }
 
 }  // namespace

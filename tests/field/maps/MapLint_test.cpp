@@ -5,17 +5,26 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/terms/TermRegistry.h"
 #include "field/maps/MapFile.h"
 #include "field/maps/MapRules.h"
+#include "field/player/Player_Teleport.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/loc/TermTable.h"
 #include "tables/Content.h"
 #include "tables/CopyTable.h"
 #include "tables/GameContent.h"
+#include "tests/support/MapBuilder.h"
 
 namespace {
 
@@ -169,6 +178,75 @@ TEST(MapLint, EveryFieldMapCanBeWalkedToFromTheStartMap) {
   }
 }
 
+// The height of a segment's line at x; none when the segment does not span x.
+std::optional<float> HeightAt(const field::MapSegment& seg, float x) {
+  for (size_t i = 1; i < seg.points.size(); ++i) {
+    engine::Vec2 a = seg.points[i - 1], b = seg.points[i];
+    if (a.x > b.x) std::swap(a, b);
+    if (x < a.x || x > b.x) continue;
+    return b.x == a.x ? std::max(a.y, b.y) : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+  }
+  return std::nullopt;
+}
+
+// Every place on a platform from which the platform teleport finds no surface below,
+// or to which it could not rise from that surface: the highest surface under each
+// point must lie within the teleport's reach up (which is also inside its reach down).
+std::vector<std::string> OutOfReach(const MapFile& file) {
+  constexpr float kSample = 0.25f, kInset = 0.05f;
+  const float reach = field::Player_Teleport::kUpReach;
+  std::vector<std::string> faults;
+  for (const auto& platform : file.segments) {
+    if (!platform.platform || platform.points.empty()) continue;
+    float left = platform.points.front().x, right = left;
+    for (const auto& p : platform.points) left = std::min(left, p.x), right = std::max(right, p.x);
+    for (float x = left + kInset; x <= right - kInset + 1e-4f; x += kSample) {
+      const float at = *HeightAt(platform, std::min(x, right - kInset));
+      std::optional<float> below;
+      for (const auto& other : file.segments) {
+        if (&other == &platform) continue;
+        if (auto h = HeightAt(other, x); h && *h < at - 0.01f && (!below || *h > *below)) below = h;
+      }
+      if (below && at - *below <= reach) continue;
+      char text[160];
+      if (below)
+        std::snprintf(text, sizeof text, ": at x %.2f the surface below is %.2f down (reach %.2f)",
+                      x, at - *below, reach);
+      else
+        std::snprintf(text, sizeof text, ": at x %.2f there is no surface below", x);
+      faults.push_back(Where(file, platform.object) + text);
+      break;  // one place is enough to name the platform
+    }
+  }
+  return faults;
+}
+
+TEST(MapLint, PlatformsLieWithinTheTeleportsReachOfTheSurfaceBelow) {
+  for (const auto& [id, file] : Content().files)
+    for (const auto& fault : OutOfReach(file)) ADD_FAILURE() << fault;
+}
+
+TEST(MapLint, TheReachCheckNamesAPlatformTooHighOrOverNothing) {
+  using testing_support::MapSpec;
+  struct Case {
+    const char* what;
+    MapSpec map;
+    size_t faults;
+  } cases[] = {
+      {"in reach", MapSpec().Ground(0, 20, 1).Platform(4, 8, 3.6f).Platform(5, 7, 6.2f), 0},
+      {"3 above the floor", MapSpec().Ground(0, 20, 1).Platform(4, 8, 4), 1},
+      {"partly over a lower floor", MapSpec().Ground(0, 6, 3).Ground(6, 20, 1).Platform(4, 8, 5),
+       1},
+      {"past the floor's end", MapSpec().Ground(0, 6, 1).Platform(4, 8, 3), 1},
+  };
+  for (const auto& c : cases) {
+    const MapFile file = testing_support::ReadMap(c.map);
+    ASSERT_TRUE(file.ok()) << c.what;
+    const auto faults = OutOfReach(file);
+    EXPECT_EQ(faults.size(), c.faults) << c.what << ": " << testing::PrintToString(faults);
+  }
+}
+
 TEST(MapFile, FaultsNameTheFileAndTheObject) {
   const char* text = R"({"height": 24, "tileheight": 50,
     "properties": [{"name": "mapId", "type": "int", "value": 7}],
@@ -188,6 +266,77 @@ TEST(MapFile, FaultsNameTheFileAndTheObject) {
   EXPECT_TRUE(map.portals.empty());
   EXPECT_FALSE(MapFile::Parse("{not json", "x.tmj").ok());
   EXPECT_FALSE(MapFile::Read("/nonexistent/Map00001.tmj").ok());
+}
+
+TEST(MapFile, HostileValuesAreFaultsThatNameTheFileAndTheField) {
+  using Json = nlohmann::json;
+  const Json valid = Json::parse(testing_support::MapFileText(
+      testing_support::MapSpec().Bounds(16, 10).Ground(0, 16, 1).Portal(
+          {.id = 1, .position = {8, 2}})));
+  auto object = [](Json& doc, const char* layer, const char* name) -> Json& {
+    for (Json& l : doc["layers"])
+      if (l["name"] == layer)
+        for (Json& o : l["objects"])
+          if (o["name"] == name) return o;
+    throw std::logic_error("no such object in the test map");
+  };
+  const struct Case {
+    const char* what;
+    std::function<void(Json&)> spoil;
+    std::vector<std::string> named;  // in one fault, beside the file name
+  } cases[] = {
+      {"a text where a coordinate belongs",
+       [&](Json& d) { object(d, "Portal", "Spawn")["x"] = "12"; },
+       {"\"Spawn\"", "\"x\""}},
+      {"a text for the map's height", [](Json& d) { d["height"] = "24"; }, {"\"height\""}},
+      {"a tile product past an int",
+       [](Json& d) {
+         d["height"] = 2147483647;
+         d["tileheight"] = 2;
+       },
+       {"\"height\""}},
+      {"a size past the cap",
+       [](Json& d) {
+         d["width"] = 1000;
+         d["tilewidth"] = 1000;
+       },
+       {"width x tilewidth", "1000000"}},
+      {"bounds past the cap",
+       [&](Json& d) { object(d, "Bounds", "mapsize")["width"] = 1e9; },
+       {"\"mapsize\"", "\"width\""}},
+      {"a ground line of 200,000 points",
+       [&](Json& d) {
+         Json& line = object(d, "Ground", "Ground")["polyline"];
+         for (int i = 0; i < 200000; ++i) line.push_back({{"x", i % 1600}, {"y", 0}});
+       },
+       {"\"Ground\"", "\"polyline\"", "200002"}},
+      {"a line point that is a text",
+       [&](Json& d) { object(d, "Ground", "Ground")["polyline"][1]["y"] = "low"; },
+       {"\"Ground\"", "\"y\""}},
+      {"a line point that is no object",
+       [&](Json& d) { object(d, "Ground", "Ground")["polyline"][1] = 7; },
+       {"\"Ground\"", "\"polyline\""}},
+      {"an object id that is a text",
+       [&](Json& d) { object(d, "Portal", "Portal_1")["id"] = "seven"; },
+       {"\"Portal_1\"", "\"id\""}},
+      {"a portal level past an int",
+       [&](Json& d) { object(d, "Portal", "Portal_1")["properties"][3]["value"] = 1e20; },
+       {"\"Portal_1\"", "\"level\""}},
+  };
+  for (const auto& c : cases) {
+    Json doc = valid;
+    c.spoil(doc);
+    MapFile map = MapFile::Parse(doc.dump(), "Map00901.tmj");
+    EXPECT_FALSE(map.ok()) << c.what;
+    bool found = false;
+    for (const auto& e : map.errors) {
+      bool all = e.rfind("Map00901.tmj: ", 0) == 0;
+      for (const auto& part : c.named) all = all && e.find(part) != std::string::npos;
+      found = found || all;
+    }
+    EXPECT_TRUE(found) << c.what << ": " << testing::PrintToString(map.errors);
+  }
+  EXPECT_TRUE(MapFile::Parse(valid.dump(), "Map00901.tmj").ok());
 }
 
 TEST(MapFile, CoordinatesBecomeWorldUnitsWithYUp) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "platform/engine/World.h"
 #include "tests/platform/physics/PhysicsTestKit.h"
@@ -70,6 +71,29 @@ INSTANTIATE_TEST_SUITE_P(Physics, TouchTest,
                          ::testing::Values(TouchCase{"SolidBox", false, "Collision"},
                                            TouchCase{"TriggerBox", true, "Trigger"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A sensor level with the bottom of a falling body (a foot) is told of the ground
+// after the step that brought it down there, not a step later, when the body has
+// long come to rest: whoever listens still sees the body as it was when it fell.
+TEST_F(ContactEventsTest, ASensorHearsOfTheGroundAfterTheStepThatBroughtItThere) {
+  Edge("Ground", {-10, 0}, {10, 0});
+  for (float height : {0.3f, 1.0f, 2.5f}) {
+    engine::Object* body = Box("Body", {0, height}, {0.5f, 0.5f});
+    engine::Object* foot = world().CreateObject("Foot", body);
+    auto* sensor = foot->AddComponent<BoxCollider>();
+    sensor->isTrigger = true;
+    sensor->offset = {0, -0.24f};
+    sensor->size = {0.3f, 0.02f};
+    auto* bodyLog = body->AddComponent<ContactRecorder>();
+    auto* footLog = foot->AddComponent<ContactRecorder>();
+    ASSERT_TRUE(StepUntil([&] { return bodyLog->Count("CollisionEnter") > 0; }, 200)) << height;
+    ASSERT_EQ(footLog->Count("TriggerEnter"), 1) << height;
+    EXPECT_LE(footLog->First("TriggerEnter").step, bodyLog->First("CollisionEnter").step)
+        << "dropped from " << height;
+    world().Destroy(body);
+    Step();
+  }
+}
 
 TEST_F(ContactEventsTest, DisabledComponentGetsNoEvents) {
   Edge("Ground", {-10, 0}, {10, 0});
@@ -207,6 +231,33 @@ TEST_F(ContactEventsTest, LayersTheMatrixSeparatesPassThrough) {
   Step(60);
   EXPECT_NEAR(monster->position().y, 0.25f, 0.02f);
   EXPECT_EQ(monsterLog->Count("CollisionEnter"), 1);
+}
+
+TEST_F(ContactEventsTest, ALayerOutsideTheMatrixIsRefusedWithTheObjectAndTheLayerNamed) {
+  std::vector<std::string> faults;
+  physics().SetReporter([&](const std::string& line) { faults.push_back(line); });
+  Edge("Ground", {-10, 0}, {10, 0}, 8);
+  for (int layer : {32, -1, 1000}) {
+    faults.clear();
+    engine::Object* crate = Box("Crate", {0, 1}, {0.5f, 0.5f}, BodyType::Dynamic, false, layer);
+    auto* log = crate->AddComponent<ContactRecorder>();
+    Step(60);
+    EXPECT_LT(crate->position().y, -1) << layer << ": fell through, never as layer 0";
+    EXPECT_TRUE(log->entries.empty()) << layer;
+    EXPECT_TRUE(physics().OverlapPoint(crate->position().xy()).empty()) << layer;
+    ASSERT_EQ(faults.size(), 1u) << layer << ": said once";
+    EXPECT_NE(faults[0].find("\"Crate\""), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("layer " + std::to_string(layer)), std::string::npos) << faults[0];
+
+    crate->layer = 0;  // mended: it is in the simulation again
+    crate->localPosition = {0, 1};
+    crate->GetComponent<Rigidbody>()->SetVelocity({});
+    Step(60);
+    EXPECT_NEAR(crate->position().y, 0.25f, 0.02f) << layer;
+    EXPECT_EQ(log->Count("CollisionEnter"), 1) << layer;
+    world().Destroy(crate);
+    Step(1);
+  }
 }
 
 TEST_F(ContactEventsTest, KinematicTriggerMeetsStaticAndKinematicShapes) {

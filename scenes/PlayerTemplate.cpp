@@ -1,0 +1,192 @@
+// The player character's template: the body, its trigger and foot, the seven
+// components, the five costumes' animation sets and the placeholder figure.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "field/maps/MapManager.h"
+#include "field/player/Player.h"
+#include "field/player/PlayerAttack.h"
+#include "field/player/PlayerBody.h"
+#include "field/player/PlayerCalc.h"
+#include "field/player/PlayerCostume.h"
+#include "field/player/PlayerJump.h"
+#include "field/player/PlayerMove.h"
+#include "field/player/PlayerPose.h"
+#include "field/player/Player_Foot.h"
+#include "field/player/Player_Teleport.h"
+#include "platform/anim/AnimatedSprite.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/engine/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "progression/achievements/Achievement.h"
+#include "scenes/EffectLife.h"
+#include "scenes/FieldTemplates.h"
+#include "scenes/GameScenes.h"
+#include "scenes/SceneParts.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::Object;
+
+constexpr const char* kDashEffect = "Effect/Dash";
+constexpr const char* kTeleportEffect = "Effect/Teleport";
+constexpr const char* kLevelUpEffect = "Effect/LevelUp";
+
+// The body stands kStandHeight above what it rests on, as the platform teleport
+// places it; the figure is drawn from its feet.
+constexpr engine::Vec2 kBodySize{0.5f, 0.9f};
+constexpr engine::Vec2 kBodyOffset{0, kBodySize.y / 2 - field::Player_Teleport::kStandHeight};
+constexpr engine::Vec2 kFigureSize{0.6f, 0.95f};
+
+struct Pose {
+  const char* name;
+  field::PlayerPose values;
+  video::PlaceholderShape shape;
+  float light;  // how much lighter than the costume's colour
+};
+constexpr std::array<Pose, 4> kPoses{{
+    {"idle", field::kIdlePose, video::PlaceholderShape::Box, 0},
+    {"walk", field::kWalkPose, video::PlaceholderShape::Box, 0.25f},
+    {"jump", field::kJumpPose, video::PlaceholderShape::Diamond, 0.1f},
+    {"attack", field::kAttackPose, video::PlaceholderShape::Circle, 0.35f},
+}};
+constexpr std::array<Color, field::PlayerCostume::kCostumes> kCostumeColors{{
+    {0.95f, 0.8f, 0.3f, 1},
+    {0.9f, 0.45f, 0.3f, 1},
+    {0.4f, 0.8f, 0.5f, 1},
+    {0.55f, 0.5f, 0.95f, 1},
+    {0.95f, 0.55f, 0.8f, 1},
+}};
+
+std::string FramePath(size_t costume, const Pose& pose) {
+  return "Character/costume_" + std::to_string(costume) + "_" + pose.name;
+}
+
+// One blend state "Move" whose motions are the four poses.
+std::shared_ptr<const anim::AnimatorController> CostumeSet(size_t costume) {
+  auto set = std::make_shared<anim::AnimatorController>();
+  set->name = "Costume" + std::to_string(costume);
+  set->parameters = {{field::PlayerPose::kParameterX, field::kIdlePose.x},
+                     {field::PlayerPose::kParameterY, field::kIdlePose.y}};
+  anim::AnimatorState move;
+  move.name = field::PlayerPose::kState;
+  move.blendX = field::PlayerPose::kParameterX;
+  move.blendY = field::PlayerPose::kParameterY;
+  for (const Pose& pose : kPoses) {
+    anim::AnimationClip clip;
+    clip.name = pose.name;
+    clip.length = 0.4f;
+    clip.frames = {FramePath(costume, pose)};
+    move.motions.push_back({{pose.values.x, pose.values.y}, clip});
+  }
+  anim::AnimatorLayer layer;
+  layer.name = "Base";
+  layer.states.push_back(std::move(move));
+  set->layers.push_back(std::move(layer));
+  return set;
+}
+
+// The placeholder of a frame: the costume's colour, the pose's shape, no label.
+video::Sprite FigureLook(const std::string& frame) {
+  for (size_t costume = 0; costume < kCostumeColors.size(); ++costume)
+    for (const Pose& pose : kPoses)
+      if (frame == FramePath(costume, pose)) {
+        const Color c = kCostumeColors[costume];
+        auto lighter = [&](float v) { return v + (1 - v) * pose.light; };
+        video::Sprite s =
+            video::Sprite::FromPath(frame, {lighter(c.r), lighter(c.g), lighter(c.b), 1});
+        s.shape = pose.shape;
+        s.label = " ";
+        return s;
+      }
+  return video::Sprite::FromPath(frame);
+}
+
+void AddBody(Object* o) {
+  auto* body = o->AddComponent<physics::Rigidbody>();
+  body->fixedRotation = true;
+  body->neverSleep = true;
+  body->gravityScale = field::PlayerJump::kGravity;
+  auto* box = o->AddComponent<physics::BoxCollider>();
+  box->size = kBodySize;
+  box->offset = kBodyOffset;
+  // The trigger that meets monsters, boss attacks and loot.
+  auto* trigger = o->AddComponent<physics::BoxCollider>();
+  trigger->isTrigger = true;
+  trigger->size = kBodySize;
+  trigger->offset = kBodyOffset;
+}
+
+void AddFoot(engine::World& world, Object* o, field::Player* player) {
+  Object* foot = world.CreateObject("Foot", o);
+  foot->layer = kPlayerLayer;
+  auto* sensor = foot->AddComponent<physics::BoxCollider>();
+  sensor->isTrigger = true;
+  sensor->offset = {0, -field::Player_Teleport::kStandHeight};
+  sensor->size = {0.4f, 0.1f};
+  foot->AddComponent<field::Player_Foot>()->player = player->ref<field::Player>();
+}
+
+void AddFigure(Object* o) {
+  auto* sprite = PlaceholderSprite(o, FramePath(0, kPoses[0]), kCostumeColors[0], kFigureSize, 20);
+  sprite->sprite = FigureLook(FramePath(0, kPoses[0]));
+  sprite->pivot = {0.5f, field::Player_Teleport::kStandHeight / kFigureSize.y};
+  auto* animator = o->AddComponent<anim::Animator>();
+  auto* costume = o->AddComponent<field::PlayerCostume>();
+  for (size_t i = 0; i < costume->animators.size(); ++i) costume->animators[i] = CostumeSet(i);
+  animator->SetController(costume->animators[0]);
+  o->AddComponent<anim::AnimatedSprite>()->look = FigureLook;
+}
+
+Object* MakePlayer(engine::World& world) {
+  Object* o = world.CreateObject("Player");
+  o->layer = kPlayerLayer;
+  o->tag = "Player";
+  auto* player = o->AddComponent<field::Player>();
+  o->AddComponent<field::PlayerMove>();
+  o->AddComponent<field::PlayerJump>()->effect = kDashEffect;
+  o->AddComponent<field::PlayerAttack>();
+  o->AddComponent<field::PlayerBody>();
+  auto* calc = o->AddComponent<field::PlayerCalc>();
+  calc->levelUp = kLevelUpEffect;
+  calc->achievePlus = [](int eventId) {
+    if (auto* achievements = progression::Achievement::Instance())
+      achievements->AchievePlus(eventId);
+  };
+  o->AddComponent<field::Player_Teleport>()->effect = kTeleportEffect;
+  AddBody(o);
+  AddFigure(o);
+  AddFoot(world, o, player);
+  return o;
+}
+
+engine::TemplateFactory Effect(const char* path, Color tint, engine::Vec2 size, float seconds,
+                               video::PlaceholderShape shape) {
+  return [=](engine::World& world) {
+    Object* o = world.CreateObject("Effect");
+    PlaceholderSprite(o, path, tint, size, 25, shape)->sprite.label = " ";
+    o->AddComponent<EffectLife>()->seconds = seconds;
+    return o;
+  };
+}
+
+}  // namespace
+
+void RegisterPlayerTemplates(engine::World& world) {
+  world.RegisterTemplate(field::MapManager::kPlayerTemplate, MakePlayer);
+  world.RegisterTemplate(kDashEffect, Effect(kDashEffect, {0.85f, 0.95f, 1, 0.8f}, {1.0f, 0.5f},
+                                             0.3f, video::PlaceholderShape::Diamond));
+  world.RegisterTemplate(kTeleportEffect,
+                         Effect(kTeleportEffect, {0.6f, 0.9f, 1, 0.8f}, {0.8f, 1.2f}, 0.4f,
+                                video::PlaceholderShape::Circle));
+  world.RegisterTemplate(kLevelUpEffect,
+                         Effect(kLevelUpEffect, {1, 0.9f, 0.4f, 0.85f}, {1.2f, 1.2f}, 1.0f,
+                                video::PlaceholderShape::Circle));
+}
+
+}  // namespace scenes
