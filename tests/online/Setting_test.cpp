@@ -169,6 +169,11 @@ TEST(Setting, OnlyKoreanPlayersSeeTheLoungeWhichOpensItsPage) {
   r.setting->Lounge();
   EXPECT_EQ(r.deviceSystem->openedUrls(),
             std::vector<std::string>{"https://lounge.example.org/quomb"});
+  for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "xdg-open x", ""}) {
+    core::OutsideLinks::Instance()->loungeAddress = address;
+    r.setting->Lounge();
+    EXPECT_EQ(r.deviceSystem->openedUrls().size(), 1u) << "http and https only: " << address;
+  }
 }
 
 }  // namespace
