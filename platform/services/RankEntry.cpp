@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 #include "platform/engine/Format.h"
@@ -30,6 +31,18 @@ std::string ShortText(const Value& v) {
   if (!t) return "is not a text";
   if (t->size() > kMaxRankTextBytes)
     return "is longer than " + engine::FormatInt(kMaxRankTextBytes) + " bytes";
+  return "";
+}
+
+// The server's time text of the write ("MM/dd/yyyy HH:mm:ss"), of a year after 2000:
+// the server's time before its first answer (year 1) is no time to stamp an entry
+// with, and a text of another form would sort among the real ones by its bytes.
+std::string TimeText(const Value& v) {
+  if (auto why = ShortText(v); !why.empty()) return why;
+  std::optional<engine::DateTime> time = engine::ParseTime(*v.AsText());
+  if (!time) return "is not a time text (MM/dd/yyyy HH:mm:ss)";
+  if (time->year <= kEarliestRankYear)
+    return "is not a time after " + engine::FormatInt(kEarliestRankYear);
   return "";
 }
 
@@ -107,7 +120,7 @@ std::optional<int> RankSlotOf(std::string_view id, std::string_view uid) {
 std::string CheckRankEntry(const ValueMap& fields, std::string_view owner) {
   const std::vector<Member> members = {
       {"equipInfo", false, ListOf(kMaxWornItems, ItemMembers(), "a worn item")},
-      {"time", true, ShortText},
+      {"time", true, TimeText},
       {"uid", true,
        [owner](const Value& v) -> std::string {
          if (auto why = ShortText(v); !why.empty()) return why;
