@@ -14,6 +14,7 @@
 #include "field/maps/Teleport.h"
 #include "field/stats/StatInputs.h"
 #include "online/Setting.h"
+#include "online/rank/Online_Rank.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/World.h"
@@ -25,10 +26,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "progression/achievements/Achievement.h"
+#include "progression/community/Cafe.h"
 #include "progression/quests/Quest.h"
 #include "scenes/FieldScreens.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ProgressWindows.h"
+#include "scenes/RankWindow.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiControls.h"
 
@@ -131,7 +134,21 @@ Object* BadgeIcon(Object* menuObject, std::string name, std::string term, Vec2 a
   return &icon->object();
 }
 
-void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows) {
+// The ranking and the community buttons stand in a second column, beside the quest
+// and achievement icons, clear of the controls at the foot of the screen.
+void AddCommunityIcons(core::Menu* menu, Object* menuObject, online::Online_Rank* rank, float y6,
+                       float y7) {
+  constexpr float kColumn = -165;
+  ui::Button* ranking =
+      TermButton(menuObject, "Icon8", MenuTerm::menu_Rank, {kColumn, y6}, {150, 70}, kButton);
+  ranking->object().children()[0]->GetComponent<ui::Text>()->fontSize = 22;
+  ranking->onClick.AddListener(Call(rank, &online::Online_Rank::Open));
+  menu->icon.push_back(ranking->object().ref());
+  menu->icon.push_back(AddCommunityButton(menuObject, "Icon9", kColumn, y7)->object().ref());
+}
+
+void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows,
+             online::Online_Rank* rank) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto setting = settings->ref<online::Setting>();
@@ -170,6 +187,7 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
   menu->icon.push_back(
       BadgeIcon(menuObject, "Icon7", "Achieve/achieve_Title", place(7), windows.achievement)
           ->ref());
+  AddCommunityIcons(menu, menuObject, rank, place(6).y, place(7).y);
   menu->close = menu->icon[3]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->open = menu->icon[4]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->red =
@@ -232,11 +250,14 @@ void BuildUi(engine::World& world) {
   Object* hud = InterfaceCanvas(world, root, "HUD", core::SortOrder::kHud);
   AddPanels(root, hud);
   AddInfoLog(hud);
-  AddMenu(hud, AddSettingsWindow(world, root), AddProgressWindows(world, root));
+  online::Setting* settings = AddSettingsWindow(world, root);
+  ProgressWindows progress = AddProgressWindows(world, root);
+  AddMenu(hud, settings, progress, AddRankWindow(world, root));
   AddControls(world, root);
   AddFieldScreens(world, root, hud);
   AddMapName(world, root);
   AddTeleport(world, root);
+  AddLinkAddressPanel(world, root);
   AddFade(world, root);
 }
 

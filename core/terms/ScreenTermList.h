@@ -53,7 +53,13 @@
   X(Menu, menu_Settings) \
   X(Menu, menu_Music) \
   X(Menu, menu_Effects) \
-  X(Menu, menu_Sleep)
+  X(Menu, menu_Sleep) \
+  X(Menu, menu_Rank)
+#define QUOMB_SCREEN_TERMS_RANK(X) \
+  X(Rank, rank_Title) \
+  X(Rank, rank_Level) \
+  X(Rank, rank_Combat) \
+  X(Rank, rank_Loading)
 #define QUOMB_SCREEN_TERMS_SETTING(X) \
   X(Setting, setting_AccountId) \
   X(Setting, setting_Copy) \
@@ -84,6 +90,7 @@
   G(Transfer, QUOMB_SCREEN_TERMS_TRANSFER) \
   G(Guard, QUOMB_SCREEN_TERMS_GUARD) \
   G(Menu, QUOMB_SCREEN_TERMS_MENU) \
+  G(Rank, QUOMB_SCREEN_TERMS_RANK) \
   G(Setting, QUOMB_SCREEN_TERMS_SETTING) \
   G(Review, QUOMB_SCREEN_TERMS_REVIEW) \
   G(Sleep, QUOMB_SCREEN_TERMS_SLEEP) \
