@@ -23,17 +23,10 @@
 
 namespace {
 
+using testing_support::DaytimeNow;
+
 using testing_support::ChainRig;
 using testing_support::DeviceDriver;
-
-std::string DaytimeNow() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char line[64];
-  std::strftime(line, sizeof line, "60741 %y-%m-%d %H:%M:%S 00 0 0 0.0 UTC(NIST) *\r\n", &tm);
-  return line;
-}
 
 bool Shown(ChainRig& run, const char* canvas, const char* panel) {
   engine::Object* p = run.Panel(canvas, panel);
