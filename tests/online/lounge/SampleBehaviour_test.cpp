@@ -10,8 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include "core/screens/FadeInOut.h"
 #include "online/Setting.h"
 #include "online/lounge/LoungeDesktop.h"
+#include "platform/ui/Image.h"
 #include "tests/online/lounge/LoungeRig.h"
 
 namespace {
@@ -87,6 +89,22 @@ TEST(SampleBehaviour, HandlersAddedFromManyThreadsAreAllKept) {
   EXPECT_EQ(called.load(), 800);
   callbacks.RaiseSdkUnloaded();  // a list with no handlers calls nothing
   EXPECT_EQ(called.load(), 800);
+}
+
+// The fader's first completed fade-in asks the lounge component for the home banner.
+TEST(SampleBehaviour, TheFirstFadeInOfAKoreanDeviceOpensTheLoungeOnce) {
+  for (const char* system : {"ko_KR.UTF-8", "en_GB.UTF-8"}) {
+    LoungeRig r("Korean", system, true);
+    engine::Object* o = r.runner.world().CreateObject("Fade");
+    o->AddComponent<ui::Image>();
+    auto* fade = o->AddComponent<core::FadeInOut>();
+    r.runner.Step(1);
+    for (int i = 0; i < 2; ++i) {
+      fade->FadeInPlay();
+      r.runner.Step(40);
+    }
+    EXPECT_EQ(r.Counted().homes, std::string(system) == "ko_KR.UTF-8" ? 1 : 0) << system;
+  }
 }
 
 // The settings window's lounge button and the community button open the one link.
