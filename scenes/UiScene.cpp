@@ -28,6 +28,7 @@
 #include "progression/achievements/Achievement.h"
 #include "progression/community/Cafe.h"
 #include "progression/quests/Quest.h"
+#include "scenes/CommunityButton.h"
 #include "scenes/FieldScreens.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ProgressWindows.h"
