@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/video/Screen.h"
@@ -32,6 +33,51 @@ void SourceAndDestination(const DrawItem& item, int tw, int th, SDL_Rect& src, S
          std::max(1, static_cast<int>(std::lround(s.h * th)))};
   dst = {item.rect.x + s.x * item.rect.w, item.rect.y + s.y * item.rect.h, s.w * item.rect.w,
          s.h * item.rect.h};
+}
+
+// A repeating frame: copies of it side by side along the rectangle, each scaled to the
+// rectangle's height, the last one cut where the rectangle ends. Copies meet on whole
+// pixels, as neighbouring rectangles do, so no seam shows between them.
+void DrawRepeated(SDL_Renderer* r, const DrawItem& item, const TextureCache::Picture& p) {
+  const DrawRect& box = item.rect;
+  if (box.w <= 0 || box.h <= 0 || p.h <= 0) return;
+  const float tile = box.h * static_cast<float>(p.w) / static_cast<float>(p.h);
+  const int top = static_cast<int>(std::lround(box.y));
+  const int height = static_cast<int>(std::lround(box.Bottom())) - top;
+  const int right = static_cast<int>(std::lround(box.Right()));
+  for (float x = 0; x < box.w; x += tile) {
+    const int left = static_cast<int>(std::lround(box.x + x));
+    const int end = std::min(right, static_cast<int>(std::lround(box.x + x + tile)));
+    if (end <= left) continue;
+    const float part = std::min(tile, box.w - x);
+    SDL_Rect src{p.x, p.y, std::max(1, static_cast<int>(std::lround(p.w * part / tile))), p.h};
+    SDL_Rect dst{left, top, end - left, height};
+    SDL_RenderCopy(r, p.texture.texture, &src, &dst);
+  }
+}
+
+// A sliced frame: the corners keep their canvas size, the edges stretch one way and
+// the middle both; a rectangle smaller than the corners shrinks them alike.
+void DrawSliced(SDL_Renderer* r, const DrawItem& item, const TextureCache::Picture& p) {
+  const DrawRect& box = item.rect;
+  const float left = p.slice[0] / p.scale, top = p.slice[1] / p.scale;
+  const float right = p.slice[2] / p.scale, bottom = p.slice[3] / p.scale;
+  const float shrink =
+      std::min({1.0f, box.w / std::max(1.0f, left + right), box.h / std::max(1.0f, top + bottom)});
+  auto px = [](float v) { return static_cast<int>(std::lround(v)); };
+  const std::array<int, 4> sx = {0, p.slice[0], p.w - p.slice[2], p.w};
+  const std::array<int, 4> sy = {0, p.slice[1], p.h - p.slice[3], p.h};
+  const std::array<int, 4> dx = {px(box.x), px(box.x + left * shrink),
+                                 px(box.Right() - right * shrink), px(box.Right())};
+  const std::array<int, 4> dy = {px(box.y), px(box.y + top * shrink),
+                                 px(box.Bottom() - bottom * shrink), px(box.Bottom())};
+  for (size_t row = 0; row < 3; ++row)
+    for (size_t col = 0; col < 3; ++col) {
+      SDL_Rect src{p.x + sx[col], p.y + sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+      SDL_Rect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+      if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0)
+        SDL_RenderCopy(r, p.texture.texture, &src, &dst);
+    }
 }
 
 }  // namespace
@@ -107,6 +153,10 @@ std::optional<PixelSize> SdlBackend::ImageSize(std::string_view path) {
   return textures_->ImageSize(path);
 }
 
+std::optional<engine::Vec2> SdlBackend::ImagePivot(std::string_view path) {
+  return textures_->ImagePivot(path);
+}
+
 void SdlBackend::Render(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   engine::Color bg = list.clearColor;
@@ -170,20 +220,26 @@ void SdlBackend::DrawRectItem(const DrawItem& item) {
 }
 
 void SdlBackend::DrawSprite(const DrawItem& item) {
-  const TextureCache::Texture* t = textures_->Image(item.sprite.path);
-  if (!t) {
+  const TextureCache::Picture* p = textures_->Image(item.sprite.path);
+  if (!p) {
     DrawPlaceholder(item);
     return;
   }
+  SDL_Texture* t = p->texture.texture;
+  SDL_SetTextureColorMod(t, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
+  SDL_SetTextureAlphaMod(t, Byte(item.color.a));
+  const bool whole = item.source == DrawRect{0, 0, 1, 1};
+  if (whole && p->place == FramePlace::Repeat) return DrawRepeated(renderer_, item, *p);
+  if (whole && p->place == FramePlace::Slice) return DrawSliced(renderer_, item, *p);
   SDL_Rect src;
   SDL_FRect dst;
-  SourceAndDestination(item, t->w, t->h, src, dst);
-  SDL_SetTextureColorMod(t->texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
-  SDL_SetTextureAlphaMod(t->texture, Byte(item.color.a));
+  SourceAndDestination(item, p->w, p->h, src, dst);
+  src.x += p->x;
+  src.y += p->y;
   if (item.flipX)
-    SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
   else
-    SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
+    SDL_RenderCopyF(renderer_, t, &src, &dst);
 }
 
 void SdlBackend::DrawPlaceholder(const DrawItem& item) {

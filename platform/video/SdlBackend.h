@@ -30,7 +30,8 @@ struct WindowOptions {
   int width = 1280, height = 720;
   bool software = false;  // the SDL software renderer instead of an accelerated one
   bool vsync = false;
-  std::filesystem::path artRoot;  // empty: no art, every sprite a placeholder
+  // Sprite files and the atlas of sheets; empty: no art, every sprite a placeholder.
+  std::filesystem::path artRoot;
   FontFiles fonts = FontFiles::Installed();
 };
 
@@ -47,6 +48,7 @@ class SdlBackend : public RenderBackend {
 
   void Render(const DrawList& list) override;
   std::optional<PixelSize> ImageSize(std::string_view path) override;
+  std::optional<engine::Vec2> ImagePivot(std::string_view path) override;
 
   // The next Render keeps a copy of what it drew, read back before it is shown.
   void RequestScreenshot() { wantScreenshot_ = true; }
