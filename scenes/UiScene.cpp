@@ -27,6 +27,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "scenes/GameScenes.h"
+#include "tables/ArtPaths.h"
 
 namespace scenes {
 namespace {
@@ -161,7 +162,7 @@ void AddMenu(Object* hud, Object* settings) {
 void AddMapName(engine::World& world, Object* root) {
   Object* banner = Canvas(world, root, "MapName", 20);
   ui::Image* image = ui::CreateImage(banner, "Banner", {0, 200}, {640, 90}, {1, 1, 1, 0});
-  image->sprite = video::Sprite::FromPath("UI/MapNameBanner", {0.1f, 0.1f, 0.15f, 1});
+  image->sprite = video::Sprite::FromPath(tables::art::kMapNameBanner, {0.1f, 0.1f, 0.15f, 1});
   image->sprite.label = " ";
   image->raycastTarget = false;
   ui::CreateText(&image->object(), "Name", "", {}, {620, 80}, 44);
