@@ -1,6 +1,8 @@
 // The game in a real window (Xvfb in CI), entered at "Slots": a screenshot shows
 // the slot cells with their levels, then, after a tap on a cell, map 113 with its
-// ground, a portal, the monsters' stand-ins and the map-name banner.
+// ground, a portal, the monsters' stand-ins and the map-name banner. It runs with an
+// empty art folder, so that every sprite is the stand-in a missing picture falls back
+// to; ArtWindow_test.cpp shows the drawn art.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -29,6 +31,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/GameSession.h"
 #include "tests/app/WindowChecks.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -67,8 +70,10 @@ TEST(GameWindow, SlotsThenTheStartMapWithItsGroundPortalMonstersAndBanner) {
   auto physics = physics::PhysicsWorld::Attach(world);
   ui::InstallEventSystem(world);
   std::string error;
+  testsupport::TempDir noArt("quomb-no-art");
   video::WindowOptions windowOptions;
   windowOptions.software = true;
+  windowOptions.artRoot = noArt.path();
   auto window = app::AppWindow::Open(world, error, windowOptions);
   ASSERT_TRUE(window) << error;
   scenes::GameSessionOptions options;
