@@ -337,6 +337,10 @@ Motion MotionOf(const MonsterArt& a, MonsterPose pose, int frame) {
   return m;
 }
 
+double AuraRadius(const MonsterArt& a) {
+  return std::max(a.w, a.h) * 0.75;
+}
+
 // The frame of a monster: its body with room round it for wings, hops and its aura.
 struct MonsterFrame {
   int w = 0, h = 0;
@@ -351,6 +355,11 @@ MonsterFrame FrameOf(const MonsterArt& a) {
   MonsterFrame f;
   f.w = static_cast<int>(std::ceil(a.w * wide + 24));
   f.h = static_cast<int>(std::ceil(a.h * tall + 24));
+  if (a.look.boss) {  // the whole aura, which reaches past the body
+    const double aura = AuraRadius(a);
+    f.w = std::max(f.w, static_cast<int>(std::ceil(2 * aura + 8)));
+    f.h = std::max(f.h, static_cast<int>(std::ceil(a.h * 0.5 + aura + 18)));
+  }
   f.footX = f.w / 2.0;
   f.footY = f.h - 10;
   return f;
@@ -361,7 +370,7 @@ void DrawMonster(cairo_t* cr, const MonsterArt& a, const MonsterFrame& f, Monste
   cairo_translate(cr, f.footX, f.footY);
   if (a.look.boss) {
     const double pulse = 0.55 + 0.1 * std::sin(frame * 1.7);
-    Glow(cr, 0, -a.h * 0.5, std::max(a.w, a.h) * 0.85, Mix(a.accent, Hex(0xff3050), 0.35), pulse);
+    Glow(cr, 0, -a.h * 0.5, AuraRadius(a), Mix(a.accent, Hex(0xff3050), 0.35), pulse);
     Ellipse(cr, 0, 0, a.w * 0.6, a.w * 0.12);
     Set(cr, Light(a.accent, 0.3), 0.45);
     cairo_fill(cr);
@@ -377,9 +386,12 @@ void DrawMonster(cairo_t* cr, const MonsterArt& a, const MonsterFrame& f, Monste
   }
 }
 
+// A sheet for each region's monsters, and for each group of the event maps' (the
+// mines' rocks together), so that no one sheet keeps the others waiting.
 std::string GroupOf(const tables::MonsterTable& row) {
   const int region = tables::LookOf(row).region;
-  return region > 0 ? "monsters_" + std::to_string(region) : "monsters_event";
+  if (region > 0) return "monsters_" + std::to_string(region);
+  return "monsters_event_" + std::to_string(row.id < 100 ? 0 : (row.id / 100) % 100);
 }
 
 // The pet's look by growth stage: an egg, then a round spirit that grows ears, a

@@ -108,8 +108,8 @@ void ArrowAt(cairo_t* cr, const SkillLook& s, double x, double y, double angle, 
   cairo_restore(cr);
 }
 
-void CastShape(cairo_t* cr, const SkillLook& s, double t) {
-  const double fade = t < 0.75 ? 1 : std::max(0.0, 1 - (t - 0.75) / 0.3);
+// The blades' swings, round and ahead of the character.
+void BladeCast(cairo_t* cr, const SkillLook& s, double t, double fade) {
   const double cx = kFootX, cy = kFootY - 64;
   switch (s.shape) {
     case Shape::Arc:
@@ -169,6 +169,15 @@ void CastShape(cairo_t* cr, const SkillLook& s, double t) {
       if (t > 0.55) Burst(cr, s, cx + 140, kFootY - 10, 60 * (t - 0.4), fade);
       break;
     }
+    default:
+      break;
+  }
+}
+
+// Arrows and beams flying ahead, or falling from above.
+void ArrowCast(cairo_t* cr, const SkillLook& s, double t, double fade) {
+  const double cx = kFootX, cy = kFootY - 64;
+  switch (s.shape) {
     case Shape::Arrow:
       for (int i = 0; i < s.count; ++i)
         ArrowAt(cr, s, cx + 40 + t * 170, cy - 10 + i * 22, 0, 50, fade);
@@ -201,6 +210,15 @@ void CastShape(cairo_t* cr, const SkillLook& s, double t) {
       Burst(cr, s, x, y, k > 0.95 ? 40 : 18, fade);
       break;
     }
+    default:
+      break;
+  }
+}
+
+// Spells: bolts, rings and orbs.
+void SpellCast(cairo_t* cr, const SkillLook& s, double t, double fade) {
+  const double cx = kFootX, cy = kFootY - 64;
+  switch (s.shape) {
     case Shape::Zigzag: {
       Scatter n(7);
       cairo_move_to(cr, cx + 20, cy);
@@ -241,7 +259,16 @@ void CastShape(cairo_t* cr, const SkillLook& s, double t) {
       Inked(cr, Dark(s.edge, 0.5), 2);
       break;
     }
+    default:
+      break;
   }
+}
+
+void CastShape(cairo_t* cr, const SkillLook& s, double t) {
+  const double fade = t < 0.75 ? 1 : std::max(0.0, 1 - (t - 0.75) / 0.3);
+  BladeCast(cr, s, t, fade);
+  ArrowCast(cr, s, t, fade);
+  SpellCast(cr, s, t, fade);
 }
 
 void DrawCast(cairo_t* cr, const SkillLook& s, int frame) {
@@ -265,20 +292,105 @@ void DrawHit(cairo_t* cr, const SkillLook& s, int frame) {
   }
 }
 
+// The skill's mark in its icon, 96 pixels square: its shape drawn bold.
+void IconGlyph(cairo_t* cr, const SkillLook& s) {
+  const double c = 48;
+  switch (s.shape) {
+    case Shape::Arc:
+    case Shape::Vertical:
+      for (int i = 0; i < s.count; ++i) {
+        cairo_new_path(cr);
+        cairo_arc(cr, c - 10 + i * 12, c + 6 + i * 4, 30 - i * 6, -kPi * 0.55, kPi * 0.35);
+        GlowLine(cr, s, 9, 1);
+      }
+      break;
+    case Shape::Spin:
+    case Shape::Ring:
+      cairo_new_path(cr);
+      cairo_arc(cr, c, c, 28, 0.2, 2 * kPi - 0.4);
+      GlowLine(cr, s, 8, 1);
+      break;
+    case Shape::Shock:
+      for (int i = 0; i < 3; ++i) {
+        cairo_new_path(cr);
+        Ellipse(cr, c, c + 18, 12 + i * 11, 4 + i * 3);
+        GlowLine(cr, s, 4, 1 - i * 0.2);
+      }
+      Burst(cr, s, c, c, 16, 1);
+      break;
+    case Shape::Streak:
+    case Shape::Beam:
+      for (int i = 0; i < (s.shape == Shape::Beam ? 1 : 3); ++i) {
+        cairo_move_to(cr, 18, c - 12 + i * 12 + (s.shape == Shape::Beam ? 12 : 0));
+        cairo_line_to(cr, 78, c - 12 + i * 12 + (s.shape == Shape::Beam ? 12 : 0));
+        GlowLine(cr, s, s.shape == Shape::Beam ? 10 : 5, 1);
+      }
+      break;
+    case Shape::Storm:
+      for (int i = 0; i < 5; ++i) {
+        const double a = i * 2 * kPi / 5;
+        cairo_move_to(cr, c + std::cos(a) * 14, c + std::sin(a) * 14);
+        cairo_line_to(cr, c + std::cos(a + 0.6) * 32, c + std::sin(a + 0.6) * 32);
+        GlowLine(cr, s, 5, 1);
+      }
+      break;
+    case Shape::Giant:
+      cairo_move_to(cr, c, 14);
+      cairo_line_to(cr, c, 70);
+      GlowLine(cr, s, 12, 1);
+      Burst(cr, s, c, 74, 14, 1);
+      break;
+    case Shape::Arrow:
+    case Shape::Spiral:
+      for (int i = 0; i < s.count; ++i)
+        ArrowAt(cr, s, 74, c - 8 + i * 16 + (s.count == 1 ? 8 : 0), 0, 50, 1);
+      if (s.shape == Shape::Spiral) {
+        cairo_new_path(cr);
+        Ellipse(cr, 40, c, 9, 18);
+        GlowLine(cr, s, 3, 1);
+      }
+      break;
+    case Shape::Rain:
+      for (int i = 0; i < 3; ++i) ArrowAt(cr, s, 28 + i * 20, 44 + (i % 2) * 14, kPi / 2, 26, 1);
+      break;
+    case Shape::Falling:
+      cairo_move_to(cr, 22, 18);
+      cairo_line_to(cr, 62, 62);
+      GlowLine(cr, s, 9, 1);
+      Burst(cr, s, 64, 64, 16, 1);
+      break;
+    case Shape::Zigzag:
+      Poly(cr, {{56, 10}, {32, 50}, {50, 50}, {38, 86}, {68, 40}, {50, 40}, {62, 10}});
+      Shaded(cr, Light(s.edge, 0.4));
+      Inked(cr, Dark(s.edge, 0.6), 2);
+      break;
+    case Shape::Implode:
+    case Shape::Orb:
+      Glow(cr, c, c, 36, s.edge, 0.9);
+      Ellipse(cr, c, c, 14, 14);
+      Set(cr, s.core);
+      cairo_fill(cr);
+      break;
+    case Shape::Shard:
+      Poly(cr, {{82, 16}, {40, 46}, {14, 82}, {50, 56}});
+      Shaded(cr, Light(s.edge, 0.35));
+      Inked(cr, Dark(s.edge, 0.55), 2);
+      break;
+  }
+}
+
 void DrawSkillIcon(cairo_t* cr, const SkillLook& s) {
   RoundRect(cr, 4, 4, 88, 88, 14);
   VerticalFill(cr, 4, 92, Dark(s.edge, 0.45), Dark(s.edge, 0.8), 1, PathAfter::Keep);
   Inked(cr, kUiInk, 6);
-  RoundRect(cr, 4, 4, 88, 88, 14);
-  Inked(cr, Light(s.edge, 0.3), 2);
+  Glow(cr, 48, 44, 40, s.edge, 0.35);
   cairo_save(cr);
   RoundRect(cr, 7, 7, 82, 82, 12);
   cairo_clip(cr);
-  cairo_translate(cr, 48, 48);
-  cairo_scale(cr, 0.38, 0.38);
-  cairo_translate(cr, -(kFootX + 90), -(kFootY - 70));
-  CastShape(cr, s, 0.55);
+  IconGlyph(cr, s);
   cairo_restore(cr);
+  RoundRect(cr, 4, 4, 88, 88, 14);
+  Inked(cr, Light(s.edge, 0.3), 2);
 }
 
 void DrawLevelUp(cairo_t* cr, int frame) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <fstream>
+#include <numeric>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -51,9 +52,20 @@ std::vector<std::vector<WrittenSheet>> RenderAll(const std::vector<SheetJob>& jo
                                                  const std::filesystem::path& folder, int threads) {
   std::vector<std::vector<WrittenSheet>> written(jobs.size());
   std::vector<std::exception_ptr> failures(jobs.size());
+  // The largest first, so that the last to finish is a small one.
+  std::vector<size_t> order(jobs.size());
+  std::iota(order.begin(), order.end(), 0);
+  auto area = [&jobs](size_t i) {
+    double a = 0;
+    for (const FrameSpec& f : jobs[i].frames) a += static_cast<double>(f.w) * f.h;
+    return a;
+  };
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return area(a) > area(b); });
   std::atomic<size_t> next{0};
   auto work = [&] {
-    for (size_t i = next++; i < jobs.size(); i = next++) {
+    for (size_t n = next++; n < jobs.size(); n = next++) {
+      const size_t i = order[n];
       try {
         written[i] = Render(jobs[i], folder);
       } catch (...) {

@@ -42,6 +42,18 @@ void Wrapped(double x, double width, Draw draw) {
   for (double dx : {-width, 0.0, width}) draw(x + dx);
 }
 
+// Draws a layer's shapes for the tiles on either side as well, so that a shape crossing
+// an edge goes on across the other one. The draw must give the same shapes each time.
+template <class Draw>
+void Tiled(cairo_t* cr, double width, Draw draw) {
+  for (double dx : {-width, 0.0, width}) {
+    cairo_save(cr);
+    cairo_translate(cr, dx, 0);
+    draw();
+    cairo_restore(cr);
+  }
+}
+
 void Cloud(cairo_t* cr, double x, double y, double s, Rgb c, double alpha) {
   cairo_new_path(cr);
   for (auto [dx, dy, r] :
@@ -156,53 +168,58 @@ void DrawBackdrop(cairo_t* cr, const ThemePalette& p, std::string_view theme) {
   auto mid = [&](double x) {
     return Ridge(x, W, H * 0.68, {{{2, 20, 2.4}}, {{5, 12, 0.7}}, {{11, 5, 1.3}}});
   };
-  if (theme == "4" || theme == "6") {
-    // Jagged peaks (snowfield) or floating islands over the clouds (sky).
-    for (int i = 0; i < 6; ++i) {
-      const double x = i * W / 6 + 40, top = H * (0.22 + 0.08 * (i % 3));
-      Poly(cr, {{x - 120, H}, {x, top}, {x + 120, H}});
-      Body(cr, p.far, p.ink);
-      if (theme == "4") {
-        Poly(cr, {{x - 36, top + 40},
-                  {x, top},
-                  {x + 36, top + 40},
-                  {x + 14, top + 32},
-                  {x, top + 44},
-                  {x - 16, top + 30}});
-        Set(cr, Hex(0xffffff), 0.9);
-        cairo_fill(cr);
-      }
-    }
-  } else {
+  if (theme != "4" && theme != "6") {
     RidgePath(cr, W, H, far);
     Set(cr, p.far);
     cairo_fill(cr);
   }
-  if (theme == "3")
-    for (int i = 0; i < 3; ++i) {
-      const double x = 170 + i * 340;
-      Poly(cr, {{x - 150, H}, {x - 30, H * 0.3}, {x + 30, H * 0.3}, {x + 150, H}});
-      Body(cr, p.mid, p.ink);
-      Glow(cr, x, H * 0.3, 50, p.accent, 0.8);
+  Tiled(cr, W, [&] {
+    if (theme == "4" || theme == "6") {
+      // Jagged peaks (snowfield) or peaks over the clouds (sky).
+      for (int i = 0; i < 6; ++i) {
+        const double x = i * W / 6 + 40, top = H * (0.22 + 0.08 * (i % 3));
+        Poly(cr, {{x - 120, H}, {x, top}, {x + 120, H}});
+        Body(cr, p.far, p.ink);
+        if (theme == "4") {
+          Poly(cr, {{x - 36, top + 40},
+                    {x, top},
+                    {x + 36, top + 40},
+                    {x + 14, top + 32},
+                    {x, top + 44},
+                    {x - 16, top + 30}});
+          Set(cr, Hex(0xffffff), 0.9);
+          cairo_fill(cr);
+        }
+      }
     }
-  if (theme == "5")
-    for (int i = 0; i < 2; ++i) {
-      const double x = 300 + i * 512;
-      Poly(cr, {{x - 90, H * 0.72}, {x, H * 0.4}, {x + 90, H * 0.72}});
-      Body(cr, Hex(0xd9a25a), p.ink);
-    }
+    if (theme == "3")
+      for (int i = 0; i < 3; ++i) {
+        const double x = 170 + i * 340;
+        Poly(cr, {{x - 150, H}, {x - 30, H * 0.3}, {x + 30, H * 0.3}, {x + 150, H}});
+        Body(cr, p.mid, p.ink);
+        Glow(cr, x, H * 0.3, 50, p.accent, 0.8);
+      }
+    if (theme == "5")
+      for (int i = 0; i < 2; ++i) {
+        const double x = 300 + i * 512;
+        Poly(cr, {{x - 90, H * 0.72}, {x, H * 0.4}, {x + 90, H * 0.72}});
+        Body(cr, Hex(0xd9a25a), p.ink);
+      }
+  });
+  // The near ridge is lit from above only, so that its tiles join.
   RidgePath(cr, W, H, mid);
-  Shaded(cr, p.mid);
-  cairo_new_path(cr);
+  VerticalFill(cr, H * 0.5, H, Light(p.mid, 0.12), Dark(p.mid, 0.25));
   cairo_move_to(cr, 0, mid(0));
   for (double x = 4; x <= W; x += 4) cairo_line_to(cr, x, mid(x));
   Inked(cr, Dark(p.mid, 0.3), 2);
   if (theme == "1")
-    for (int i = 0; i < 16; ++i) {
-      const double x = i * 64.0 + 20, y = mid(x);
-      Ellipse(cr, x, y - 10, 16, 14);
-      Body(cr, Dark(p.mid, 0.15), Dark(p.mid, 0.45));
-    }
+    Tiled(cr, W, [&] {
+      for (int i = 0; i < 16; ++i) {
+        const double x = i * 64.0 + 20, y = mid(x);
+        Ellipse(cr, x, y - 10, 16, 14);
+        Body(cr, Dark(p.mid, 0.15), Dark(p.mid, 0.45));
+      }
+    });
   if (theme == "2") {
     cairo_rectangle(cr, 0, H * 0.82, W, H * 0.18);
     VerticalFill(cr, H * 0.82, H, Hex(0x4fb0e0), Hex(0x2f7fb0));
@@ -214,18 +231,20 @@ void DrawBackdrop(cairo_t* cr, const ThemePalette& p, std::string_view theme) {
   }
 }
 
-void DrawNear(cairo_t* cr, const ThemePalette& p, std::string_view theme) {
+void DrawNearShapes(cairo_t* cr, const ThemePalette& p, std::string_view theme,
+                    const std::array<double, 8>& sizes) {
   const double W = kLayerW, H = kNearH;
   const Rgb c = p.nearShade, ink = p.ink;
   for (int i = 0; i < 8; ++i) {
     const double x = i * W / 8 + 60, base = H;
-    if (theme == "1" || theme == "2") {  // trees
-      RoundRect(cr, x - 8, base - 120, 16, 120, 4);
+    if (theme == "1" || theme == "2") {  // trees, each its own size
+      const double k = sizes[static_cast<size_t>(i)];
+      RoundRect(cr, x - 8 * k, base - 120 * k, 16 * k, 120 * k, 4);
       Body(cr, Dark(p.soil, 0.3), ink);
       for (auto [dx, dy, r] :
            {std::array{0.0, -150.0, 46.0}, {-32.0, -120.0, 34.0}, {32.0, -118.0, 36.0}}) {
-        Ellipse(cr, x + dx, base + dy, r, r * 0.9);
-        Body(cr, c, ink);
+        Ellipse(cr, x + dx * k, base + dy * k, r * k, r * k * 0.9);
+        Body(cr, i % 2 ? c : Light(c, 0.08), ink);
       }
     } else if (theme == "4") {  // pines under snow
       for (int k = 0; k < 3; ++k) {
@@ -251,6 +270,15 @@ void DrawNear(cairo_t* cr, const ThemePalette& p, std::string_view theme) {
       if (theme == "dungeon" || theme == "3") Glow(cr, x, base - tall * 0.5, 16, p.accent, 0.6);
     }
   }
+}
+
+void DrawNear(cairo_t* cr, const ThemePalette& p, std::string_view theme) {
+  const double W = kLayerW, H = kNearH;
+  const Rgb c = p.nearShade;
+  Scatter n(static_cast<uint32_t>(theme.empty() ? 0 : theme[0]) * 7 + 1);
+  std::array<double, 8> sizes{};
+  for (double& k : sizes) k = n.Between(0.7, 1.1);
+  Tiled(cr, W, [&] { DrawNearShapes(cr, p, theme, sizes); });
   cairo_rectangle(cr, 0, H - 20, W, 20);
   Set(cr, Dark(c, 0.2));
   cairo_fill(cr);

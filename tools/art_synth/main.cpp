@@ -9,6 +9,11 @@
 #include "platform/engine/CommandLine.h"
 #include "tools/art_synth/Generator.h"
 
+// Fontconfig, under cairo's text, keeps its caches for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\n";
+}
+
 int main(int argc, char** argv) {
   engine::CommandLine cli("art_synth", "Draws the game's sprite sheets from the content asset.");
   std::string asset, folder;

@@ -13,6 +13,11 @@
 #include "tables/GameContent.h"
 #include "tests/support/TempDir.h"
 
+// Fontconfig, under cairo's text, keeps its caches for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\n";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
