@@ -11,26 +11,20 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/AppWindow.h"
-#include "core/save/Database.h"
 #include "core/save/SaveCipher.h"
 #include "core/screens/Slots.h"
 #include "field/maps/MapName.h"
 #include "field/maps/Portal.h"
-#include "platform/audio/NullAudio.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/MemoryPreferences.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/video/Camera.h"
 #include "platform/video/Screen.h"
 #include "platform/video/SdlBackend.h"
-#include "scenes/GameScenes.h"
-#include "scenes/GameSession.h"
 #include "tests/app/WindowChecks.h"
+#include "tests/app/WindowedGame.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -66,29 +60,16 @@ int Ink(const video::Screenshot& shot, Box b, engine::Color back) {
 
 TEST(GameWindow, SlotsThenTheStartMapWithItsGroundPortalMonstersAndBanner) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
-  engine::World world;
-  auto physics = physics::PhysicsWorld::Attach(world);
-  ui::InstallEventSystem(world);
-  std::string error;
   testsupport::TempDir noArt("quomb-no-art");
-  video::WindowOptions windowOptions;
-  windowOptions.software = true;
-  windowOptions.artRoot = noArt.path();
-  auto window = app::AppWindow::Open(world, error, windowOptions);
-  ASSERT_TRUE(window) << error;
-  scenes::GameSessionOptions options;
-  options.audio = std::make_shared<audio::NullAudio>();
-  options.loadSave = false;
-  engine::Object* root = scenes::InstallGameRoot(world, options);
-  auto* db = root->GetComponent<core::Database>();
   auto saved = std::make_shared<tables::SlotList>(tables::SlotList::Blank());
   saved->id = 1;
   saved->lv = 27;
   saved->map = 113;
-  db->slots.push_back(saved);
-  scenes::RegisterGameScenes(world);
-  ASSERT_TRUE(world.LoadSceneNow(scenes::kSlotsScene));
-  for (int i = 0; i < 3; ++i) world.Tick(1.0 / 60);
+  windowtest::WindowedGame game;
+  ASSERT_TRUE(game.Open({saved}, noArt.path())) << game.error;
+  engine::World& world = game.world;
+  app::AppWindow* window = game.window.get();
+  game.Ticks(3);
 
   auto* slots = world.FindObjectOfType<core::Slots>();
   ASSERT_NE(slots, nullptr);
@@ -107,10 +88,7 @@ TEST(GameWindow, SlotsThenTheStartMapWithItsGroundPortalMonstersAndBanner) {
   }
 
   slots->Play(0);
-  ASSERT_TRUE([&] {
-    for (int i = 0; i < 600 && world.ActiveSceneName() != "Map00113"; ++i) world.Tick(1.0 / 60);
-    return world.ActiveSceneName() == "Map00113";
-  }());
+  ASSERT_TRUE(game.TickUntilScene("Map00113"));
   // The banner fades in over 1.8 s and holds for 1 s.
   for (int i = 0; i < 130; ++i) world.Tick(1.0 / 60);
   auto mapShot = windowtest::Shoot(world, *window);
