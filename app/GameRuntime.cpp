@@ -20,16 +20,19 @@
 namespace app {
 namespace {
 
+// A preferences file that cannot be opened (damaged pages, for one) still holds the
+// player's save: the run gets a store that fails every read and write, so the save
+// is reported as unreadable and never taken for a new player's empty one.
 std::shared_ptr<storage::Preferences> OpenPreferences(const std::filesystem::path& folder) {
   try {
     storage::DataFolder::Ensure(folder);
     return storage::SqlitePreferences::Open(storage::DataFolder::PreferencesFile(folder));
   } catch (const std::exception& e) {
     std::fprintf(stderr,
-                 "Quomb RPG: the preferences cannot be opened (%s); this run keeps them in "
-                 "memory only\n",
+                 "Quomb RPG: the preferences cannot be opened (%s); they are kept as they are "
+                 "and this run saves nothing\n",
                  e.what());
-    return std::make_shared<storage::MemoryPreferences>();
+    return storage::MemoryPreferences::Unusable(e.what());
   }
 }
 

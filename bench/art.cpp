@@ -11,7 +11,7 @@ namespace {
 
 void FullRun(benchmark::State& state) {
   for (auto _ : state) {
-    testsupport::TempDir out("quomb-bench-art");
+    testing_support::TempDir out("quomb-bench-art");
     const auto summary = art_synth::Generate(
         {tables::BuiltAssetPath(), out / "art", static_cast<int>(state.range(0))});
     state.counters["frames"] = summary.frames;

@@ -13,8 +13,8 @@
 #include "core/save/SaveStorage.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "tables/saved/SaveJson.h"
-#include "tests/core/save/LateGameState.h"
-#include "tests/core/save/SaveFixture.h"
+#include "tests/support/LateGameState.h"
+#include "tests/support/SaveFixture.h"
 
 namespace {
 

@@ -1,5 +1,9 @@
 #include "core/SystemManager.h"
 
+#include <exception>
+#include <string>
+
+#include "core/ProblemLog.h"
 #include "platform/engine/DebugLog.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
@@ -25,7 +29,7 @@ void SystemManager::Awake() {
   // The frame loop runs at 60 frames a second, the screen saver stays off while the
   // window is open, and number and time texts never depend on the locale: the app and
   // the engine hold these for the whole run.
-  if (sheet_LiveUpdate && loadLiveUpdate) loadLiveUpdate();
+  if (sheet_LiveUpdate && loadLiveUpdate) LiveUpdate();
   for (auto member : {&SystemManager::ui, &SystemManager::etc, &SystemManager::startButton,
                       &SystemManager::networkCheck, &SystemManager::legal,
                       &SystemManager::online_Init, &SystemManager::online_Auth,
@@ -33,6 +37,19 @@ void SystemManager::Awake() {
                       &SystemManager::online_EventCheck, &SystemManager::online_CloudCheck})
     Show(this->*member, false);
   Show(ui, true);
+}
+
+// This runs while the boot scene is woken, at the end of its construction, where an
+// exception would end the program. A replacement that cannot be used leaves the
+// content as it was (the store checks it whole before it swaps), and the run goes on.
+void SystemManager::LiveUpdate() {
+  try {
+    loadLiveUpdate();
+  } catch (const std::exception& e) {
+    LogProblem(
+        "content",
+        std::string("the live content update failed; the content stays as it was: ") + e.what());
+  }
 }
 
 void SystemManager::Start() {

@@ -51,7 +51,8 @@ class SystemManager : public engine::Singleton<SystemManager> {
   engine::Ref<engine::Object> online_CloudCheck;
   bool sw_online_CloudCheck = false;
 
-  // The table store's live update, asked for at creation when sheet_LiveUpdate is set.
+  // The table store's live update, asked for at creation when sheet_LiveUpdate is set;
+  // one that fails is logged and the content stays as it was.
   std::function<void()> loadLiveUpdate;
   // Run when the cloud check is done, before "Slots" loads: the clock guard's connect
   // and the login analytics event.
@@ -68,6 +69,7 @@ class SystemManager : public engine::Singleton<SystemManager> {
 
  private:
   struct Step;
+  void LiveUpdate();
   engine::Routine Delay();
   void FinishChain();
   static void Show(const engine::Ref<engine::Object>& object, bool shown);

@@ -3,6 +3,8 @@
 #include "online/Panels.h"
 #include "online/StartupRelay.h"
 #include "platform/loc/Localization.h"
+#include "platform/services/LocalPage.h"
+#include "platform/ui/Text.h"
 #include "tables/GameContent.h"
 
 namespace online {
@@ -85,10 +87,17 @@ std::string Legal::Language() const {
 void Legal::Open(const std::string& page) {
   if (!device) return;
   if (baseAddress.empty()) {
-    device->OpenLocalPage((pagesFolder.empty() ? DefaultPagesFolder() : pagesFolder) / page);
-  } else {
-    device->OpenUrl(baseAddress + page);
+    std::filesystem::path file = (pagesFolder.empty() ? DefaultPagesFolder() : pagesFolder) / page;
+    std::optional<std::string> address = services::LocalPageUrl(file);
+    if (address && !device->OpenLocalPage(file)) ShowAddress(*address);
+  } else if (std::string address = baseAddress + page; !device->OpenUrl(address)) {
+    ShowAddress(address);
   }
+}
+
+void Legal::ShowAddress(const std::string& address) {
+  if (::ui::Text* text = addressText.Get()) text->SetText(address);
+  Show(addressPanel);
 }
 
 }  // namespace online

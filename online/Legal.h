@@ -15,6 +15,9 @@
 namespace engine {
 class Object;
 }
+namespace ui {
+class Text;
+}
 
 namespace online {
 
@@ -27,6 +30,10 @@ class Legal : public engine::Component {
 
   // Scene data and wiring.
   engine::Ref<engine::Object> legal;  // the consent panel: Agree, Terms, Privacy
+  // Shown with a page's address in addressText when no browser could be opened for it,
+  // so that the player can open it by hand.
+  engine::Ref<engine::Object> addressPanel;
+  engine::Ref<ui::Text> addressText;
   std::shared_ptr<storage::Preferences> preferences;
   std::shared_ptr<services::Device> device;
   // The pages' base address from the configuration; empty opens the pages that
@@ -56,6 +63,7 @@ class Legal : public engine::Component {
   engine::Routine PrivacyCooldown();
   std::string Language() const;
   void Open(const std::string& page);
+  void ShowAddress(const std::string& address);
 
   bool termsLocked_ = false;
   bool privacyLocked_ = false;

@@ -23,7 +23,10 @@ void Online_Auth_iOS::ActiveGameCenter(bool change) {
         change, services::TaskResult<services::LocalPlayer>::Fault("no games platform"));
     return;
   }
-  gamesPlatform->Authenticate([self = ref<Online_Auth_iOS>(), change](const auto& result) {
+  // A link joins the guest's progress to the profile's account: only on the player's
+  // own yes, whatever they answered before.
+  auto ask = change ? services::SignInAsk::Always : services::SignInAsk::UnlessAccepted;
+  gamesPlatform->Authenticate(ask, [self = ref<Online_Auth_iOS>(), change](const auto& result) {
     if (Online_Auth_iOS* me = self.Get()) me->OnLocalUserAuthenticated(change, result);
   });
 }

@@ -10,6 +10,13 @@
 #include "platform/services/Device.h"
 #include "platform/storage/Preferences.h"
 
+namespace core {
+class Database;
+}
+namespace tables {
+struct SaveData;
+}
+
 namespace online {
 
 class Online_Auth;
@@ -25,7 +32,13 @@ class Online_Auth;
 // - a restore reads and checks the whole copy into a new record before anything is
 //   stored, and the copy is deleted before the chain may go on;
 // - the save and its copy carry one transfer id (SaveData.transferId), so that the
-//   cloud check recognises a copy of the local save after an interruption.
+//   cloud check recognises a copy of the local save after an interruption;
+// - an upload whose local save cannot be cleared afterwards is undone: the local
+//   save is written again and the copy deleted, so that one save stays; only when
+//   the copy cannot be deleted does the run end as after an upload;
+// - a restore deletes the copy only once the stored copy has loaded;
+// - one step (upload, undo, download, delete) runs at a time; a call while one is
+//   under way does nothing.
 // It sits under SystemManager for the whole run.
 class Online_Cloud : public engine::Component {
  public:
@@ -48,7 +61,7 @@ class Online_Cloud : public engine::Component {
   std::shared_ptr<storage::Preferences> preferences;
   std::string appVersion = QUOMB_VERSION;
   // The server timestamp text (empty: TimeServer.timestamp) and the source of new
-  // transfer ids (empty: a random UUID).
+  // transfer ids (empty: a random UUID from the secure generator).
   std::function<std::string()> timestamp;
   std::function<std::string()> newTransferId;
 
@@ -69,20 +82,27 @@ class Online_Cloud : public engine::Component {
   void Exit();
   void LoadComplete();
 
-  bool uploading() const { return uploading_; }
+  bool uploading() const { return step_ == Step::Upload || step_ == Step::Undo; }
 
  private:
+  enum class Step { None, Upload, Undo, Download, Delete };
   enum class Outcome { None, Canceled, Faulted, Done };
   static Outcome OutcomeOf(services::TaskStatus status);
   std::string Uid();
+  bool MarkAndSave(core::Database& db);
   void FailUpload(const std::string& why);
   void HandleUpload();
   void CompleteUpload();
+  bool ClearLocalSave();
+  void UndoUpload();
+  void EndAsUploaded();
   void HandleDownload();
+  bool StoreAndReload(const tables::SaveData& record);
   std::string NewTransferId();
 
-  bool uploading_ = false;
+  Step step_ = Step::None;  // the step under way; its outcome is handled in Update
   Outcome save_ = Outcome::None;
+  Outcome undo_ = Outcome::None;
   Outcome load_ = Outcome::None;
   Outcome delete_ = Outcome::None;
   services::ValueMap loadedData;

@@ -52,6 +52,7 @@ void Online_CloudCheck::OnCheckTask(const services::DocumentSnapshot& document) 
 }
 
 void Online_CloudCheck::Retry() {
+  if (deleting_) return;
   Hide(retryPanel);
   if (deleteFailed_) {
     deleteFailed_ = false;
@@ -83,6 +84,13 @@ void Online_CloudCheck::Update() {
     DecideLocal();
   }
   if (deleteFailed_ && !Shown(retryPanel)) Show(retryPanel);
+  if (seedUnsaved_) {
+    core::Database* db = core::Database::Instance();
+    if (db && db->saveError.empty()) {
+      seedUnsaved_ = false;
+      Pass();
+    }
+  }
 }
 
 void Online_CloudCheck::Decide() {
@@ -116,7 +124,12 @@ void Online_CloudCheck::DecideLocal() {
   core::Database* db = core::Database::Instance();
   if (db->uid.empty()) {
     SeedNewPlayer();
-    Pass();
+    // Not yet kept: the failed save has been told, and the chain goes on once a save
+    // (the notice's retry) has written the new player's.
+    if (db->saveError.empty())
+      Pass();
+    else
+      seedUnsaved_ = true;
   } else if (db->uid != Uid()) {
     if (::ui::Text* text = uidPanelText.Get())
       text->SetText(core::LocTerms::Cloud::cloud_Check_0());
@@ -142,10 +155,13 @@ void Online_CloudCheck::DecideWithCopy() {
 }
 
 void Online_CloudCheck::DeleteSameCopy() {
+  if (deleting_) return;
+  deleting_ = true;
   backend->DeleteDocument(Online_Cloud::kCollection, Uid(),
                           [self = ref<Online_CloudCheck>()](const auto& result) {
                             Online_CloudCheck* me = self.Get();
                             if (!me) return;
+                            me->deleting_ = false;
                             if (result.succeeded()) {
                               me->cloudUid.clear();
                               me->deleted_ = true;

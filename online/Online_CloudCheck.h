@@ -63,6 +63,8 @@ class Online_CloudCheck : public engine::Component {
   bool handled = false;
   bool deleteFailed_ = false;
   bool deleted_ = false;
+  bool deleting_ = false;     // one delete of the same copy at a time
+  bool seedUnsaved_ = false;  // the new player's first save has not been written yet
   StartupRead read_;
 };
 

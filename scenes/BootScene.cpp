@@ -7,6 +7,8 @@
 #include "core/NetworkCheck.h"
 #include "core/SystemManager.h"
 #include "core/save/Database.h"
+#include "core/screens/SortOrder.h"
+#include "core/terms/ScreenTerms.h"
 #include "core/time/PauseArbiter.h"
 #include "platform/engine/Config.h"
 #include "platform/engine/Object.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "scenes/SceneNames.h"
+#include "scenes/SceneParts.h"
 #include "tables/Content.h"
 
 namespace scenes {
@@ -26,7 +29,7 @@ using engine::Ref;
 
 constexpr engine::Color kBackground{0.08f, 0.09f, 0.12f, 1};
 constexpr engine::Color kButton{0.22f, 0.45f, 0.78f, 1};
-constexpr engine::Color kPanel{0.05f, 0.05f, 0.07f, 0.92f};
+using Startup = core::ScreenTerms::Startup;
 
 struct StepSlot {
   const char* name;
@@ -47,35 +50,30 @@ constexpr StepSlot kStepObjects[] = {
 // The start-up screen: a background, the status line, the title (shown once the chain
 // begins) and the start button.
 void BuildStartScreen(engine::World& world, core::SystemManager& system) {
-  Object* canvas = ui::CreateCanvas(world, "StartUp");
+  Object* canvas =
+      ui::CreateCanvas(world, "StartUp", ui::RenderMode::ScreenOverlay, core::SortOrder::kScreen);
   ui::CreateImage(canvas, "Background", {},
                   {ui::Canvas::kReferenceWidth, ui::Canvas::kReferenceHeight}, kBackground);
   system.ui = canvas->ref();
   system.processText =
       ui::CreateText(canvas, "processText", "", {0, -230}, {900, 44}, 28)->ref<ui::Text>();
   system.etc =
-      ui::CreateText(canvas, "Title", "Quomb RPG", {0, 120}, {900, 120}, 72)->object().ref();
+      TermText(canvas, "Title", Startup::startup_Title, {0, 120}, {900, 120}, 72)->object().ref();
   ui::Button* start =
-      ui::CreateButton(canvas, "StartButton", "Start", {0, -120}, {260, 76}, kButton);
+      TermButton(canvas, "StartButton", Startup::startup_Start, {0, -120}, {260, 76}, kButton);
   start->onClick.AddListener([self = system.ref<core::SystemManager>()] {
     if (core::SystemManager* s = self.Get()) s->StartButton();
   });
   system.startButton = start->object().ref();
 }
 
-// The panel the watchdog shows while the network is missing. It sits under the
-// manager, so it keeps watching over every later scene.
-Ref<Object> BuildNetworkPanel(engine::World& world, core::SystemManager& system) {
-  Object* canvas = ui::CreateCanvas(world, "NetworkCanvas", ui::RenderMode::ScreenOverlay, 100);
-  canvas->SetParent(&system.object(), false);
-  ui::Image* panel =
-      ui::CreateImage(canvas, "networkPanel", {},
-                      {ui::Canvas::kReferenceWidth, ui::Canvas::kReferenceHeight}, kPanel);
-  ui::CreateText(&panel->object(), "Message",
-                 "No network connection.\nThe game goes on once it is back.", {}, {900, 120}, 32)
-      ->wrap = true;
-  panel->object().SetActive(false);
-  return panel->object().ref();
+// The cover the watchdog shows while the network is missing: a guard, above every
+// panel of the start-up, taking all input. It sits under the manager, so it keeps
+// watching over every later scene.
+Ref<Object> BuildNetworkPanel(core::SystemManager& system) {
+  return GuardCover(system.object(), "networkPanel", core::SortOrder::kGuard,
+                    core::ScreenTerms::Guard::guard_Network)
+      ->ref();
 }
 
 void BuildSteps(engine::World& world, core::SystemManager& system, const BootOptions& options) {
@@ -84,7 +82,7 @@ void BuildSteps(engine::World& world, core::SystemManager& system, const BootOpt
   auto* watchdog = system.networkCheck->AddComponent<core::NetworkCheck>();
   watchdog->networkSw = options.networkSw;
   watchdog->developmentRun = options.developmentRun;
-  watchdog->networkPanel = BuildNetworkPanel(world, system);
+  watchdog->networkPanel = BuildNetworkPanel(system);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 namespace engine {
 class World;
 }
+namespace field {
+struct MapFile;
+}
 
 namespace scenes {
 
@@ -27,6 +30,9 @@ void BuildSlots(engine::World& world);
 void BuildLoading(engine::World& world);
 void BuildUi(engine::World& world);
 void RegisterGameTemplates(engine::World& world);
+// The objects of one map scene from its read file: ground and platforms, portals,
+// monsters, NPCs and the map itself. Faults the file reported are logged first.
+void BuildMapScene(engine::World& world, const field::MapFile& file);
 // Registers one builder per map file; returns how many.
 int RegisterMapScenes(engine::World& world, const std::filesystem::path& folder);
 

@@ -10,6 +10,7 @@
 #include "platform/engine/World.h"
 #include "platform/loc/Localization.h"
 #include "platform/storage/MemoryPreferences.h"
+#include "scenes/SaveNotice.h"
 #include "tables/Content.h"
 #include "tables/GameContent.h"
 
@@ -83,16 +84,15 @@ engine::Object* InstallGameRoot(engine::World& world, const GameSessionOptions& 
     db->storage.dataFolder = options.dataFolder;
     root->AddComponent<items::ItemDatabase>();
     db->WireItemStore();
+    // A session made without a cipher writes no save by design (tests, the demo):
+    // only one that saves tells the player when it cannot.
+    if (options.cipher) InstallSaveNotice(*root, *db);
     AddMusic(world, root, output, prefs);
     AddEffects(world, root, output, prefs);
   }
   world.KeepAcrossLoads(root);
-  if (options.loadSave && options.cipher) {
-    db->Load();
-    if (!db->loadError.empty())
-      std::fprintf(stderr, "Quomb RPG: the save could not be read (%s); it is kept as it was\n",
-                   db->loadError.c_str());
-  }
+  // A save that cannot be read is logged by Database and never written over.
+  if (options.loadSave && options.cipher) db->Load();
   return root;
 }
 

@@ -1,4 +1,5 @@
 #include "core/screens/Loading.h"
+#include "core/screens/SortOrder.h"
 #include "core/screens/Tip.h"
 #include "field/maps/MapManager.h"
 #include "platform/engine/World.h"
@@ -11,7 +12,8 @@
 namespace scenes {
 
 void BuildLoading(engine::World& world) {
-  engine::Object* canvas = ui::CreateCanvas(world, "Loading", ui::RenderMode::ScreenOverlay, 50);
+  engine::Object* canvas =
+      ui::CreateCanvas(world, "Loading", ui::RenderMode::ScreenOverlay, core::SortOrder::kLoading);
   ui::CreateImage(canvas, "Back", {}, {1280, 720}, {0.05f, 0.06f, 0.09f, 1})->raycastTarget = false;
   ui::Slider* bar = ui::CreateSlider(canvas, "Bar", {0, -220}, {900, 24}, {0.2f, 0.2f, 0.25f, 1},
                                      {0.35f, 0.75f, 1, 1});

@@ -7,6 +7,8 @@
 #include "field/maps/MapFile.h"
 #include "field/maps/MapRules.h"
 #include "field/maps/Portal.h"
+#include "field/player/PlayerExp.h"
+#include "field/stats/Stat.h"
 #include "platform/engine/World.h"
 #include "platform/loc/LocalizedText.h"
 #include "platform/physics/BoxCollider.h"
@@ -116,15 +118,22 @@ void AddNpcs(engine::World& world, Object* map, const field::MapFile& file) {
     bubble->SetParent(o, false);
     bubble->localPosition = {0, 1.1f, 0};
     bubble->localScale = {0.01f, 0.01f, 1};
-    bubble->GetComponent<ui::RectTransform>()->sizeDelta = {320, 60};
-    Object* frame = ui::CreateRect(bubble, "Frame", {}, {320, 60});
-    ui::Text* text = ui::CreateText(frame, "Text", "", {}, {320, 60}, 22);
+    bubble->GetComponent<ui::RectTransform>()->sizeDelta = {400, 70};
+    Object* frame = ui::CreateRect(bubble, "Frame", {}, {400, 70});
+    ui::Text* text = ui::CreateText(frame, "Text", "", {}, {400, 70}, 22);
+    text->wrap = true;
     text->object().AddComponent<loc::LocalizedText>()->term = n.talk;
   }
 }
 
-void BuildMap(engine::World& world, const field::MapFile& file) {
+}  // namespace
+
+void BuildMapScene(engine::World& world, const field::MapFile& file) {
   for (const auto& e : file.errors) std::fprintf(stderr, "map: %s\n", e.c_str());
+  // The managers of the map's character: its derived stats and the experience table.
+  Object* managers = world.CreateObject("Field");
+  managers->AddComponent<field::Stat>();
+  managers->AddComponent<field::PlayerExp>();
   Object* map = world.CreateObject("Map");
   auto* bounds = map->AddComponent<physics::BoxCollider>();
   bounds->offset = file.boundsCentre;
@@ -142,8 +151,6 @@ void BuildMap(engine::World& world, const field::MapFile& file) {
   component->bgm = file.music;
 }
 
-}  // namespace
-
 int RegisterMapScenes(engine::World& world, const std::filesystem::path& folder) {
   int count = 0;
   std::error_code ec;
@@ -155,7 +162,7 @@ int RegisterMapScenes(engine::World& world, const std::filesystem::path& folder)
       continue;
     const std::filesystem::path file = entry.path();
     world.RegisterScene(field::MapRules::SceneName(id),
-                        [file](engine::World& w) { BuildMap(w, field::MapFile::Read(file)); });
+                        [file](engine::World& w) { BuildMapScene(w, field::MapFile::Read(file)); });
     ++count;
   }
   if (ec) std::fprintf(stderr, "map: %s: %s\n", folder.string().c_str(), ec.message().c_str());

@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
+#include "core/terms/ScreenTerms.h"
 #include "platform/engine/DebugLog.h"
 #include "platform/services/DesktopGamesPlatform.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/services/SignInScreen.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/StorageError.h"
 
 namespace scenes {
 
@@ -13,8 +16,10 @@ std::filesystem::path OnlineServices::SessionFile(const std::filesystem::path& d
   return dataFolder / "backend-session.json";
 }
 
-std::filesystem::path OnlineServices::ProfileFile(const std::filesystem::path& dataFolder) {
-  return dataFolder / "games-platform-profile.json";
+services::LocalProfile OnlineServices::Profile(const std::filesystem::path& configFolder,
+                                               const std::filesystem::path& dataFolder) {
+  constexpr const char* kFile = "games-platform-profile.json";
+  return services::LocalProfile(configFolder / kFile, dataFolder / kFile);
 }
 
 std::filesystem::path OnlineServices::BackendFile(const engine::Config& config,
@@ -34,6 +39,26 @@ std::vector<std::string> OnlineServices::TimeServerTexts(const engine::Config& c
   return hosts;
 }
 
+std::shared_ptr<services::SignInScreen> OnlineServices::MakeSignInScreen() {
+  using core::ScreenTerms;
+  return std::make_shared<services::SignInScreen>(services::SignInScreen::Texts{
+      ScreenTerms::Online::online_SignInTitle, ScreenTerms::Button::button_SignIn,
+      ScreenTerms::Button::button_Cancel});
+}
+
+namespace {
+
+// Without a home folder the profile stays in the data folder, as before.
+std::filesystem::path UserFolder(const std::filesystem::path& dataFolder) {
+  try {
+    return storage::DataFolder::UserConfigFolder();
+  } catch (const storage::StorageError&) {
+    return dataFolder;
+  }
+}
+
+}  // namespace
+
 OnlineServices OnlineServices::Make(const engine::Config& config,
                                     const std::filesystem::path& dataFolder,
                                     std::shared_ptr<engine::Dispatcher> dispatcher) {
@@ -50,8 +75,7 @@ OnlineServices OnlineServices::Make(const engine::Config& config,
                  backend->openError().c_str());
   s.backend = backend;
   s.gamesPlatform = std::make_shared<services::DesktopGamesPlatform>(
-      dispatcher, services::LocalProfile(ProfileFile(dataFolder)),
-      std::make_shared<services::SignInScreen>());
+      dispatcher, Profile(UserFolder(dataFolder), dataFolder), MakeSignInScreen());
   // The backend is embedded, so only the time servers decide whether a network is needed.
   s.reachability = std::make_shared<services::DesktopReachability>(s.timeServers, true);
   return s;

@@ -9,7 +9,9 @@
 #include "platform/engine/Dispatcher.h"
 #include "platform/services/Backend.h"
 #include "platform/services/GamesPlatform.h"
+#include "platform/services/LocalProfile.h"
 #include "platform/services/Reachability.h"
+#include "platform/services/SignInScreen.h"
 
 namespace scenes {
 
@@ -23,12 +25,19 @@ struct OnlineServices {
   std::string legalBaseAddress;
   std::string storeAddress;  // the game's store page, opened by the update panel
 
+  // The desktop games platform's sign-in screen, in the game's terms.
+  static std::shared_ptr<services::SignInScreen> MakeSignInScreen();
+
   static OnlineServices Make(const engine::Config& config, const std::filesystem::path& dataFolder,
                              std::shared_ptr<engine::Dispatcher> dispatcher);
 
   // The files the services keep in the data folder, outside the preferences store.
   static std::filesystem::path SessionFile(const std::filesystem::path& dataFolder);
-  static std::filesystem::path ProfileFile(const std::filesystem::path& dataFolder);
+  // The games-platform profile belongs to the operating-system user (in their config
+  // folder), so that two data folders on one backend are one player; earlier versions
+  // kept it in the data folder, and such a profile is adopted (LocalProfile).
+  static services::LocalProfile Profile(const std::filesystem::path& configFolder,
+                                        const std::filesystem::path& dataFolder);
   static std::filesystem::path BackendFile(const engine::Config& config,
                                            const std::filesystem::path& dataFolder);
   // The texts of the timeServers setting; entries that are not texts are skipped.

@@ -3,6 +3,7 @@
 
 #include "core/NetworkCheck.h"
 #include "core/SystemManager.h"
+#include "core/terms/ScreenTerms.h"
 #include "core/time/TimeServer.h"
 #include "field/maps/MapManager.h"
 #include "online/Legal.h"
@@ -13,6 +14,9 @@
 #include "online/Online_Log.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WidgetFactory.h"
 #include "scenes/OnlinePanels.h"
 #include "scenes/ServerSteps.h"
 
@@ -21,6 +25,8 @@ namespace {
 
 using engine::Object;
 using engine::Ref;
+using Button = core::ScreenTerms::Button;
+using Online = core::ScreenTerms::Online;
 
 template <class C>
 std::function<void()> Call(C* component, void (C::*method)()) {
@@ -54,11 +60,22 @@ void AddLegal(core::SystemManager& system, OnlinePanels& panels, const OnlineSte
   legal->preferences = o.preferences;
   legal->device = o.device;
   legal->baseAddress = o.services.legalBaseAddress;
-  legal->legal = panels.Make(
-      "legalPanel", "Please read the terms of service and the privacy policy, then agree to start.",
-      {{"Terms", Call(legal, &online::Legal::Terms)},
-       {"Privacy", Call(legal, &online::Legal::Privacy)},
-       {"Agree", Call(legal, &online::Legal::Agree)}});
+  legal->legal =
+      panels.Make("legalPanel", Online::online_Legal,
+                  {{"Terms", Button::button_Terms, Call(legal, &online::Legal::Terms)},
+                   {"Privacy", Button::button_Privacy, Call(legal, &online::Legal::Privacy)},
+                   {"Agree", Button::button_Agree, Call(legal, &online::Legal::Agree)}});
+  // With no browser to open a page, its address is shown to be typed in by hand.
+  legal->addressPanel =
+      panels.Make("legalAddressPanel", Online::online_LegalByHand, {{"OK", Button::button_OK}});
+  ui::Text* address =
+      ui::CreateText(legal->addressPanel.Get(), "Address", "", {0, 10}, {760, 80}, 22);
+  address->wrap = true;
+  address->richText = false;
+  legal->addressText = address->ref<ui::Text>();
+  auto* message = legal->addressPanel->FindChild("Message")->GetComponent<ui::RectTransform>();
+  message->SetAnchoredPosition({0, 100});
+  message->sizeDelta = {760, 90};
 }
 
 void AddInit(core::SystemManager& system, OnlinePanels& panels, const OnlineStepsOptions& o) {
@@ -66,28 +83,27 @@ void AddInit(core::SystemManager& system, OnlinePanels& panels, const OnlineStep
                    .AddComponent<online::Online_Init>();
   init->backend = o.services.backend;
   init->device = o.device;
-  init->playServicePanel = panels.Make("playServicePanel", "The online services cannot be started.",
-                                       {{"Quit", Call(init, &online::Online_Init::Quit)}});
+  init->playServicePanel =
+      panels.Make("playServicePanel", Online::online_PlayService,
+                  {{"Quit", Button::button_Quit, Call(init, &online::Online_Init::Quit)}});
 }
 
 void AddSignInPanels(online::Online_Auth_iOS* ios, online::Online_Auth_Guest* guest,
                      OnlinePanels& panels) {
-  ios->guestPanel =
-      panels.Make("guestPanel", "You are not signed in to the games platform.",
-                  {{"Play as a guest", Call(ios, &online::Online_Auth_iOS::GuestLoginButton)}});
-  ios->reGameCenterPanel =
-      panels.Make("reGameCenterPanel", "Signing in with the games platform failed.",
-                  {{"Retry", Call(ios, &online::Online_Auth_iOS::ReAuthGameCenter)}});
+  ios->guestPanel = panels.Make(
+      "guestPanel", Online::online_Guest,
+      {{"Guest", Button::button_Guest, Call(ios, &online::Online_Auth_iOS::GuestLoginButton)}});
+  ios->reGameCenterPanel = panels.Make(
+      "reGameCenterPanel", Online::online_ReGameCenter,
+      {{"Retry", Button::button_Retry, Call(ios, &online::Online_Auth_iOS::ReAuthGameCenter)}});
   // The two notices only need closing.
   ios->alreadyGameCenterPanel = panels.Make(
-      "alreadyGameCenterPanel", "This games-platform account already belongs to another account.",
-      {{"OK", nullptr}});
-  ios->connectCompletePanel =
-      panels.Make("connectCompletePanel", "Your guest account is now linked to the games platform.",
-                  {{"OK", nullptr}});
-  guest->reGuestPanel =
-      panels.Make("reGuestPanel", "Signing in as a guest failed.",
-                  {{"Retry", Call(guest, &online::Online_Auth_Guest::ReAuthGuest)}});
+      "alreadyGameCenterPanel", Online::online_AlreadyGameCenter, {{"OK", Button::button_OK}});
+  ios->connectCompletePanel = panels.Make("connectCompletePanel", Online::online_ConnectComplete,
+                                          {{"OK", Button::button_OK}});
+  guest->reGuestPanel = panels.Make(
+      "reGuestPanel", Online::online_ReGuest,
+      {{"Retry", Button::button_Retry, Call(guest, &online::Online_Auth_Guest::ReAuthGuest)}});
 }
 
 void AddAuth(core::SystemManager& system, OnlinePanels& panels, const OnlineStepsOptions& o) {

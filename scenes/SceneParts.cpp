@@ -2,6 +2,15 @@
 
 #include <utility>
 
+#include "platform/engine/World.h"
+#include "platform/loc/Localization.h"
+#include "platform/loc/LocalizedText.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WidgetFactory.h"
+
 namespace scenes {
 
 engine::Object& StepObject(core::SystemManager& system,
@@ -23,6 +32,42 @@ video::SpriteRenderer* PlaceholderSprite(engine::Object* o, std::string path, en
   s->size = size;
   s->sortingOrder = order;
   return s;
+}
+
+void ShowTerm(ui::Text& text, const char* term) {
+  // Shown at once, and again by the localised text whenever the language changes.
+  text.SetText(loc::Localization::Translate(term));
+  auto* localized = text.object().GetComponent<loc::LocalizedText>();
+  if (!localized) localized = text.object().AddComponent<loc::LocalizedText>();
+  localized->term = term;
+}
+
+ui::Text* TermText(engine::Object* parent, std::string name, const char* term,
+                   engine::Vec2 position, engine::Vec2 size, float fontSize) {
+  ui::Text* text = ui::CreateText(parent, std::move(name), "", position, size, fontSize);
+  ShowTerm(*text, term);
+  return text;
+}
+
+ui::Button* TermButton(engine::Object* parent, std::string name, const char* term,
+                       engine::Vec2 position, engine::Vec2 size, engine::Color color) {
+  ui::Button* button = ui::CreateButton(parent, std::move(name), "", position, size, color);
+  ShowTerm(*button->object().children()[0]->GetComponent<ui::Text>(), term);
+  return button;
+}
+
+engine::Object* GuardCover(engine::Object& parent, std::string name, int sortingOrder,
+                           const char* term) {
+  engine::Object* cover = ui::CreateCanvas(parent.world(), std::move(name),
+                                           ui::RenderMode::ScreenOverlay, sortingOrder);
+  cover->SetParent(&parent, false);
+  cover->GetComponent<ui::Canvas>()->modal = true;
+  ui::Image* shade = ui::CreateImage(cover, "Shade", {},
+                                     {ui::Canvas::kReferenceWidth, ui::Canvas::kReferenceHeight},
+                                     engine::Color{0.05f, 0.05f, 0.07f, 0.92f});
+  TermText(&shade->object(), "Message", term, {}, {1000, 240}, 32)->wrap = true;
+  cover->SetActive(false);
+  return cover;
 }
 
 }  // namespace scenes

@@ -7,6 +7,11 @@
 #include "platform/engine/Object.h"
 #include "platform/video/SpriteRenderer.h"
 
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
+
 // Small pieces that several scene builders assemble from.
 namespace scenes {
 
@@ -19,5 +24,20 @@ engine::Object& StepObject(core::SystemManager& system,
 video::SpriteRenderer* PlaceholderSprite(
     engine::Object* o, std::string path, engine::Color tint, engine::Vec2 size, int order,
     video::PlaceholderShape shape = video::PlaceholderShape::Box);
+
+// A text that shows a term of content/terms.csv in the current language, and shows it
+// again when the language changes.
+ui::Text* TermText(engine::Object* parent, std::string name, const char* term,
+                   engine::Vec2 position, engine::Vec2 size, float fontSize);
+// A button whose label is a term, shown as TermText shows it.
+ui::Button* TermButton(engine::Object* parent, std::string name, const char* term,
+                       engine::Vec2 position, engine::Vec2 size, engine::Color color);
+// Makes a text show a term (see TermText).
+void ShowTerm(ui::Text& text, const char* term);
+
+// A guard's cover: a modal canvas over the whole screen, hidden until its guard shows
+// it, that takes every touch and key while shown, with its message (a term) on a shade.
+engine::Object* GuardCover(engine::Object& parent, std::string name, int sortingOrder,
+                           const char* term);
 
 }  // namespace scenes

@@ -3,6 +3,8 @@
 
 #include "core/SystemManager.h"
 #include "core/save/Database.h"
+#include "core/screens/SortOrder.h"
+#include "core/terms/ScreenTerms.h"
 #include "core/time/TimeCheck.h"
 #include "online/Online_Auth.h"
 #include "online/Online_BannedCheck.h"
@@ -12,7 +14,6 @@
 #include "online/Online_VersionCheck.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "scenes/OnlinePanels.h"
@@ -22,8 +23,9 @@ namespace {
 
 using engine::Object;
 using engine::Ref;
-
-constexpr engine::Color kCover{0, 0, 0, 0.6f};
+using Button = core::ScreenTerms::Button;
+using Online = core::ScreenTerms::Online;
+using Transfer = core::ScreenTerms::Transfer;
 
 template <class C>
 std::function<void()> Call(C* component, void (C::*method)()) {
@@ -38,7 +40,7 @@ ui::Text* MessageOf(const Ref<Object>& panel) {
 }
 
 Ref<Object> RetryPanel(OnlinePanels& panels, const char* name, const std::function<void()>& retry) {
-  return panels.Make(name, "The server could not be reached.", {{"Retry", retry}});
+  return panels.Make(name, Online::online_ServerRetry, {{"Retry", Button::button_Retry, retry}});
 }
 
 void AddBannedCheck(core::SystemManager& system, OnlinePanels& panels,
@@ -48,7 +50,7 @@ void AddBannedCheck(core::SystemManager& system, OnlinePanels& panels,
   check->backend = o.backend;
   check->developmentRun = o.developmentRun;
   // The ban ends the way on: the panel has no button.
-  check->bannedPanel = panels.Make("bannedPanel", "", {});
+  check->bannedPanel = panels.Make("bannedPanel", nullptr, {});
   check->bannedText = MessageOf(check->bannedPanel)->ref<ui::Text>();
   check->uidText = ui::CreateText(check->bannedPanel.Get(), "uidText", "", {0, -80}, {700, 40}, 22)
                        ->ref<ui::Text>();
@@ -64,9 +66,9 @@ online::Online_VersionCheck* AddVersionCheck(core::SystemManager& system, Online
   check->device = o.device;
   check->storeAddress = o.storeAddress;
   check->developmentRun = o.developmentRun;
-  check->updatePanel =
-      panels.Make("updatePanel", "A new version of the game is out. Please update to play on.",
-                  {{"Update", Call(check, &online::Online_VersionCheck::UpdateLink)}});
+  check->updatePanel = panels.Make(
+      "updatePanel", Online::online_Update,
+      {{"Update", Button::button_Update, Call(check, &online::Online_VersionCheck::UpdateLink)}});
   check->retryPanel =
       RetryPanel(panels, "versionRetryPanel", Call(check, &online::Online_VersionCheck::Retry));
   return check;
@@ -88,17 +90,16 @@ void AddCloudCheck(core::SystemManager& system, OnlinePanels& panels, const Serv
   check->device = o.device;
   check->developmentRun = o.developmentRun;
   check->cloud_Test = system.cloud_Test;
-  check->uidPanel =
-      panels.Make("uidPanel", "", {{"Quit", Call(check, &online::Online_CloudCheck::Quit)}});
+  auto quit = Call(check, &online::Online_CloudCheck::Quit);
+  check->uidPanel = panels.Make("uidPanel", nullptr, {{"Quit", Button::button_Quit, quit}});
   check->uidPanelText = MessageOf(check->uidPanel)->ref<ui::Text>();
-  check->loadErrorPanel = panels.Make(
-      "loadErrorPanel", "The save on this device could not be read. It is kept as it is.",
-      {{"Quit", Call(check, &online::Online_CloudCheck::Quit)}});
+  check->loadErrorPanel = panels.Make("loadErrorPanel", Online::online_LoadError,
+                                      {{"Quit", Button::button_Quit, quit}});
   check->retryPanel =
       RetryPanel(panels, "cloudRetryPanel", Call(check, &online::Online_CloudCheck::Retry));
 }
 
-void AddTimeCheck(core::SystemManager& system, OnlinePanels& panels, const ServerStepsOptions& o,
+void AddTimeCheck(core::SystemManager& system, const ServerStepsOptions& o,
                   const Ref<Object>& updatePanel) {
   Object* object = system.world().CreateObject("TimeCheck", &system.object());
   auto* check = object->AddComponent<core::TimeCheck>();
@@ -111,9 +112,10 @@ void AddTimeCheck(core::SystemManager& system, OnlinePanels& panels, const Serve
     return auth ? auth->uid : std::string();
   };
   check->updatePanel = updatePanel;
-  check->localTimePanel =
-      panels.Make("localTimePanel",
-                  "The device clock is wrong. The game goes on once it shows the right time.", {});
+  // A guard: above the steps' panels, taking all input while the clock is off.
+  check->localTimePanel = GuardCover(system.object(), "localTimePanel", core::SortOrder::kGuard,
+                                     core::ScreenTerms::Guard::guard_Clock)
+                              ->ref();
   // The relay's last act before "Slots" starts the hourly work, then what it did already.
   system.onChainDone = [previous = system.onChainDone, self = check->ref<core::TimeCheck>()] {
     if (core::TimeCheck* c = self.Get()) c->connect = true;
@@ -121,44 +123,37 @@ void AddTimeCheck(core::SystemManager& system, OnlinePanels& panels, const Serve
   };
 }
 
-// The transfer's panels sit above its cover, which takes every touch meant for the
-// game while an upload is under way and after it has completed.
+// The transfer's panels sit above its cover (shown later, in its sort order), which
+// takes every touch and key meant for the game while an upload is under way and after
+// it has completed.
 void AddCloud(core::SystemManager& system, const ServerStepsOptions& o) {
   Object* object = system.world().CreateObject("Online_Cloud", &system.object());
   auto* cloud = object->AddComponent<online::Online_Cloud>();
   cloud->backend = o.backend;
   cloud->device = o.device;
   cloud->preferences = o.preferences;
-  Object* cover =
-      ui::CreateCanvas(system.world(), "CloudCover", ui::RenderMode::ScreenOverlay, 110);
-  cover->SetParent(&system.object(), false);
-  ui::Image* shade =
-      ui::CreateImage(cover, "uploadCover", {},
-                      {ui::Canvas::kReferenceWidth, ui::Canvas::kReferenceHeight}, kCover);
-  ui::CreateText(&shade->object(), "Message", "Saving to the cloud...", {}, {900, 60}, 30);
-  shade->object().SetActive(false);
-  cloud->uploadCover = shade->object().ref();
-  OnlinePanels panels(system.object(), "CloudPanels", 120);
+  cloud->uploadCover = GuardCover(system.object(), "uploadCover", core::SortOrder::kTransfer,
+                                  Transfer::transfer_Uploading)
+                           ->ref();
+  OnlinePanels panels(system.object(), "CloudPanels", core::SortOrder::kTransfer);
   auto retryLoad = Call(cloud, &online::Online_Cloud::DataLoad);
-  cloud->saveCanceledPanel =
-      panels.Make("saveCanceledPanel", "The cloud save was cancelled.", {{"OK", nullptr}});
+  cloud->saveCanceledPanel = panels.Make("saveCanceledPanel", Transfer::transfer_SaveCanceled,
+                                         {{"OK", Button::button_OK}});
   cloud->saveFaultedPanel =
-      panels.Make("saveFaultedPanel", "The cloud save failed. Your save is kept on this device.",
-                  {{"OK", nullptr}});
+      panels.Make("saveFaultedPanel", Transfer::transfer_SaveFaulted, {{"OK", Button::button_OK}});
   cloud->saveCompletedPanel =
-      panels.Make("saveCompletedPanel",
-                  "Your save is in the cloud. Start the game on your other device to take it over.",
-                  {{"Quit", Call(cloud, &online::Online_Cloud::Exit)}});
-  cloud->loadCanceledPanel = panels.Make(
-      "loadCanceledPanel", "Loading the cloud save was cancelled.", {{"Retry", retryLoad}});
-  cloud->loadFaultedPanel = panels.Make("loadFaultedPanel", "The cloud save could not be loaded.",
-                                        {{"Retry", retryLoad}});
+      panels.Make("saveCompletedPanel", Transfer::transfer_SaveCompleted,
+                  {{"Quit", Button::button_Quit, Call(cloud, &online::Online_Cloud::Exit)}});
+  cloud->loadCanceledPanel = panels.Make("loadCanceledPanel", Transfer::transfer_LoadCanceled,
+                                         {{"Retry", Button::button_Retry, retryLoad}});
+  cloud->loadFaultedPanel = panels.Make("loadFaultedPanel", Transfer::transfer_LoadFaulted,
+                                        {{"Retry", Button::button_Retry, retryLoad}});
   cloud->loadCompletedPanel =
-      panels.Make("loadCompletedPanel", "Your cloud save is now on this device.",
-                  {{"OK", Call(cloud, &online::Online_Cloud::LoadComplete)}});
-  cloud->deleteFaultedPanel =
-      panels.Make("deleteFaultedPanel", "The cloud copy could not be removed yet.",
-                  {{"Retry", Call(cloud, &online::Online_Cloud::DataDelete)}});
+      panels.Make("loadCompletedPanel", Transfer::transfer_LoadCompleted,
+                  {{"OK", Button::button_OK, Call(cloud, &online::Online_Cloud::LoadComplete)}});
+  cloud->deleteFaultedPanel = panels.Make(
+      "deleteFaultedPanel", Transfer::transfer_DeleteFaulted,
+      {{"Retry", Button::button_Retry, Call(cloud, &online::Online_Cloud::DataDelete)}});
   if (core::Database* db = core::Database::Instance())
     db->dontSave = [self = cloud->ref<online::Online_Cloud>()] { return self && self->dontSave; };
 }
@@ -172,7 +167,7 @@ void AttachServerSteps(core::SystemManager& system, const ServerStepsOptions& op
   AddEventCheck(system, panels, options);
   AddCloud(system, options);
   AddCloudCheck(system, panels, options);
-  AddTimeCheck(system, panels, options, version->updatePanel);
+  AddTimeCheck(system, options, version->updatePanel);
 }
 
 bool RequestCloudUpload(engine::World& world) {

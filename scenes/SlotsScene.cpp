@@ -2,6 +2,8 @@
 #include <string>
 
 #include "core/screens/Slots.h"
+#include "core/screens/SortOrder.h"
+#include "core/terms/ScreenTerms.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/World.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SceneParts.h"
 #include "tables/ArtPaths.h"
 #include "tables/CopyTable.h"
 
@@ -63,9 +66,10 @@ Object* Cell(Object* canvas, int i, core::Slots* slots) {
 }  // namespace
 
 void BuildSlots(engine::World& world) {
-  Object* canvas = ui::CreateCanvas(world, "Slots");
+  Object* canvas =
+      ui::CreateCanvas(world, "Slots", ui::RenderMode::ScreenOverlay, core::SortOrder::kScreen);
   ui::CreateImage(canvas, "Back", {}, {1280, 720}, kBack)->raycastTarget = false;
-  ui::CreateText(canvas, "Title", "Quomb RPG", {0, 290}, {800, 80}, 56);
+  TermText(canvas, "Title", core::ScreenTerms::Startup::startup_Title, {0, 290}, {800, 80}, 56);
   auto* slots = canvas->AddComponent<core::Slots>();
   for (const auto& row : tables::CopyTable<tables::CostumeTable>())
     if (row.id >= 0 && static_cast<size_t>(row.id) == slots->animators.size())

@@ -6,15 +6,16 @@
 #include "core/screens/InfoText.h"
 #include "core/screens/Menu.h"
 #include "core/screens/PanelManager.h"
+#include "core/screens/SortOrder.h"
 #include "core/sound/BGM_Slider.h"
 #include "core/sound/SFX_Slider.h"
+#include "core/terms/ScreenTerms.h"
 #include "core/terms/TermKeys.h"
 #include "field/maps/MapManager.h"
 #include "field/maps/MapName.h"
 #include "field/maps/Recall.h"
 #include "field/maps/Teleport.h"
-#include "field/player/Controller.h"
-#include "field/player/JoyStick.h"
+#include "field/stats/StatInputs.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/World.h"
@@ -26,7 +27,12 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
+#include "progression/achievements/Achievement.h"
+#include "progression/quests/Quest.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ProgressWindows.h"
+#include "scenes/SceneParts.h"
+#include "scenes/UiControls.h"
 #include "tables/ArtPaths.h"
 
 namespace scenes {
@@ -36,8 +42,12 @@ using engine::Color;
 using engine::Object;
 using engine::Vec2;
 
+using MenuTerm = core::ScreenTerms::Menu;
+
 constexpr Color kPanel{0.07f, 0.09f, 0.14f, 0.85f};
 constexpr Color kButton{0.25f, 0.4f, 0.6f, 1};
+// The close button's mark: a sign, the same in every language.
+constexpr const char* kCloseMark = "\u00d7";
 
 Object* Canvas(engine::World& world, Object* root, std::string name, int order) {
   Object* canvas = ui::CreateCanvas(world, std::move(name), ui::RenderMode::ScreenOverlay, order);
@@ -91,10 +101,13 @@ void AddPanels(Object* root, Object* hud) {
   enchant->SetActive(false);
   pm->Panel_EnchantEffect = enchant->ref();
   Object* gameOver = MessagePanel(hud, "Panel_GameOver", {0, 0}, {600, 300});
+  gameOver->children()[0]->children()[0]->AddComponent<loc::LocalizedText>()->term =
+      "GameOver/gameOver_Text";
   auto* recall = gameOver->AddComponent<field::Recall>();
-  Button(gameOver, "Recall", "OK", {0, -90}, {200, 60}, [r = recall->ref<field::Recall>()] {
-    if (r) r->Recalls();
-  });
+  TermButton(gameOver, "Recall", "GameOver/gameOver_Recall", {0, -90}, {260, 60}, kButton)
+      ->onClick.AddListener([r = recall->ref<field::Recall>()] {
+        if (r) r->Recalls();
+      });
   pm->Panel_GameOver = gameOver->ref();
 }
 
@@ -108,37 +121,73 @@ void AddInfoLog(Object* hud) {
   log->AddComponent<core::InfoText>();
 }
 
+// A window takes every touch and key meant for the field while it is open.
+Object* Window(engine::World& world, Object* root, std::string name) {
+  Object* window = Canvas(world, root, std::move(name), core::SortOrder::kWindow);
+  window->GetComponent<ui::Canvas>()->modal = true;
+  return window;
+}
+
 Object* SettingsWindow(engine::World& world, Object* root) {
-  Object* settings = Canvas(world, root, "Settings", 30);
+  Object* settings = Window(world, root, "Settings");
   ui::CreateImage(settings, "Back", {}, {640, 320}, kPanel);
-  ui::CreateText(settings, "Music", "BGM", {-220, 60}, {120, 40}, 28);
+  TermText(settings, "Music", MenuTerm::menu_Music, {-200, 60}, {160, 48}, 28);
   ui::Slider* music = ui::CreateSlider(settings, "BGM_Slider", {60, 60}, {360, 24},
                                        {0.2f, 0.2f, 0.25f, 1}, {0.4f, 0.8f, 1, 1});
   const core::Database* db = core::Database::Instance();
   auto prefs = db ? db->storage.preferences : nullptr;
   music->object().AddComponent<core::BGM_Slider>()->preferences = prefs;
-  ui::CreateText(settings, "Effects", "SFX", {-220, -20}, {120, 40}, 28);
+  TermText(settings, "Effects", MenuTerm::menu_Effects, {-200, -20}, {160, 48}, 28);
   ui::Slider* effects = ui::CreateSlider(settings, "SFX_Slider", {60, -20}, {360, 24},
                                          {0.2f, 0.2f, 0.25f, 1}, {0.4f, 0.8f, 1, 1});
   effects->object().AddComponent<core::SFX_Slider>()->preferences = prefs;
   auto canvas = settings->GetComponent<ui::Canvas>()->ref<ui::Canvas>();
-  Button(settings, "Close", "X", {280, 120}, {60, 60}, [canvas] {
+  Button(settings, "Close", kCloseMark, {280, 120}, {60, 60}, [canvas] {
     if (canvas) canvas->SetEnabled(false);
   });
   settings->GetComponent<ui::Canvas>()->SetEnabled(false);
   return settings;
 }
 
-void AddMenu(Object* hud, Object* settings) {
-  Object* menuObject = ui::CreateRect(hud, "Menu", {560, 300}, {120, 80});
+// A menu icon that opens a window and carries the window's red dot as its third child,
+// which also lights the menu's own dot.
+template <class Window>
+Object* BadgeIcon(Object* menuObject, std::string name, std::string term, Vec2 at, Window* window) {
+  ui::Button* icon = ui::CreateButton(menuObject, std::move(name), "", at, {150, 70}, kButton);
+  auto* label = icon->object().children()[0]->GetComponent<ui::Text>();
+  label->fontSize = 17;
+  label->object().AddComponent<loc::LocalizedText>()->term = std::move(term);
+  icon->onClick.AddListener([w = window->template ref<Window>()] {
+    if (w) w->Open();
+  });
+  ui::CreateRect(&icon->object(), "Icon", {}, {150, 70});
+  window->red = ui::CreateImage(&icon->object(), "Red", {48, 28}, {16, 16}, {1, 0.2f, 0.2f, 1})
+                    ->object()
+                    .ref();
+  window->red->SetActive(false);
+  return &icon->object();
+}
+
+void AddMenu(Object* hud, Object* settings, const ProgressWindows& windows) {
+  Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto settingsCanvas = settings->GetComponent<ui::Canvas>()->ref<ui::Canvas>();
   auto m = menu->ref<core::Menu>();
-  const char* labels[] = {"", "", "", "Menu", "Close", "Settings"};
+  // Icons 0 to 2 are for the features of later issues.
+  const char* labels[] = {nullptr,
+                          nullptr,
+                          nullptr,
+                          MenuTerm::menu_Open,
+                          MenuTerm::menu_Close,
+                          MenuTerm::menu_Settings};
+  auto place = [](int i) { return Vec2{0, -90.0f * static_cast<float>(i - 3)}; };
   for (int i = 0; i < 6; ++i) {
-    ui::Button* icon = ui::CreateButton(menuObject, "Icon" + std::to_string(i), labels[i],
-                                        {0, -90.0f * (i - 3)}, {110, 70}, kButton);
-    if (i < 3) icon->object().SetActive(false);  // for the features of later issues
+    const Vec2 at = place(i);
+    const std::string name = "Icon" + std::to_string(i);
+    ui::Button* icon = labels[i] ? TermButton(menuObject, name, labels[i], at, {150, 70}, kButton)
+                                 : ui::CreateButton(menuObject, name, "", at, {150, 70}, kButton);
+    icon->object().children()[0]->GetComponent<ui::Text>()->fontSize = 26;
+    if (i < 3) icon->object().SetActive(false);
     if (i == 3)
       icon->onClick.AddListener([m] {
         if (m) m->Open();
@@ -153,6 +202,11 @@ void AddMenu(Object* hud, Object* settings) {
       });
     menu->icon.push_back(icon->object().ref());
   }
+  menu->icon.push_back(
+      BadgeIcon(menuObject, "Icon6", "Quest/quest_Title", place(6), windows.quest)->ref());
+  menu->icon.push_back(
+      BadgeIcon(menuObject, "Icon7", "Achieve/achieve_Title", place(7), windows.achievement)
+          ->ref());
   menu->close = menu->icon[3]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->open = menu->icon[4]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->red =
@@ -160,7 +214,7 @@ void AddMenu(Object* hud, Object* settings) {
 }
 
 void AddMapName(engine::World& world, Object* root) {
-  Object* banner = Canvas(world, root, "MapName", 20);
+  Object* banner = Canvas(world, root, "MapName", core::SortOrder::kBanner);
   ui::Image* image = ui::CreateImage(banner, "Banner", {0, 200}, {640, 90}, {1, 1, 1, 0});
   image->sprite = video::Sprite::FromPath(tables::art::kMapNameBanner, {0.1f, 0.1f, 0.15f, 1});
   image->sprite.label = " ";
@@ -170,7 +224,7 @@ void AddMapName(engine::World& world, Object* root) {
 }
 
 void AddTeleport(engine::World& world, Object* root) {
-  Object* panel = Canvas(world, root, "Teleport", 30);
+  Object* panel = Window(world, root, "Teleport");
   ui::CreateImage(panel, "Back", {}, {900, 460}, kPanel);
   auto* teleport = panel->AddComponent<field::Teleport>();
   auto t = teleport->ref<field::Teleport>();
@@ -181,9 +235,11 @@ void AddTeleport(engine::World& world, Object* root) {
     ui::Button* b = Button(panel, "Town" + std::to_string(map), "", {x, y}, {260, 90}, [t, map] {
       if (t) t->TeleportClick(map);
     });
-    b->object().children()[0]->AddComponent<loc::LocalizedText>()->term = core::TermKeys::Map(map);
+    ui::Text* label = b->object().children()[0]->GetComponent<ui::Text>();
+    label->fontSize = 30;
+    label->object().AddComponent<loc::LocalizedText>()->term = core::TermKeys::Map(map);
   }
-  Button(panel, "Back", "X", {420, 200}, {60, 60}, [t] {
+  Button(panel, "Back", kCloseMark, {420, 200}, {60, 60}, [t] {
     if (t) t->Back();
   });
   Object* ask = MessagePanel(panel, "TeleportAsk", {0, -170}, {520, 100});
@@ -195,7 +251,7 @@ void AddTeleport(engine::World& world, Object* root) {
 }
 
 void AddFade(engine::World& world, Object* root) {
-  Object* fade = Canvas(world, root, "Fade", 100);
+  Object* fade = Canvas(world, root, "Fade", core::SortOrder::kFade);
   ui::Image* image = ui::CreateImage(fade, "Image", {}, {1280, 720}, {0, 0, 0, 0});
   image->object().GetComponent<ui::RectTransform>()->Stretch();
   image->raycastTarget = false;
@@ -209,12 +265,12 @@ void BuildUi(engine::World& world) {
   Object* root = world.CreateObject("UI");
   root->AddComponent<core::Always>();
   root->AddComponent<field::MapManager>();
-  root->AddComponent<field::JoyStick>();
-  root->AddComponent<field::Controller>();
-  Object* hud = Canvas(world, root, "HUD", 10);
+  root->AddComponent<field::StatInputs>();
+  Object* hud = Canvas(world, root, "HUD", core::SortOrder::kHud);
   AddPanels(root, hud);
   AddInfoLog(hud);
-  AddMenu(hud, SettingsWindow(world, root));
+  AddMenu(hud, SettingsWindow(world, root), AddProgressWindows(world, root));
+  AddControls(world, root);
   AddMapName(world, root);
   AddTeleport(world, root);
   AddFade(world, root);

@@ -10,6 +10,7 @@ packages=(
   libbox2d-dev libsqlite3-dev libssl-dev nlohmann-json3-dev libcli11-dev libcairo2-dev
   fonts-dejavu-core fonts-noto-cjk
   xvfb xauth locales
+  xdg-utils
 )
 
 as_root() {

@@ -143,6 +143,22 @@ std::string Foreground(std::string_view theme) {
   return "Background/near_" + std::string(theme);
 }
 
+engine::Color SkyColour(std::string_view theme) {
+  // Meadow, shore, volcano, snowfield, desert, sky ruins; the caves of the event maps.
+  static constexpr std::array<engine::Color, 7> kSkies = {{
+      {0.55f, 0.78f, 0.96f, 1},
+      {0.5f, 0.8f, 0.95f, 1},
+      {0.48f, 0.22f, 0.2f, 1},
+      {0.7f, 0.82f, 0.94f, 1},
+      {0.95f, 0.76f, 0.5f, 1},
+      {0.55f, 0.65f, 0.96f, 1},
+      {0.1f, 0.09f, 0.16f, 1},
+  }};
+  if (theme.size() == 1 && theme[0] >= '1' && theme[0] <= '6')
+    return kSkies[static_cast<size_t>(theme[0] - '1')];
+  return kSkies.back();
+}
+
 std::string PortalFigure() {
   return std::string(kPortal.name);
 }

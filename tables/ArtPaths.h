@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Math.h"
+
 namespace tables::art {
 
 // A run of frames: "<stem>_0" to "<stem>_<frames - 1>", shown at frameRate a second.
@@ -73,11 +75,17 @@ std::string Theme(int mapId);
 std::string GroundTop(std::string_view theme);     // "Map/<theme>/ground": the walked edge
 std::string GroundFill(std::string_view theme);    // "Map/<theme>/soil": the earth below
 std::string PlatformTile(std::string_view theme);  // "Map/<theme>/platform"
-// The three parallax layers, far to near. The maps name the first two ("sky" and
-// "background" of a map file); the near layer follows the same theme.
+// The parallax layers over the sky colour, far to near. The maps name the first two (a
+// map file's "sky" and "background"): a cloud strip the size of a background cloud
+// renderer (2.4 x 0.7 units) and a backdrop picture the size of a background image
+// renderer (3.6 x 1.5 units) that joins its neighbours side by side. The near layer, a
+// strip that repeats along its box, follows the same theme.
 std::string Sky(std::string_view theme);         // "Background/sky_<theme>"
 std::string Backdrop(std::string_view theme);    // "Background/bg_<theme>"
 std::string Foreground(std::string_view theme);  // "Background/near_<theme>"
+// The sky behind a theme's clouds and backdrop: the map camera's clear colour, which
+// the backdrop's far ridges fade into.
+engine::Color SkyColour(std::string_view theme);
 inline constexpr FrameRun kPortal{"Map/Portal", 6, 10, true};
 std::string PortalFigure();  // "Map/Portal": the portal's first frame
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
+#include "core/ProblemLog.h"
 #include "core/save/LegacySaveFile.h"
 #include "core/save/SaveCodec.h"
 #include "core/save/SaveRecordCopy.h"
@@ -90,14 +92,20 @@ void Database::Save() {
   }
   SaveRecordCopy::RanksToRecord(*this, saveData);
   if (!storage.preferences || !storage.cipher) {
-    saveError = "no save storage is set";
+    SaveFailed("no save storage is set");
+    return;
+  }
+  // A stored save that could not be read is the player's progress all the same:
+  // nothing is written over it.
+  if (errorsw) {
+    SaveFailed("the stored save could not be read, so it is not written over (" + loadError + ")");
     return;
   }
   EncodeSave(saveData, *storage.cipher, buffers_);
   if (!WriteStored(buffers_.stored)) return;
   LegacySaveFile legacy(storage.dataFolder);
   if (legacy.Exists() && !legacy.Delete())
-    engine::DebugLog::LogWarning("Database: cannot delete ", legacy.path().string());
+    LogProblem("save", "cannot delete the legacy save " + legacy.path().string());
 }
 
 // The entry of `slotNum` is normally `slot` itself; a missing one is added.
@@ -116,32 +124,49 @@ void Database::CopySlotIntoList() {
 bool Database::WriteStored(std::string_view stored) {
   auto& prefs = *storage.preferences;
   if (!prefs.SetString(SaveStorage::kDataKey, stored) || !prefs.Flush()) {
-    saveError = prefs.lastError();
-    engine::DebugLog::LogError("Database: the save was not written: ", saveError);
+    SaveFailed(prefs.lastError());
     return false;
   }
   saveError.clear();
+  saveFailing_ = false;
   return true;
 }
 
+void Database::SaveFailed(std::string reason) {
+  saveError = std::move(reason);
+  LogProblem("save", "the save was not written: " + saveError);
+  if (std::exchange(saveFailing_, true)) return;
+  if (onSaveFailed) onSaveFailed();
+}
+
+// Only a save that is truly absent is a new player: a read that fails is a save that
+// cannot be loaded, and the legacy file is not taken in its place.
 void Database::Load() {
   if (!storage.preferences || !storage.cipher) {
-    errorsw = true;
-    loadError = "no save storage is set";
+    LoadFailed("no save storage is set");
     return;
   }
-  std::string stored = storage.preferences->GetString(SaveStorage::kDataKey);
+  storage::TextRead stored = storage.preferences->ReadString(SaveStorage::kDataKey);
+  if (stored.status == storage::TextRead::Status::Failed) {
+    LoadFailed("saved data: " + stored.error);
+    return;
+  }
   LegacySaveFile legacy(storage.dataFolder);
-  if (!stored.empty()) {
-    LoadFrom(stored, false);
+  if (!stored.value.empty()) {
+    LoadFrom(stored.value, false);
   } else if (legacy.Exists()) {
     try {
       LoadFrom(legacy.Read(), true);
     } catch (const std::runtime_error& e) {
-      errorsw = true;
-      loadError = e.what();
+      LoadFailed(e.what());
     }
   }
+}
+
+void Database::LoadFailed(std::string reason) {
+  errorsw = true;
+  loadError = std::move(reason);
+  LogProblem("save", "the save could not be loaded; it is kept as it is: " + loadError);
 }
 
 // Reads the whole record first and changes the live state only once it has been read.
@@ -150,9 +175,7 @@ bool Database::LoadFrom(const std::string& text, bool fromLegacyFile) {
   try {
     record = DecodeSave(text, *storage.cipher);
   } catch (const SaveLoadError& e) {
-    errorsw = true;
-    loadError = std::string(fromLegacyFile ? "legacy save file: " : "saved data: ") + e.what();
-    engine::DebugLog::LogError("Database: load failed: ", loadError);
+    LoadFailed(std::string(fromLegacyFile ? "legacy save file: " : "saved data: ") + e.what());
     return false;
   }
   if (auto* items = object().GetComponent<items::ItemDatabase>()) {

@@ -73,6 +73,10 @@ class Database : public engine::Singleton<Database> {
   SaveStorage storage;
   std::function<bool()> dontSave;
   std::function<bool()> apkMode;
+  // Tells the player that progress is not being kept: called when a save fails after
+  // one that did not (or the first), so that a run of failures is told once. Each
+  // later save tries again. Set by the scene: a message in the field, a panel before.
+  std::function<void()> onSaveFailed;
   // Why the last Load or Save failed, for the log and the panels; empty when it did not.
   std::string loadError;
   std::string saveError;
@@ -111,9 +115,12 @@ class Database : public engine::Singleton<Database> {
   bool SaveLocked() const;
   void CopySlotIntoList();
   bool WriteStored(std::string_view stored);
+  void SaveFailed(std::string reason);
   bool LoadFrom(const std::string& text, bool fromLegacyFile);
+  void LoadFailed(std::string reason);
 
-  SaveBuffers buffers_;  // kept for their capacity: saves follow nearly every change
+  SaveBuffers buffers_;       // kept for their capacity: saves follow nearly every change
+  bool saveFailing_ = false;  // the last save failed: the player has been told
 };
 
 }  // namespace core

@@ -50,6 +50,11 @@ void FadeInOut::FadeOutPlay() {
   });
 }
 
+float FadeInOut::alpha() const {
+  const ui::Image* image = image_.Get();
+  return image ? image->color.a : 0;
+}
+
 bool FadeInOut::Clear() const {
   const ui::Image* image = image_.Get();
   return !fade_.IsActive() && (!image || image->color.a <= 0);

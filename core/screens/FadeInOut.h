@@ -25,6 +25,9 @@ class FadeInOut : public engine::Singleton<FadeInOut> {
 
   // Fully transparent with no fade running: portals pass only then.
   bool Clear() const;
+  // The opacity of the black now: the camera jumps to the player at 0.8 or more, and
+  // contact damage waits for 0.
+  float alpha() const;
   bool loungeShown() const { return loungeShown_; }
 
  private:

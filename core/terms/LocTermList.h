@@ -10,7 +10,8 @@
 // clang-format off
 #define QUOMB_TERMS_ACHIEVE(X) \
   X(Achieve, achieve_Text_0) \
-  X(Achieve, achieve_Text_1)
+  X(Achieve, achieve_Text_1) \
+  X(Achieve, achieve_Title)
 #define QUOMB_TERMS_AUTO(X) \
   X(Auto, auto_Full_Text) \
   X(Auto, auto_Text)
@@ -25,6 +26,10 @@
   X(Content, content_EnterEnd) \
   X(Content, content_EnterReset) \
   X(Content, content_Remaining)
+#define QUOMB_TERMS_CONTROL(X) \
+  X(Control, control_Jump) \
+  X(Control, control_TeleportDown) \
+  X(Control, control_TeleportUp)
 #define QUOMB_TERMS_COSTUME(X) \
   X(Costume, costume) \
   X(Costume, costume_Basic) \
@@ -43,6 +48,9 @@
   X(Enchant, enchant_Degrade) \
   X(Enchant, enchant_Maintain) \
   X(Enchant, enchant_Success)
+#define QUOMB_TERMS_GAMEOVER(X) \
+  X(GameOver, gameOver_Recall) \
+  X(GameOver, gameOver_Text)
 #define QUOMB_TERMS_ITEMPANEL(X) \
   X(ItemPanel, itemPanel_Attack) \
   X(ItemPanel, itemPanel_CritDamage) \
@@ -75,7 +83,11 @@
   X(Process, process_9) \
   X(Process, process_10)
 #define QUOMB_TERMS_QUEST(X) \
-  X(Quest, quest_Get)
+  X(Quest, quest_Back) \
+  X(Quest, quest_Clear) \
+  X(Quest, quest_Get) \
+  X(Quest, quest_Reward) \
+  X(Quest, quest_Title)
 #define QUOMB_TERMS_RANK(X) \
   X(Rank, rank_FinalDamage)
 #define QUOMB_TERMS_REINFORCE(X) \
@@ -128,8 +140,10 @@
   G(Card, QUOMB_TERMS_CARD) \
   G(Cloud, QUOMB_TERMS_CLOUD) \
   G(Content, QUOMB_TERMS_CONTENT) \
+  G(Control, QUOMB_TERMS_CONTROL) \
   G(Costume, QUOMB_TERMS_COSTUME) \
   G(Enchant, QUOMB_TERMS_ENCHANT) \
+  G(GameOver, QUOMB_TERMS_GAMEOVER) \
   G(ItemPanel, QUOMB_TERMS_ITEMPANEL) \
   G(Pet, QUOMB_TERMS_PET) \
   G(Playtime, QUOMB_TERMS_PLAYTIME) \

@@ -47,6 +47,22 @@ std::string Tip(int n) {
   return "Tip/tip_" + std::to_string(n);
 }
 
+namespace {
+
+std::string ByHundreds(std::string_view prefix, int id) {
+  return std::string(prefix) + std::to_string(id / 100 * 100) + "_" + Padded(id % 100, 2);
+}
+
+}  // namespace
+
+std::string QuestTitle(int questId) {
+  return ByHundreds("Quest/quest_", questId);
+}
+
+std::string AchieveTitle(int achievementId) {
+  return ByHundreds("Achieve/achieve_", achievementId);
+}
+
 std::string Banned(std::string_view reason) {
   return "banned_" + std::string(reason);
 }

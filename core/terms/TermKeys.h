@@ -25,6 +25,11 @@ std::string Skill(int skillId);
 std::string Talk(std::string_view npc);
 // "Tip/tip_" + the tip number.
 std::string Tip(int n);
+// The title of a quest or an achievement: "Quest/quest_" or "Achieve/achieve_", the
+// id's hundreds (id / 100 x 100), "_" and the rest in two digits: "Quest/quest_100_01"
+// for quest 101, "Achieve/achieve_200_00" for achievement 200.
+std::string QuestTitle(int questId);
+std::string AchieveTitle(int achievementId);
 // "banned_" + the ban reason ("Refund", "Cheat" or ""): the ban panel's second line.
 std::string Banned(std::string_view reason);
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/terms/LocTerms.h"
+#include "core/terms/ScreenTerms.h"
 #include "core/terms/TermKeys.h"
 #include "tables/Content.h"
 #include "tables/CopyTable.h"
@@ -36,6 +37,8 @@ std::vector<TermPattern> MakePatterns() {
   return {
       {"Group/term", "the fixed terms of LocTerms",
        [](const TermSources&) { return LocTerms::AllKeys(); }},
+      {"Group/term", "the screens' terms of ScreenTerms",
+       [](const TermSources&) { return ScreenTerms::AllKeys(); }},
       {"Message/message_{key}", "the message keys of PanelManager's callers",
        [](const TermSources&) {
          return Vocabulary(TermRegistry::MessageKeys(), TermKeys::Message);
@@ -58,6 +61,17 @@ std::vector<TermPattern> MakePatterns() {
       {"Skill/skill_{id:D4}", "skill rows",
        [](const TermSources& s) {
          return Each(s.skill, [](const tables::SkillTable& r) { return TermKeys::Skill(r.id); });
+       }},
+      {"Quest/quest_{id / 100 * 100}_{id % 100:D2}", "quest rows",
+       [](const TermSources& s) {
+         return Each(s.quest,
+                     [](const tables::QuestTable& r) { return TermKeys::QuestTitle(r.id); });
+       }},
+      {"Achieve/achieve_{id / 100 * 100}_{id % 100:D2}", "achievement rows (once per id)",
+       [](const TermSources& s) {
+         return Each(s.achievement, [](const tables::AchievementTable& r) {
+           return TermKeys::AchieveTitle(r.id);
+         });
        }},
       {"Talk/talk_{npc}", "the speech bubbles of the town NPCs",
        [](const TermSources&) {
@@ -92,6 +106,8 @@ TermSources TermSources::FromContent() {
   s.map = tables::CopyTable<tables::MapTable>();
   s.monster = tables::CopyTable<tables::MonsterTable>();
   s.skill = tables::CopyTable<tables::SkillTable>();
+  s.quest = tables::CopyTable<tables::QuestTable>();
+  s.achievement = tables::CopyTable<tables::AchievementTable>();
   return s;
 }
 
@@ -112,8 +128,9 @@ std::vector<std::string> TermRegistry::AllKeys(const TermSources& sources) {
 const std::vector<std::string>& TermRegistry::MessageKeys() {
   // Examples of the message families, and the keys of the Parts built so far.
   static const std::vector<std::string> keys = {
-      "success_Buy",    "success_Reward", "max_Cash",   "max_Coin",       "max_Inventory",
-      "notEnough_Coin", "notEnough_Item", "etc_Locked", "etc_EntranceLv",
+      "success_Buy",    "success_Reward",  "max_Cash",    "max_Coin",       "max_Inventory",
+      "notEnough_Coin", "notEnough_Item",  "etc_Locked",  "etc_EntranceLv", "etc_SaveFailed",
+      "success_Quest",  "success_Achieve", "etc_LevelUp",
   };
   return keys;
 }

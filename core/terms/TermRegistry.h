@@ -17,6 +17,8 @@ struct TermSources {
   tables::RowList<tables::MapTable> map;
   tables::RowList<tables::MonsterTable> monster;
   tables::RowList<tables::SkillTable> skill;
+  tables::RowList<tables::QuestTable> quest;
+  tables::RowList<tables::AchievementTable> achievement;
 
   // Copies the tables of the content asset in the table store.
   static TermSources FromContent();

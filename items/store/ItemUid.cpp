@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/crypto/SecureRandom.h"
+
 namespace items {
 
 std::string NewItemUid(engine::Random& random) {
@@ -13,17 +15,7 @@ std::string NewItemUid(engine::Random& random) {
     if (i % 4 == 0) word = random.NextUInt32();
     b[i] = static_cast<uint8_t>(word >> (8 * (i % 4)));
   }
-  b[6] = static_cast<uint8_t>((b[6] & 0x0F) | 0x40);  // version 4: random
-  b[8] = static_cast<uint8_t>((b[8] & 0x3F) | 0x80);  // the standard variant
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(36);
-  for (size_t i = 0; i < b.size(); ++i) {
-    if (i == 4 || i == 6 || i == 8 || i == 10) out.push_back('-');
-    out.push_back(kHex[b[i] >> 4]);
-    out.push_back(kHex[b[i] & 0x0F]);
-  }
-  return out;
+  return crypto::UuidText(b);
 }
 
 }  // namespace items

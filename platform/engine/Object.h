@@ -73,6 +73,12 @@ class Object {
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
     return nullptr;
   }
+  // GetComponent as a weak reference, empty when there is none.
+  template <class T>
+  Ref<T> GetComponentRef() const {
+    T* t = GetComponent<T>();
+    return t ? t->template ref<T>() : Ref<T>();
+  }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;

@@ -1,5 +1,7 @@
 #include "platform/engine/Random.h"
 
+#include <sstream>
+
 namespace engine {
 
 float Random::Range(float a, float b) {
@@ -18,6 +20,24 @@ std::unique_ptr<SeededRandom> SeededRandom::FromOperatingSystem() {
   std::random_device device;
   uint64_t seed = (static_cast<uint64_t>(device()) << 32) ^ device();
   return std::make_unique<SeededRandom>(seed);
+}
+
+std::string SeededRandom::State() const {
+  std::ostringstream out;
+  out << engine_;
+  return out.str();
+}
+
+std::string ScriptedRandom::State() const {
+  std::ostringstream out;
+  out << std::hexfloat << "floats";
+  for (float v : floats_) out << ' ' << v;
+  out << " ints";
+  for (int v : ints_) out << ' ' << v;
+  out << " raw";
+  for (uint32_t v : raw_) out << ' ' << v;
+  out << " unscripted " << unscripted_ << " fallback " << fallback_.State();
+  return out.str();
 }
 
 uint32_t ScriptedRandom::NextUInt32() {

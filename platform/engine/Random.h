@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <random>
+#include <string>
 
 namespace engine {
 
@@ -17,6 +18,9 @@ class Random {
   virtual float Range(float a, float b);
   // a when b <= a.
   virtual int Range(int a, int b);
+  // The source's place in its sequence as text: two sources with the same state draw
+  // the same from here on. Empty for a source that cannot tell.
+  virtual std::string State() const { return {}; }
 };
 
 class SeededRandom : public Random {
@@ -24,6 +28,7 @@ class SeededRandom : public Random {
   explicit SeededRandom(uint64_t seed) : engine_(seed) {}
   static std::unique_ptr<SeededRandom> FromOperatingSystem();
   uint32_t NextUInt32() override { return static_cast<uint32_t>(engine_()); }
+  std::string State() const override;
 
  private:
   std::mt19937 engine_;
@@ -41,6 +46,7 @@ class ScriptedRandom : public Random {
   float Range(float a, float b) override;
   int Range(int a, int b) override;
   int unscriptedDraws() const { return unscripted_; }
+  std::string State() const override;
 
  private:
   std::deque<float> floats_;

@@ -554,6 +554,8 @@ bool World::BuildScene(std::string_view name, LoadMode mode) {
     it->second(*this);
   }
   buildingScene_ = previous;
+  lastSceneBuild_ = time_.realtimeSinceStartup;
+  ++sceneBuilds_;
   return true;
 }
 

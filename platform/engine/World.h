@@ -87,6 +87,13 @@ class World {
   std::vector<std::string> LoadedSceneNames() const;
   std::string ActiveSceneName() const;
   SceneId ActiveScene() const { return activeScene_; }
+  // Whether a scene load has been asked for and has not come in yet.
+  bool LoadsPending() const { return !loads_.empty(); }
+  // When a scene last came in (built or activated), in real time since start-up;
+  // negative before the first.
+  double lastSceneBuildTime() const { return lastSceneBuild_; }
+  // Grows by one with every scene that comes in.
+  int sceneBuilds() const { return sceneBuilds_; }
 
   size_t ComponentCount() const { return components_.size(); }
 
@@ -135,6 +142,8 @@ class World {
   SceneId nextSceneId_ = 0;
   SceneId activeScene_ = -1;
   SceneId buildingScene_ = -1;
+  double lastSceneBuild_ = -1;
+  int sceneBuilds_ = 0;
   std::map<std::string, SceneBuilder, std::less<>> builders_;
   std::map<std::string, TemplateFactory, std::less<>> templates_;
   std::vector<std::shared_ptr<SceneLoad>> loads_;

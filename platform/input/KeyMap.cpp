@@ -12,7 +12,11 @@ KeyMap KeyMap::Desktop() {
   m.Bind(Key::W, Action::Up);
   m.Bind(Key::Space, Action::Jump);
   m.Bind(Key::Escape, Action::Back);
-  for (int slot = 0; slot < 9; ++slot) m.Bind(DigitKey(slot + 1), SkillAction(slot));
+  m.Bind(Key::E, Action::TeleportUp);
+  m.Bind(Key::Q, Action::TeleportDown);
+  m.Bind(Key::Z, Action::HpPotion);
+  m.Bind(Key::X, Action::MpPotion);
+  for (int slot = 0; slot < kSkillSlots; ++slot) m.Bind(DigitKey(slot + 1), SkillAction(slot));
   return m;
 }
 

@@ -15,6 +15,10 @@ enum class Action {
   Up,
   Jump,
   Back,
+  TeleportUp,
+  TeleportDown,
+  HpPotion,
+  MpPotion,
   Skill1,
   Skill2,
   Skill3,
@@ -23,20 +27,22 @@ enum class Action {
   Skill6,
   Skill7,
   Skill8,
-  Skill9,
 };
 
-inline constexpr int kActionCount = static_cast<int>(Action::Skill9) + 1;
+inline constexpr int kActionCount = static_cast<int>(Action::Skill8) + 1;
+// The quick slots that have a button, and so a key.
+inline constexpr int kSkillSlots = 8;
 
-// The skill slot action for slot 0 to 8.
+// The skill slot action for slot 0 to 7.
 constexpr Action SkillAction(int slot) {
   return static_cast<Action>(static_cast<int>(Action::Skill1) + slot);
 }
 
 class KeyMap {
  public:
-  // Arrows or A/D move, Up or W is up, Space jumps, 1 to 9 are the skill slots,
-  // Escape is the back key.
+  // Arrows or A/D move, Up or W is up, Space jumps, 1 to 8 are the skill slots,
+  // E and Q teleport up and down, Z and X take the HP and MP potions, Escape is the
+  // back key.
   static KeyMap Desktop();
 
   void Bind(Key key, Action action) { bindings_.emplace_back(key, action); }

@@ -22,6 +22,18 @@ bool ShapesOverlap(const b2Fixture& a, const b2Fixture& b) {
   return false;
 }
 
+// Box2D updates a contact's touching state at the start of the next step, from the
+// positions before it; a trigger is judged here from the positions the step left, so
+// that its touch is told after the very step that made it (a foot sensor then hears
+// of the ground while its body is still falling onto it).
+bool Touching(b2Contact& c) {
+  const b2Fixture& a = *c.GetFixtureA();
+  const b2Fixture& b = *c.GetFixtureB();
+  if (!a.IsSensor() && !b.IsSensor()) return c.IsTouching();
+  return b2TestOverlap(a.GetShape(), c.GetChildIndexA(), b.GetShape(), c.GetChildIndexB(),
+                       a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
+}
+
 // Finds the fixtures around one fixture of a kinematic body that make a trigger
 // pair with it and that Box2D leaves alone: those on kinematic or static bodies.
 class KinematicProbe final : public b2QueryCallback {
@@ -123,7 +135,7 @@ void ContactTracker::AddKinematicOverlaps(Pairs& pairs) {
 void ContactTracker::Collect() {
   Pairs now;
   for (b2Contact* c = scene_.world().GetContactList(); c; c = c->GetNext())
-    if (c->IsTouching()) AddContact(now, *c);
+    if (Touching(*c)) AddContact(now, *c);
   AddKinematicOverlaps(now);
   for (const auto& [key, pair] : now)
     events_.push_back({touching_.contains(key) ? ContactKind::Stay : ContactKind::Enter, pair});

@@ -1,5 +1,6 @@
 #include "platform/services/DesktopGamesPlatform.h"
 
+#include "platform/crypto/SecureRandom.h"
 #include "platform/engine/DebugLog.h"
 
 namespace services {
@@ -8,7 +9,7 @@ DesktopGamesPlatform::DesktopGamesPlatform(std::shared_ptr<engine::Dispatcher> d
                                            LocalProfile profile,
                                            std::shared_ptr<SignInPrompt> prompt)
     : dispatcher_(std::move(dispatcher)),
-      profile_(std::move(profile)),
+      profile_(std::make_shared<LocalProfile>(std::move(profile))),
       prompt_(std::move(prompt)) {}
 
 template <class T>
@@ -18,20 +19,32 @@ void DesktopGamesPlatform::Post(Callback<T> done, TaskResult<T> result) {
   });
 }
 
-void DesktopGamesPlatform::Authenticate(Callback<LocalPlayer> done) {
+void DesktopGamesPlatform::Authenticate(SignInAsk ask, Callback<LocalPlayer> done) {
   std::string error;
-  std::optional<LocalPlayer> player = profile_.LoadOrCreate(&error);
-  if (!player) {
+  std::optional<StoredProfile> stored = profile_->LoadOrCreate(&error);
+  if (!stored) {
     engine::DebugLog::LogError("games platform: ", error);
     Post(std::move(done), TaskResult<LocalPlayer>::Fault(error));
     return;
   }
+  if (stored->accepted && ask == SignInAsk::UnlessAccepted) {
+    *signedIn_ = stored->player;
+    Post(std::move(done), TaskResult<LocalPlayer>::Success(stored->player));
+    return;
+  }
   auto signedIn = signedIn_;
   auto dispatcher = dispatcher_;
-  prompt_->Ask(player->displayName, [signedIn, dispatcher, done, player = *player](bool accepted) {
+  auto profile = profile_;
+  prompt_->Ask(stored->player.displayName, [signedIn, dispatcher, profile, done,
+                                            player = stored->player](bool accepted) {
     TaskResult<LocalPlayer> result =
         accepted ? TaskResult<LocalPlayer>::Success(player) : TaskResult<LocalPlayer>::Cancel();
-    if (accepted) *signedIn = player;
+    if (accepted) {
+      *signedIn = player;
+      // Not kept: the player is asked again next time, nothing more.
+      std::string why;
+      if (!profile->Accept(&why)) engine::DebugLog::LogWarning("games platform: ", why);
+    }
     dispatcher->Post([done, result] {
       if (done) done(result);
     });
@@ -44,8 +57,8 @@ void DesktopGamesPlatform::GetCredential(Callback<PlatformCredential> done) {
     return;
   }
   const LocalPlayer& player = **signedIn_;
-  Post(std::move(done),
-       TaskResult<PlatformCredential>::Success({player.id, player.displayName, RandomHex(16)}));
+  Post(std::move(done), TaskResult<PlatformCredential>::Success(
+                            {player.id, player.displayName, crypto::RandomHex(16)}));
 }
 
 }  // namespace services

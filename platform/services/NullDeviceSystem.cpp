@@ -8,6 +8,7 @@ bool NullDeviceSystem::SetClipboardText(const std::string& text) {
 }
 
 bool NullDeviceSystem::OpenUrl(const std::string& url) {
+  if (!opensUrls_) return false;
   openedUrls_.push_back(url);
   return true;
 }

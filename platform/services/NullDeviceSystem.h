@@ -26,6 +26,8 @@ class NullDeviceSystem : public DeviceSystem {
   void SetUtcNow(const engine::DateTime& utc) { utc_ = utc; }
   void SetLocalOffsetMinutes(int minutes) { localOffsetMinutes_ = minutes; }
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+  // Off, the device has no browser to open an address with: OpenUrl refuses.
+  void SetOpensUrls(bool opens) { opensUrls_ = opens; }
 
  private:
   std::string clipboard_;
@@ -34,6 +36,7 @@ class NullDeviceSystem : public DeviceSystem {
   engine::DateTime utc_{2000, 1, 1, 0, 0, 0};
   int localOffsetMinutes_ = 0;
   std::vector<std::string> openedUrls_;
+  bool opensUrls_ = true;
 };
 
 }  // namespace services

@@ -16,13 +16,6 @@ class Reachability {
   virtual bool IsReachable() = 0;
 };
 
-class FixedReachability : public Reachability {
- public:
-  explicit FixedReachability(bool reachable = true) : reachable(reachable) {}
-  bool IsReachable() override { return reachable; }
-  bool reachable;
-};
-
 // On the desktop: services on this machine (loopback hosts, the embedded backend)
 // are always reachable; otherwise a usable network route must exist. The route
 // check is cheap but not free, so its answer is kept for a second.

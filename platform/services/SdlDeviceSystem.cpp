@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "platform/services/UrlOpener.h"
+
 namespace services {
 namespace {
 
@@ -39,8 +41,12 @@ float SdlDeviceSystem::BatteryLevel() {
 }
 
 // SDL starts the desktop's opener as a program with the address as its argument;
-// no shell ever reads the address.
+// no shell ever reads the address. It starts it in a child of a child and reports
+// success even when there is no opener to start, so the opener is looked for first.
 bool SdlDeviceSystem::OpenUrl(const std::string& url) {
+#ifdef __linux__
+  if (!UrlOpenerOnPath(Environment("PATH"))) return false;
+#endif
   return SDL_OpenURL(url.c_str()) == 0;
 }
 

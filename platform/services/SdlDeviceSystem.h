@@ -5,7 +5,8 @@
 namespace services {
 
 // The desktop: SDL's clipboard (which needs the window's video system), power
-// information and URL opener, the process environment and the system clock.
+// information and URL opener (false when no opener is installed), the process
+// environment and the system clock.
 class SdlDeviceSystem : public DeviceSystem {
  public:
   bool SetClipboardText(const std::string& text) override;

@@ -13,10 +13,22 @@ class Object;
 
 namespace services {
 
-// The desktop games platform's own small screen: one button "Sign in as NAME"
-// and one "Cancel", over everything else, in the world that is current when asked.
+// The desktop games platform's own small screen: a question, the profile's name and
+// two buttons, "Sign in" and "Cancel", over everything the game shows but its
+// guards, in the world that is current when asked. It takes all input while shown.
 class SignInScreen : public SignInPrompt {
  public:
+  // The screen's texts as term keys of the localisation manager, which shows them in
+  // the current language (a key it lacks, or any key with no manager, as written).
+  struct Texts {
+    std::string question;  // above the name
+    std::string signIn;
+    std::string cancel;
+  };
+
+  SignInScreen() = default;
+  explicit SignInScreen(Texts texts) : texts_(std::move(texts)) {}
+
   void Ask(const std::string& displayName, std::function<void(bool)> answer) override;
 
   // The screen while it is shown; empty once answered.
@@ -25,6 +37,7 @@ class SignInScreen : public SignInPrompt {
   static constexpr int kSortingOrder = 1000;
 
  private:
+  Texts texts_;
   engine::Ref<engine::Object> screen_;
   std::shared_ptr<std::function<void(bool)>> pending_;
 };

@@ -35,6 +35,13 @@ std::filesystem::path DataFolder::Resolve(std::string_view override) {
   return HomeFolder() / ".local" / "share" / kAppFolder;
 }
 
+std::filesystem::path DataFolder::UserConfigFolder() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+    return std::filesystem::path(xdg) / kAppFolder;
+  return HomeFolder() / ".config" / kAppFolder;
+}
+
 void DataFolder::Ensure(const std::filesystem::path& folder) {
   std::error_code ec;
   if (std::filesystem::is_directory(folder, ec)) return;

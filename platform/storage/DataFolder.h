@@ -16,6 +16,10 @@ class DataFolder {
   static void Ensure(const std::filesystem::path& folder);
   // The preferences file inside a data folder.
   static std::filesystem::path PreferencesFile(const std::filesystem::path& folder);
+  // The operating-system user's own folder of the game, whatever data folder a run
+  // uses: $XDG_CONFIG_HOME/quomb-rpg when that variable holds an absolute path, else
+  // ~/.config/quomb-rpg. Throws StorageError when there is no home folder.
+  static std::filesystem::path UserConfigFolder();
 };
 
 }  // namespace storage

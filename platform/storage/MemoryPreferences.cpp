@@ -1,30 +1,51 @@
 #include "platform/storage/MemoryPreferences.h"
 
+#include <memory>
+
 namespace storage {
 
+std::shared_ptr<MemoryPreferences> MemoryPreferences::Unusable(const std::string& reason) {
+  auto prefs = std::make_shared<MemoryPreferences>();
+  prefs->FailReads(reason);
+  prefs->FailWrites(reason);
+  return prefs;
+}
+
+const MemoryPreferences::Value* MemoryPreferences::Find(std::string_view key) const {
+  if (Refused(kRead)) return nullptr;
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
 bool MemoryPreferences::HasKey(std::string_view key) const {
-  return values_.find(key) != values_.end();
+  return Find(key) != nullptr;
+}
+
+TextRead MemoryPreferences::ReadString(std::string_view key) const {
+  if (Refused(kRead)) return {TextRead::Status::Failed, {}, lastError_};
+  const Value* v = Find(key);
+  if (!v) return {TextRead::Status::Absent, {}, {}};
+  if (auto* s = std::get_if<std::string>(v)) return {TextRead::Status::Found, *s, {}};
+  lastError_ = "\"" + std::string(key) + "\" holds a value of another kind than text";
+  return {TextRead::Status::Failed, {}, lastError_};
 }
 
 std::string MemoryPreferences::GetString(std::string_view key, std::string_view fallback) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return std::string(fallback);
-  if (auto* s = std::get_if<std::string>(&it->second)) return *s;
-  return std::string(fallback);
+  const Value* v = Find(key);
+  auto* s = v ? std::get_if<std::string>(v) : nullptr;
+  return s ? *s : std::string(fallback);
 }
 
 int MemoryPreferences::GetInt(std::string_view key, int fallback) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
-  if (auto* i = std::get_if<int>(&it->second)) return *i;
-  return fallback;
+  const Value* v = Find(key);
+  auto* i = v ? std::get_if<int>(v) : nullptr;
+  return i ? *i : fallback;
 }
 
 float MemoryPreferences::GetFloat(std::string_view key, float fallback) const {
-  auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
-  if (auto* f = std::get_if<float>(&it->second)) return *f;
-  return fallback;
+  const Value* v = Find(key);
+  auto* f = v ? std::get_if<float>(v) : nullptr;
+  return f ? *f : fallback;
 }
 
 bool MemoryPreferences::SetString(std::string_view key, std::string_view value) {
@@ -40,26 +61,26 @@ bool MemoryPreferences::SetFloat(std::string_view key, float value) {
 }
 
 bool MemoryPreferences::DeleteKey(std::string_view key) {
-  if (Refused()) return false;
+  if (Refused(kDelete)) return false;
   auto it = values_.find(key);
   if (it != values_.end()) values_.erase(it);
   return true;
 }
 
 bool MemoryPreferences::DeleteAll() {
-  if (Refused()) return false;
+  if (Refused(kDelete)) return false;
   values_.clear();
   return true;
 }
 
 bool MemoryPreferences::Flush() {
-  if (Refused()) return false;
+  if (Refused(kFlush)) return false;
   ++flushCount_;
   return true;
 }
 
 bool MemoryPreferences::Put(std::string_view key, Value value) {
-  if (Refused()) return false;
+  if (Refused(kSet)) return false;
   auto it = values_.find(key);
   if (it == values_.end())
     values_.emplace(std::string(key), std::move(value));
@@ -68,9 +89,9 @@ bool MemoryPreferences::Put(std::string_view key, Value value) {
   return true;
 }
 
-bool MemoryPreferences::Refused() {
-  if (failReason_.empty()) return false;
-  lastError_ = failReason_;
+bool MemoryPreferences::Refused(Operation operation) const {
+  if (reasons_[operation].empty()) return false;
+  lastError_ = reasons_[operation];
   return true;
 }
 

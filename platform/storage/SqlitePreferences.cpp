@@ -83,11 +83,36 @@ bool SqlitePreferences::HasKey(std::string_view key) const {
   return found;
 }
 
-std::string SqlitePreferences::GetString(std::string_view key, std::string_view fallback) const {
-  std::string out(fallback);
-  if (Find(key, Kind::Text)) out = statements_->get.Blob(1);
-  statements_->get.Reset();
+TextRead SqlitePreferences::ReadString(std::string_view key) const {
+  sqlite::Statement& s = statements_->get;
+  TextRead out;
+  try {
+    s.Reset();
+    s.Bind(1, key);
+    if (!s.Step()) {
+      out.status = TextRead::Status::Absent;
+    } else if (s.Int(0) != static_cast<int>(Kind::Text) ||
+               (s.Type(1) != sqlite::ColumnType::Blob && s.Type(1) != sqlite::ColumnType::Text)) {
+      out.status = TextRead::Status::Failed;
+      lastError_ = "preferences read of \"" + std::string(key) + "\" failed (" + path_.string() +
+                   "): it holds a value of another kind than text";
+      out.error = lastError_;
+    } else {
+      out.status = TextRead::Status::Found;
+      out.value = s.Blob(1);
+    }
+  } catch (const sqlite::Error& e) {
+    Fail("read of \"" + std::string(key) + "\"", e);
+    out.status = TextRead::Status::Failed;
+    out.error = lastError_;
+  }
+  s.Reset();
   return out;
+}
+
+std::string SqlitePreferences::GetString(std::string_view key, std::string_view fallback) const {
+  TextRead read = ReadString(key);
+  return read.status == TextRead::Status::Found ? read.value : std::string(fallback);
 }
 
 int SqlitePreferences::GetInt(std::string_view key, int fallback) const {
@@ -157,9 +182,8 @@ bool SqlitePreferences::Flush() {
   }
 }
 
-void SqlitePreferences::Fail(const char* what, const sqlite::Error& error) const {
-  lastError_ =
-      std::string("preferences ") + what + " failed (" + path_.string() + "): " + error.message();
+void SqlitePreferences::Fail(const std::string& what, const sqlite::Error& error) const {
+  lastError_ = "preferences " + what + " failed (" + path_.string() + "): " + error.message();
 }
 
 }  // namespace storage

@@ -31,6 +31,7 @@ class SqlitePreferences : public Preferences {
   SqlitePreferences& operator=(const SqlitePreferences&) = delete;
 
   bool HasKey(std::string_view key) const override;
+  TextRead ReadString(std::string_view key) const override;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
   int GetInt(std::string_view key, int fallback = 0) const override;
   float GetFloat(std::string_view key, float fallback = 0) const override;
@@ -59,7 +60,7 @@ class SqlitePreferences : public Preferences {
   bool Put(std::string_view key, Kind kind, const Binder& bindValue);
   // Runs a writing statement with the parameters bind gives it; false when it fails.
   bool Write(sqlite::Statement& statement, const char* what, const Binder& bind);
-  void Fail(const char* what, const sqlite::Error& error) const;
+  void Fail(const std::string& what, const sqlite::Error& error) const;
 
   std::filesystem::path path_;
   sqlite::Connection db_;

@@ -5,6 +5,7 @@
 
 #include "platform/tween/RichTextReveal.h"
 #include "platform/tween/TweenRunner.h"
+#include "platform/video/SpriteRenderer.h"
 
 namespace tween {
 namespace {
@@ -82,6 +83,16 @@ TweenHandle Fade(engine::Object& target, std::function<float()> get, std::functi
     if (set) set(Lerp(*from, to, k));
   };
   return Start(target, duration, begin, apply);
+}
+
+TweenHandle FadeSprite(video::SpriteRenderer& sprite, float to, float duration) {
+  auto ref = sprite.ref<video::SpriteRenderer>();
+  return Fade(
+      sprite.object(), [ref] { return ref ? ref->color.a : 0.0f; },
+      [ref](float a) {
+        if (ref) ref->SetAlpha(a);
+      },
+      to, duration);
 }
 
 TweenHandle TypeText(engine::Object& target, std::function<void(const std::string&)> set,

@@ -13,6 +13,10 @@
 // Moves act on the object's world position, scales on its local scale; both read
 // their start when the tween first runs. Fades and typed text reach their widget
 // through the functions given, and belong to the object for killing and lifetime.
+namespace video {
+class SpriteRenderer;
+}
+
 namespace tween {
 
 TweenHandle Move(engine::Object& target, engine::Vec2 to, float duration);  // x and y
@@ -23,6 +27,8 @@ TweenHandle Scale(engine::Object& target, engine::Vec3 to, float duration);
 TweenHandle Scale(engine::Object& target, float to, float duration);  // every axis
 TweenHandle Fade(engine::Object& target, std::function<float()> get, std::function<void(float)> set,
                  float to, float duration);
+// The opacity of a sprite renderer, which belongs to the renderer's object.
+TweenHandle FadeSprite(video::SpriteRenderer& sprite, float to, float duration);
 // Reveals the text from nothing to all of it; the setter is called when the shown
 // part grows. Colour and size tags are never split (see RichTextReveal).
 TweenHandle TypeText(engine::Object& target, std::function<void(const std::string&)> set,

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/video/Screen.h"
 
@@ -35,6 +36,10 @@ void Canvas::Layout() {
     }
   }
   for (auto& child : o.children()) SyncSubtree(*child);
+}
+
+void Canvas::OnEnable() {
+  shownFrame_ = world().time().frameCount;
 }
 
 Canvas* Canvas::rootCanvas() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -24,6 +25,10 @@ class Canvas : public engine::Component {
   std::string sortingLayer = "Default";  // world-space canvases, with sortingOrder
   // Whether pointers reach this canvas's widgets; off, it is still drawn.
   bool pointerInput = true;
+  // A modal interface canvas takes all input while it is shown: no pointer reaches
+  // a canvas beneath it, wherever it lands, and keys reach only a text field being
+  // edited (their releases still go through, so nothing stays held).
+  bool modal = false;
 
   // How many window pixels one reference pixel is (the canvas is scaled to the window).
   float scaleFactor() const;
@@ -32,6 +37,15 @@ class Canvas : public engine::Component {
   // The nearest enclosing canvas, or this one when it is a root.
   Canvas* rootCanvas();
   bool shown() const { return isActiveAndEnabled(); }
+  // The frame this canvas was last shown in: of two interface canvases with the
+  // same sort order, the one shown later lies above.
+  int64_t shownFrame() const { return shownFrame_; }
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  int64_t shownFrame_ = 0;
 };
 
 }  // namespace ui

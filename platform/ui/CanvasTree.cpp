@@ -77,7 +77,8 @@ std::vector<Canvas*> RootCanvasesInDrawOrder(const engine::World& world,
                                              const std::function<int(const Canvas&)>& layerIndex) {
   struct Entry {
     Canvas* canvas;
-    int pass, layer, order;
+    int pass, layer;
+    int64_t order;
   };
   std::vector<Entry> entries;
   world.ForEachObject([&](engine::Object& o) {
@@ -86,7 +87,7 @@ std::vector<Canvas*> RootCanvasesInDrawOrder(const engine::World& world,
       if (!c->enabled() || c->rootCanvas() != c) continue;
       bool overlay = c->renderMode == RenderMode::ScreenOverlay;
       entries.push_back({c, overlay ? 1 : 0, overlay ? c->sortingOrder : layerIndex(*c),
-                         overlay ? 0 : c->sortingOrder});
+                         overlay ? c->shownFrame() : c->sortingOrder});
     }
     return true;
   });

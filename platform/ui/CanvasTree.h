@@ -22,7 +22,8 @@ using Clips = std::vector<const RectTransform*>;
 void VisitCanvas(Canvas& root, const std::function<void(Graphic&, const Clips&)>& visit);
 
 // The shown root canvases of the world, in the order they are drawn: world-space
-// ones by sorting layer and order, then interface ones by sort order.
+// ones by sorting layer and order, then interface ones by sort order and, within
+// one sort order, by the frame they were shown in (hierarchy order breaks ties).
 std::vector<Canvas*> RootCanvasesInDrawOrder(const engine::World& world,
                                              const std::function<int(const Canvas&)>& layerIndex);
 

@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
@@ -31,12 +32,29 @@ void EventSystem::OnDisable() {
   down_ = false;
 }
 
-std::vector<RaycastHit> EventSystem::RaycastAll(engine::Vec2 screen) const {
+std::vector<Canvas*> EventSystem::CanvasesInDrawOrder() const {
   auto layerOf = [this](const Canvas& c) {
     return sortingLayers ? sortingLayers->Index(c.sortingLayer) : 0;
   };
+  return RootCanvasesInDrawOrder(world(), layerOf);
+}
+
+namespace {
+
+bool IsModal(const Canvas* c) {
+  return c->modal && c->renderMode == RenderMode::ScreenOverlay;
+}
+
+}  // namespace
+
+std::vector<RaycastHit> EventSystem::RaycastAll(engine::Vec2 screen) const {
+  std::vector<Canvas*> canvases = CanvasesInDrawOrder();
+  // Nothing beneath the topmost modal canvas is hit.
+  auto modal = std::find_if(canvases.rbegin(), canvases.rend(), IsModal);
+  auto first = modal == canvases.rend() ? canvases.begin() : std::prev(modal.base());
   std::vector<RaycastHit> hits;
-  for (Canvas* canvas : RootCanvasesInDrawOrder(world(), layerOf)) {
+  for (auto it = first; it != canvases.end(); ++it) {
+    Canvas* canvas = *it;
     if (!canvas->pointerInput) continue;
     auto point = ScreenToCanvasWorld(*canvas, screen);
     if (!point) continue;
@@ -53,6 +71,17 @@ std::vector<RaycastHit> EventSystem::RaycastAll(engine::Vec2 screen) const {
   }
   std::reverse(hits.begin(), hits.end());
   return hits;
+}
+
+bool EventSystem::ModalShown() const {
+  std::vector<Canvas*> canvases = CanvasesInDrawOrder();
+  return std::any_of(canvases.begin(), canvases.end(), IsModal);
+}
+
+bool EventSystem::Settling() const {
+  const engine::World& w = world();
+  double since = w.time().realtimeSinceStartup - w.lastSceneBuildTime();
+  return w.LoadsPending() || (w.lastSceneBuildTime() >= 0 && since < settleSeconds);
 }
 
 engine::Object* EventSystem::RaycastTop(engine::Vec2 screen) const {
@@ -97,6 +126,13 @@ void EventSystem::HandlePointer(const input::PointerEvent& e) {
 }
 
 void EventSystem::Press(engine::Vec2 at) {
+  if (Settling()) {
+    // Meant for the screen that is going, or came before the new one could be seen.
+    down_ = false;
+    press_ = drag_ = {};
+    return;
+  }
+  pressBuilds_ = world().sceneBuilds();
   data_ = {};
   data_.position = data_.pressPosition = at;
   engine::Object* hit = RaycastTop(at);
@@ -132,6 +168,8 @@ void EventSystem::Release(engine::Vec2 at) {
   data_.position = at;
   PointerHandler* press = press_.Get();
   if (press) press->OnPointerUp(data_);
+  // A press made before a scene came in clicks nothing in the new one.
+  if (world().sceneBuilds() != pressBuilds_) clickable_ = false;
   if (clickable_ && (press = press_.Get())) {
     Target over = FindHandler(RaycastTop(at), &PointerHandler::TakesPress);
     if (over.component == press_.component) {
@@ -157,7 +195,7 @@ void EventSystem::Scroll(engine::Vec2 at, engine::Vec2 delta) {
 
 bool EventSystem::HandleKey(const input::KeyEvent& e) {
   auto* field = dynamic_cast<TextInput*>(focused_.Get());
-  if (!field || !field->focused()) return false;
+  if (!field || !field->focused()) return ModalShown();
   if (e.key == input::Key::Backspace) {
     field->Backspace();
   } else if (e.key == input::Key::Return || e.key == input::Key::Escape) {

@@ -17,6 +17,7 @@ class Object;
 
 namespace ui {
 
+class Canvas;
 class Graphic;
 
 struct RaycastHit {
@@ -30,13 +31,17 @@ class EventSystem : public engine::Singleton<EventSystem> {
  public:
   // Movement before a press turns into a drag, in screen pixels.
   float dragThreshold = 10;
+  // A press that lands while one screen gives way to the next (a scene load under
+  // way), or this long in real time after a scene came in, was aimed at the screen
+  // before: it reaches nothing. A press begun before a scene came in clicks nothing.
+  double settleSeconds = 0.3;
   // The world's sorting layers, for the order of world-space canvases; without
   // them those canvases are ordered by sort order alone.
   std::shared_ptr<const video::SortingLayers> sortingLayers;
 
   // Every raycast target under a screen point, topmost first: interface canvases
   // by sort order, then world-space ones; disabled canvases and canvases with
-  // pointer input off are skipped.
+  // pointer input off are skipped, and so is everything beneath a modal canvas.
   std::vector<RaycastHit> RaycastAll(engine::Vec2 screen) const;
   engine::Object* RaycastTop(engine::Vec2 screen) const;
 
@@ -45,8 +50,13 @@ class EventSystem : public engine::Singleton<EventSystem> {
   void SetSelected(engine::Object* object);
 
   void HandlePointer(const input::PointerEvent& e);
-  // True when the key was used here (text editing), so that it moves nothing else.
+  // True when the key was used here (text editing) or a modal canvas is shown, so
+  // that it moves nothing else.
   bool HandleKey(const input::KeyEvent& e);
+  // Whether a modal interface canvas is shown.
+  bool ModalShown() const;
+  // Whether a press now would land between two screens (see settleSeconds).
+  bool Settling() const;
   void HandleText(std::string_view utf8);
 
  protected:
@@ -59,6 +69,7 @@ class EventSystem : public engine::Singleton<EventSystem> {
     PointerHandler* handler = nullptr;
     PointerHandler* Get() const { return component ? handler : nullptr; }
   };
+  std::vector<Canvas*> CanvasesInDrawOrder() const;
   static Target FindHandler(engine::Object* from, bool (PointerHandler::*takes)() const);
   void Press(engine::Vec2 at);
   void Move(engine::Vec2 at);
@@ -68,6 +79,7 @@ class EventSystem : public engine::Singleton<EventSystem> {
   PointerEventData data_;
   bool down_ = false;
   bool clickable_ = false;
+  int pressBuilds_ = 0;  // the world's scene count when the press began
   Target press_, drag_;
   engine::Ref<engine::Object> lastPressed_;
   engine::Ref<engine::Component> focused_;  // a text input with the keyboard

@@ -11,24 +11,27 @@ void Text::AppendDraw(WidgetDraw& draw) const {
   if (!rt || text.empty()) return;
   auto box = draw.ToDraw(*rt);
   if (!box) return;
-  float ppu = draw.PixelsPerUnit(*rt);
+  draw.Add(Item(*box, draw.PixelsPerUnit(*rt)));
+}
+
+video::DrawItem Text::Item(const video::DrawRect& box, float pixelsPerUnit) const {
   video::DrawItem item;
   item.kind = video::DrawKind::Text;
-  item.rect = *box;
+  item.rect = box;
   item.color = video::Modulate(color, tint);
   item.runs = richText ? ParseRichText(text, {1, 1, 1, 1}, fontSize)
                        : std::vector<video::TextRun>{{text, {1, 1, 1, 1}, fontSize}};
   // Sizes are written in canvas units, tags included.
-  for (auto& run : item.runs) run.size *= ppu;
+  for (auto& run : item.runs) run.size *= pixelsPerUnit;
   item.style.hAlign = hAlign;
   item.style.vAlign = vAlign;
   item.style.wrap = wrap;
   item.style.lineSpacing = lineSpacing;
   if (outlineColor && outlineWidth > 0) {
     item.style.outline = outlineColor;
-    item.style.outlineWidth = outlineWidth * ppu;
+    item.style.outlineWidth = outlineWidth * pixelsPerUnit;
   }
-  draw.Add(std::move(item));
+  return item;
 }
 
 }  // namespace ui

@@ -26,6 +26,9 @@ class Text : public Graphic {
   void SetText(std::string t) { text = std::move(t); }
 
   void AppendDraw(WidgetDraw& draw) const override;
+  // The draw item of this text set in a box of draw space, at so many pixels per
+  // canvas unit.
+  video::DrawItem Item(const video::DrawRect& box, float pixelsPerUnit) const;
 };
 
 }  // namespace ui

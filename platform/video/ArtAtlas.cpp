@@ -51,7 +51,8 @@ FramePlace PlaceOf(const std::string& name, const std::string& where) {
   if (name == "pivot") return FramePlace::Pivot;
   if (name == "repeat") return FramePlace::Repeat;
   if (name == "slice") return FramePlace::Slice;
-  throw Fault(where + ": \"" + name + "\" is not fill, pivot, repeat or slice");
+  if (name == "tile") return FramePlace::Tile;
+  throw Fault(where + ": \"" + name + "\" is not fill, pivot, repeat, slice or tile");
 }
 
 AtlasFrame ReadFrame(const Json& j, int sheet, const std::string& at) {
@@ -67,6 +68,10 @@ AtlasFrame ReadFrame(const Json& j, int sheet, const std::string& at) {
   f.pivotX = pivot[0];
   f.pivotY = pivot[1];
   f.place = PlaceOf(Text(Member(j, "place", at), at + ".place"), at + ".place");
+  if (j.contains("opaque")) {
+    if (!j["opaque"].is_boolean()) throw Fault(at + ".opaque: needs true or false");
+    f.opaque = j["opaque"].get<bool>();
+  }
   if (f.place == FramePlace::Slice) {
     const Json& s = Member(j, "slice", at);
     if (!s.is_array() || s.size() != 4)

@@ -15,6 +15,7 @@ enum class FramePlace {
   Pivot,   // at its own size, its pivot on the foot of the box
   Repeat,  // repeated along the box's width, scaled to its height
   Slice,   // nine parts: the corners keep their size, the edges and middle stretch
+  Tile,    // repeated across the box both ways at its own size
 };
 
 // One named picture on a sheet. Several names may share one frame.
@@ -24,6 +25,7 @@ struct AtlasFrame {
   float pivotX = 0, pivotY = 0;    // frame pixels from the frame's top-left corner
   FramePlace place = FramePlace::Fill;
   std::array<int, 4> slice{};  // Slice: left, top, right and bottom borders, frame pixels
+  bool opaque = false;         // every pixel fully opaque: drawn without blending
 };
 
 struct AtlasSheet {
@@ -36,7 +38,7 @@ struct AtlasSheet {
 // The index of the art folder's sprite sheets, read from its JSON file:
 //   {"format": 1, "sheets": [{"file": "items_0.png", "w": 2048, "h": 2048, "scale": 1,
 //     "frames": [{"names": ["Item/1011000"], "rect": [0, 0, 128, 128],
-//                 "pivot": [64, 64], "place": "fill"},
+//                 "pivot": [64, 64], "place": "fill", "opaque": true},
 //                {"names": ["UI/Panel"], "rect": [130, 0, 96, 96], "pivot": [48, 48],
 //                 "place": "slice", "slice": [24, 24, 24, 24]}]}]}
 class ArtAtlas {

@@ -39,6 +39,16 @@ engine::Vec2 Camera::WorldToDraw(engine::Vec3 world) const {
 }
 
 Camera* Camera::Main(const engine::World& world) {
+  if (Camera* kept = main_.Get(); kept && &kept->world() == &world && kept->isActiveAndEnabled() &&
+                                  kept->object().tag == "MainCamera")
+    return kept;
+  main_.Reset();
+  Camera* found = Search(world);
+  if (found && found->object().tag == "MainCamera") main_ = found->ref<Camera>();
+  return found;
+}
+
+Camera* Camera::Search(const engine::World& world) {
   Camera* first = nullptr;
   Camera* tagged = nullptr;
   world.ForEachObject([&](engine::Object& o) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
 
 namespace engine {
 class World;
@@ -32,7 +33,14 @@ class Camera : public engine::Component {
   engine::Vec2 WorldToDraw(engine::Vec3 world) const;
 
   // The camera tagged "MainCamera", else the first active camera; null when none.
+  // The tagged camera found last is kept and returned while it stays tagged, active
+  // and enabled, so the drawing and the interface do not search the scenes for it on
+  // every call (as Singleton<T> keeps its instance).
   static Camera* Main(const engine::World& world);
+
+ private:
+  static Camera* Search(const engine::World& world);
+  static inline engine::Ref<Camera> main_;
 };
 
 }  // namespace video

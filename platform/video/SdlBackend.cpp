@@ -35,23 +35,57 @@ void SourceAndDestination(const DrawItem& item, int tw, int th, SDL_Rect& src, S
          s.h * item.rect.h};
 }
 
+// Where a picture lands on whole pixels. Within a pixel of its own size (world art is
+// drawn at the camera's pixels a unit) it keeps its size, so the renderer copies it
+// unscaled, which is far cheaper; filling pictures are made a pixel wider for it, so
+// that a row of them still meets. Otherwise its edges are rounded alike, so pictures
+// that meet meet without a gap.
+SDL_Rect OnPixels(const SDL_FRect& dst, const SDL_Rect& src) {
+  const int left = static_cast<int>(std::lround(dst.x)), top = static_cast<int>(std::lround(dst.y));
+  if (std::fabs(dst.w - static_cast<float>(src.w)) <= 1 &&
+      std::fabs(dst.h - static_cast<float>(src.h)) <= 1)
+    return {left, top, src.w, src.h};
+  return {left, top, static_cast<int>(std::lround(dst.x + dst.w)) - left,
+          static_cast<int>(std::lround(dst.y + dst.h)) - top};
+}
+
+// A tiling frame: copies of it in rows and columns over the rectangle, cut where the
+// rectangle ends. Each copy keeps the frame's pixels: world art is drawn at the pixels a
+// unit the camera shows, so that is its own size in the world.
+void DrawTiled(SDL_Renderer* r, const DrawItem& item, const TextureCache::Picture& p) {
+  const DrawRect& box = item.rect;
+  if (box.w <= 0 || box.h <= 0 || p.w <= 0 || p.h <= 0) return;
+  const int left = static_cast<int>(std::lround(box.x)), top = static_cast<int>(std::lround(box.y));
+  const int right = static_cast<int>(std::lround(box.Right()));
+  const int bottom = static_cast<int>(std::lround(box.Bottom()));
+  for (int y = top; y < bottom; y += p.h)
+    for (int x = left; x < right; x += p.w) {
+      const int w = std::min(right - x, p.w), h = std::min(bottom - y, p.h);
+      SDL_Rect src{p.x, p.y, w, h};
+      SDL_Rect dst{x, y, w, h};
+      SDL_RenderCopy(r, p.texture.texture, &src, &dst);
+    }
+}
+
 // A repeating frame: copies of it side by side along the rectangle, each scaled to the
 // rectangle's height, the last one cut where the rectangle ends. Copies meet on whole
 // pixels, as neighbouring rectangles do, so no seam shows between them.
 void DrawRepeated(SDL_Renderer* r, const DrawItem& item, const TextureCache::Picture& p) {
   const DrawRect& box = item.rect;
   if (box.w <= 0 || box.h <= 0 || p.h <= 0) return;
-  const float tile = box.h * static_cast<float>(p.w) / static_cast<float>(p.h);
   const int top = static_cast<int>(std::lround(box.y));
   const int height = static_cast<int>(std::lround(box.Bottom())) - top;
+  // Whole pixels a copy: at the frame's own height, its own width, copied unscaled.
+  const int tile =
+      std::max(1, std::abs(height - p.h) <= 1
+                      ? p.w
+                      : static_cast<int>(std::lround(static_cast<float>(height) * p.w / p.h)));
   const int right = static_cast<int>(std::lround(box.Right()));
-  for (float x = 0; x < box.w; x += tile) {
-    const int left = static_cast<int>(std::lround(box.x + x));
-    const int end = std::min(right, static_cast<int>(std::lround(box.x + x + tile)));
-    if (end <= left) continue;
-    const float part = std::min(tile, box.w - x);
-    SDL_Rect src{p.x, p.y, std::max(1, static_cast<int>(std::lround(p.w * part / tile))), p.h};
-    SDL_Rect dst{left, top, end - left, height};
+  for (int left = static_cast<int>(std::lround(box.x)); left < right; left += tile) {
+    const int part = std::min(tile, right - left);
+    SDL_Rect src{p.x, p.y, std::max(1, static_cast<int>(std::lround(1.0 * p.w * part / tile))),
+                 p.h};
+    SDL_Rect dst{left, top, part, height};
     SDL_RenderCopy(r, p.texture.texture, &src, &dst);
   }
 }
@@ -228,18 +262,24 @@ void SdlBackend::DrawSprite(const DrawItem& item) {
   SDL_Texture* t = p->texture.texture;
   SDL_SetTextureColorMod(t, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
   SDL_SetTextureAlphaMod(t, Byte(item.color.a));
+  // An opaque picture shown fully opaque is copied plainly: a blend of every pixel
+  // costs the software renderer far more, and large pieces of ground are opaque.
+  const bool plain = p->opaque && Byte(item.color.a) == 255;
+  SDL_SetTextureBlendMode(t, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const bool whole = item.source == DrawRect{0, 0, 1, 1};
   if (whole && p->place == FramePlace::Repeat) return DrawRepeated(renderer_, item, *p);
+  if (whole && p->place == FramePlace::Tile) return DrawTiled(renderer_, item, *p);
   if (whole && p->place == FramePlace::Slice) return DrawSliced(renderer_, item, *p);
   SDL_Rect src;
   SDL_FRect dst;
   SourceAndDestination(item, p->w, p->h, src, dst);
   src.x += p->x;
   src.y += p->y;
+  const SDL_Rect at = OnPixels(dst, src);
   if (item.flipX)
-    SDL_RenderCopyExF(renderer_, t, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    SDL_RenderCopyEx(renderer_, t, &src, &at, 0, nullptr, SDL_FLIP_HORIZONTAL);
   else
-    SDL_RenderCopyF(renderer_, t, &src, &dst);
+    SDL_RenderCopy(renderer_, t, &src, &at);
 }
 
 void SdlBackend::DrawPlaceholder(const DrawItem& item) {
@@ -249,7 +289,10 @@ void SdlBackend::DrawPlaceholder(const DrawItem& item) {
   engine::Color c = Modulate(item.sprite.placeholderColor, item.color);
   const TextureCache::Texture& shape = textures_->Shape(item.sprite.shape, full.w, full.h, c);
   if (!shape.texture) return;
-  SDL_SetTextureAlphaMod(shape.texture, Byte(c.a));
+  // The shape carries its opacity. An opaque box covers every pixel of its rectangle:
+  // copied plainly, a large one (ground strips, background layers) costs no blend.
+  const bool opaque = item.sprite.shape == PlaceholderShape::Box && Byte(c.a) == 255;
+  SDL_SetTextureBlendMode(shape.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (shape.w == full.w && shape.h == full.h) {
     const DrawRect& s = item.source;
     SDL_Rect src{
@@ -263,6 +306,8 @@ void SdlBackend::DrawPlaceholder(const DrawItem& item) {
     SourceAndDestination(item, shape.w, shape.h, src, dst);
     SDL_RenderCopyF(renderer_, shape.texture, &src, &dst);
   }
+  const std::string label = item.sprite.PlaceholderLabel();
+  if (label.find_first_not_of(' ') == std::string::npos) return;  // a blank label: no text
   // Dark letters on a light tint, light ones on a dark tint.
   float luminance = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
   engine::Color ink =
@@ -274,7 +319,7 @@ void SdlBackend::DrawPlaceholder(const DrawItem& item) {
     box = {box.x + box.w * inset, box.y + box.h * inset, box.w * (1 - 2 * inset),
            box.h * (1 - 2 * inset)};
   }
-  text_->DrawLabel(item.sprite.PlaceholderLabel(), box, ink);
+  text_->DrawLabel(label, box, ink);
 }
 
 void SdlBackend::Capture() {

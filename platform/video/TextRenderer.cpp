@@ -159,21 +159,63 @@ void TextRenderer::Split(const TextRun& run, const TextStyle& style, std::vector
   flush(false);
 }
 
+std::vector<TextRenderer::Piece> TextRenderer::Cut(Piece piece, float width) {
+  std::vector<Piece> out;
+  TTF_Font* font = Font(piece.face, piece.px, 0);
+  std::string_view text = piece.text;
+  Piece part = piece;
+  part.text.clear();
+  part.lineBreak = false;
+  for (size_t i = 0; i < text.size();) {
+    size_t start = i;
+    char32_t cp = NextCodePoint(text, i);
+    std::string longer = part.text;
+    AppendUtf8(longer, cp);
+    int w = 0;
+    if (font && !part.text.empty() && TTF_SizeUTF8(font, longer.c_str(), &w, nullptr) == 0 &&
+        w * piece.scale > width) {
+      out.push_back(part);
+      part.text.clear();
+      i = start;
+      continue;
+    }
+    part.text = std::move(longer);
+  }
+  part.lineBreak = piece.lineBreak;
+  out.push_back(std::move(part));
+  return out;
+}
+
 std::vector<TextRenderer::Line> TextRenderer::Layout(const DrawItem& item) {
   std::vector<Piece> pieces;
   for (const TextRun& run : item.runs)
     if (run.size > 0) Split(run, item.style, pieces);
   std::vector<Line> lines(1);
-  for (Piece& p : pieces) {
-    TTF_Font* font = Font(p.face, p.px, 0);
-    if (!font) continue;
-    p.scale = p.run->size / p.px;
+  auto measure = [&](Piece& p, TTF_Font* font) {
     // The texture is made here anyway, and its width is the text's width.
     const Cached* t =
         p.text.empty() ? nullptr : Render(p, 0, item.style, Modulate(p.run->color, item.color));
     p.w = (t ? t->w : 0) * p.scale;
     p.h = TTF_FontLineSkip(font) * p.scale;
     p.ascent = TTF_FontAscent(font) * p.scale;
+  };
+  std::vector<Piece> placed;
+  for (Piece& p : pieces) {
+    TTF_Font* font = Font(p.face, p.px, 0);
+    if (!font) continue;
+    p.scale = p.run->size / p.px;
+    measure(p, font);
+    // A word longer than a whole line (an address, a name) is broken where it must be.
+    if (item.style.wrap && p.w > item.rect.w + 0.5f && item.rect.w > 0) {
+      for (Piece& part : Cut(p, item.rect.w)) {
+        measure(part, font);
+        placed.push_back(std::move(part));
+      }
+    } else {
+      placed.push_back(std::move(p));
+    }
+  }
+  for (Piece& p : placed) {
     Line* line = &lines.back();
     if (item.style.wrap && !line->pieces.empty() && line->width + p.w > item.rect.w + 0.5f)
       line = &lines.emplace_back();
@@ -272,6 +314,15 @@ void TextRenderer::Draw(const DrawItem& item) {
     }
     y += line.height;
   }
+}
+
+TextRenderer::Extent TextRenderer::Measure(const DrawItem& item) {
+  Extent extent;
+  for (const Line& line : Layout(item)) {
+    extent.width = std::max(extent.width, line.width);
+    extent.height += line.height;
+  }
+  return extent;
 }
 
 void TextRenderer::DrawLabel(std::string_view text, const DrawRect& box, engine::Color color) {

@@ -29,6 +29,11 @@ class TextRenderer {
   TextRenderer& operator=(const TextRenderer&) = delete;
 
   void Draw(const DrawItem& item);
+  // The room a text item takes as it is drawn: its widest line and all its lines.
+  struct Extent {
+    float width = 0, height = 0;
+  };
+  Extent Measure(const DrawItem& item);
   // A single centred line, for placeholder labels.
   void DrawLabel(std::string_view text, const DrawRect& box, engine::Color color);
   void EndFrame();
@@ -55,6 +60,8 @@ class TextRenderer {
   const Cached* Render(const Piece& piece, int outline, const TextStyle& style,
                        engine::Color color);
   void Split(const TextRun& run, const TextStyle& style, std::vector<Piece>& out);
+  // A piece wider than a whole line, cut into pieces that fit, code point by code point.
+  std::vector<Piece> Cut(Piece piece, float width);
   std::vector<Line> Layout(const DrawItem& item);
   void DrawPiece(const Piece& piece, float x, float y, const DrawItem& item);
   void Copy(SDL_Texture* texture, int w, int h, float x, float y, float scale);

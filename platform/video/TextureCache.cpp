@@ -10,7 +10,9 @@
 namespace video {
 namespace {
 
-constexpr int kLargeShape = 512;  // beyond this, shapes are scaled from one of this size
+// Beyond this many pixels (or this width or height times four), shapes are scaled
+// from one of a quarter of this size; a long thin strip is still made at its size.
+constexpr int kLargeShape = 512;
 constexpr int64_t kEvictEvery = 120;
 constexpr int64_t kKeepUnused = 600;
 
@@ -152,6 +154,7 @@ std::optional<TextureCache::Picture> TextureCache::LoadFrame(const AtlasFrame& f
   p.place = frame.place;
   p.pivot = {frame.pivotX, frame.pivotY};
   p.slice = frame.slice;
+  p.opaque = frame.opaque;
   return p;
 }
 
@@ -173,13 +176,17 @@ const TextureCache::Texture& TextureCache::Shape(PlaceholderShape shape, int w, 
                                                  engine::Color tint) {
   w = std::max(1, w);
   h = std::max(1, h);
-  if (w > kLargeShape || h > kLargeShape) w = h = kLargeShape / 4;
+  if (w * h > kLargeShape * kLargeShape || w > 4 * kLargeShape || h > 4 * kLargeShape)
+    w = h = kLargeShape / 4;
   auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
-  uint32_t rgb = byte(tint.r) << 16 | byte(tint.g) << 8 | byte(tint.b);
-  auto key = std::make_tuple(shape, w, h, rgb);
+  // The opacity in steps of 8, so that a fade makes a few dozen shapes, not hundreds.
+  uint32_t alpha = byte(tint.a);
+  if (alpha != 255) alpha = std::max(8u, alpha & ~7u);
+  uint32_t argb = alpha << 24 | byte(tint.r) << 16 | byte(tint.g) << 8 | byte(tint.b);
+  auto key = std::make_tuple(shape, w, h, argb);
   auto it = shapes_.find(key);
   if (it == shapes_.end())
-    it = shapes_.emplace(key, CachedShape{MakeShape(shape, w, h, rgb)}).first;
+    it = shapes_.emplace(key, CachedShape{MakeShape(shape, w, h, argb)}).first;
   it->second.lastUsed = frame_;
   return it->second.texture;
 }
@@ -199,7 +206,8 @@ void TextureCache::EndFrame() {
   evict(shapes_);
 }
 
-TextureCache::Texture TextureCache::MakeShape(PlaceholderShape shape, int w, int h, uint32_t rgb) {
+TextureCache::Texture TextureCache::MakeShape(PlaceholderShape shape, int w, int h, uint32_t argb) {
+  const uint32_t rgb = argb & 0xFFFFFFu, alpha = argb & 0xFF000000u;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return {};
   auto* pixels = static_cast<Uint32*>(surface->pixels);
@@ -211,7 +219,7 @@ TextureCache::Texture TextureCache::MakeShape(PlaceholderShape shape, int w, int
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       ShapeSample s = SampleShape(shape, (x + 0.5f) / w * 2 - 1, (y + 0.5f) / h * 2 - 1, border);
-      pixels[y * pitch + x] = !s.inside ? 0x00000000u : 0xFF000000u | (s.border ? edge : rgb);
+      pixels[y * pitch + x] = !s.inside ? 0x00000000u : alpha | (s.border ? edge : rgb);
     }
   Texture t{SDL_CreateTextureFromSurface(renderer_, surface), w, h};
   SDL_FreeSurface(surface);

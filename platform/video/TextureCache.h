@@ -40,6 +40,7 @@ class TextureCache {
     engine::Vec2 pivot;  // frame pixels from the top-left corner
     std::array<int, 4> slice{};
     bool fromSheet = false;  // the texture belongs to the sheet, not to this picture
+    bool opaque = false;     // every pixel fully opaque
   };
 
   TextureCache(SDL_Renderer* renderer, std::filesystem::path artRoot);
@@ -52,7 +53,8 @@ class TextureCache {
   const Picture* Image(std::string_view path);
   // A white placeholder shape drawn at exactly this size, so that it is copied
   // without scaling; very large ones come from one shared size and are scaled.
-  // The colour is baked in (its alpha is not): a tinted copy is far slower.
+  // The colour and its opacity are baked in: a tinted or faded copy is far slower in
+  // the software renderer than one that blends the texture's own alpha.
   const Texture& Shape(PlaceholderShape shape, int w, int h, engine::Color tint);
   // Drops the shapes that were not drawn for a while.
   void EndFrame();
@@ -71,7 +73,7 @@ class TextureCache {
     Texture texture;
     int64_t lastUsed = 0;
   };
-  Texture MakeShape(PlaceholderShape shape, int w, int h, uint32_t rgb);
+  Texture MakeShape(PlaceholderShape shape, int w, int h, uint32_t argb);
   std::optional<Picture> LoadFile(const std::filesystem::path& file);
   std::optional<Picture> LoadFrame(const AtlasFrame& frame);
   const Texture* Sheet(int index);

@@ -13,12 +13,13 @@
 
 #include "core/screens/Slots.h"
 #include "field/player/Player.h"
+#include "field/player/Player_Teleport.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 #include "platform/video/SpriteRenderer.h"
+#include "scenes/GameScenes.h"
 #include "tables/ArtPaths.h"
 #include "tests/app/WindowChecks.h"
-#include "tests/app/WindowedGame.h"
 
 namespace {
 
@@ -94,39 +95,37 @@ engine::Object* Loot(engine::World& world, std::string path, engine::Vec3 at, en
 
 TEST(ArtWindow, TheStartMapWithTheCharacterWalkingAMonsterAndLootLooksAsBefore) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
-  auto saved = std::make_shared<tables::SlotList>(tables::SlotList::Blank());
-  saved->map = 113;
-  windowtest::WindowedGame game;
-  ASSERT_TRUE(game.Open({saved})) << game.error;  // the drawn art of the build's content
+  testing_support::GameInWindow game;  // the drawn art of the build's content folder
+  ASSERT_TRUE(game.window) << game.error;
   engine::World& world = game.world;
   app::AppWindow* window = game.window.get();
-  game.Ticks(1);
+  auto saved = std::make_shared<tables::SlotList>(tables::SlotList::Blank());
+  saved->map = 113;
+  game.db->slots.push_back(saved);
+  ASSERT_TRUE(world.LoadSceneNow(scenes::kSlotsScene));
+  game.Frames(1);
   world.FindObjectOfType<core::Slots>()->Play(0);
-  ASSERT_TRUE(game.TickUntilScene("Map00113"));
+  for (int i = 0; i < 600 && world.ActiveSceneName() != "Map00113"; ++i) game.Frames(1);
+  ASSERT_EQ(world.ActiveSceneName(), "Map00113");
 
-  // Past the map-name banner, the character lands and walks right for a second.
+  // Past the map-name banner the character stands; loot lies ahead, and the shot is
+  // taken while it walks right towards it.
   engine::Object* player = world.Find("Player(Clone)");
   ASSERT_NE(player, nullptr);
-  for (int i = 0; i < 200; ++i) world.Tick(1.0 / 60);
+  game.Frames(280);
   ASSERT_TRUE(player->GetComponent<field::Player>()->stand);
+  const engine::Vec3 foot =
+      player->position() - engine::Vec3{0, field::Player_Teleport::kStandHeight, 0};
+  Loot(world, art::LootGlow(), foot + engine::Vec3{2.4f, 0.3f, 0}, {});
+  Loot(world, art::ItemIcon(1011300), foot + engine::Vec3{2.4f, 0.3f, 0}, {0.5f, 0.5f});
+  Loot(world, art::Frame(art::kCoin.name, 0), foot + engine::Vec3{1.6f, 0.15f, 0}, {0.3f, 0.3f});
   PressKey(window->backend(), SDLK_RIGHT, true);
-  auto* body = player->GetComponent<video::SpriteRenderer>();
-  for (int i = 0; i < 60; ++i) {
-    // The poses' frames in turn, as the player's animator will show them.
-    body->SetSprite(art::CharacterFrame(0, art::Pose::Walk, art::Facing::Right, (i / 5) % 6));
-    world.Tick(1.0 / 60);
-  }
-  PressKey(window->backend(), SDLK_RIGHT, false);
-  world.Tick(1.0 / 60);
-  const engine::Vec3 foot = player->position() - engine::Vec3{0, 0.5f, 0};
-  Loot(world, art::LootGlow(), foot + engine::Vec3{1.2f, 0.3f, 0}, {});
-  Loot(world, art::ItemIcon(1011300), foot + engine::Vec3{1.2f, 0.3f, 0}, {0.5f, 0.5f});
-  Loot(world, art::Frame(art::kCoin.name, 0), foot + engine::Vec3{-0.8f, 0.15f, 0}, {0.3f, 0.3f});
-  for (int i = 0; i < 80; ++i) world.Tick(1.0 / 60);  // the banner is gone by now
+  game.Frames(40);
 
-  auto shot = windowtest::Shoot(world, *window);
+  auto shot = testing_support::Shoot(world, *window);
+  PressKey(window->backend(), SDLK_RIGHT, false);
   ASSERT_TRUE(shot);
-  windowtest::SaveForPeople(*shot, "quomb-art-map00113");
+  testing_support::SaveForPeople(*shot, "quomb-art-map00113");
   const std::vector<uint32_t> seen = Shrunk(*shot);
   if (std::getenv("QUOMB_WRITE_REFERENCE")) {
     ASSERT_TRUE(WritePicture(seen, kReference)) << kReference;

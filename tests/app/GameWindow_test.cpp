@@ -11,35 +11,34 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/AppWindow.h"
+#include "core/save/Database.h"
 #include "core/save/SaveCipher.h"
 #include "core/screens/Slots.h"
 #include "field/maps/MapName.h"
 #include "field/maps/Portal.h"
+#include "platform/audio/NullAudio.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/MemoryPreferences.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/video/Camera.h"
 #include "platform/video/Screen.h"
 #include "platform/video/SdlBackend.h"
+#include "scenes/GameScenes.h"
+#include "scenes/GameSession.h"
 #include "tests/app/WindowChecks.h"
-#include "tests/app/WindowedGame.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-using windowtest::Box;
-using windowtest::BoxOf;
-using windowtest::Near;
-
-int CountNear(const video::Screenshot& shot, Box b, engine::Color c, int tolerance = 24) {
-  int n = 0;
-  for (int y = std::max(0, b.top); y < std::min(shot.h, b.bottom); ++y)
-    for (int x = std::max(0, b.left); x < std::min(shot.w, b.right); ++x)
-      if (Near(shot.At(x, y), c, tolerance)) ++n;
-  return n;
-}
+using testing_support::Box;
+using testing_support::BoxOf;
+using testing_support::CountNear;
+using testing_support::Near;
 
 // A world object's screen box, for its size in world units.
 Box WorldBox(const video::Camera& camera, engine::Vec3 at, float w, float h) {
@@ -60,26 +59,29 @@ int Ink(const video::Screenshot& shot, Box b, engine::Color back) {
 
 TEST(GameWindow, SlotsThenTheStartMapWithItsGroundPortalMonstersAndBanner) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
-  testsupport::TempDir noArt("quomb-no-art");
+  testing_support::TempDir noArt("quomb-no-art");
+  testing_support::GameInWindow game(noArt.path());
+  ASSERT_TRUE(game.window) << game.error;
+  engine::World& world = game.world;
+  auto& window = game.window;
+  core::Database* db = game.db;
   auto saved = std::make_shared<tables::SlotList>(tables::SlotList::Blank());
   saved->id = 1;
   saved->lv = 27;
   saved->map = 113;
-  windowtest::WindowedGame game;
-  ASSERT_TRUE(game.Open({saved}, noArt.path())) << game.error;
-  engine::World& world = game.world;
-  app::AppWindow* window = game.window.get();
-  game.Ticks(3);
+  db->slots.push_back(saved);
+  ASSERT_TRUE(world.LoadSceneNow(scenes::kSlotsScene));
+  for (int i = 0; i < 3; ++i) world.Tick(1.0 / 60);
 
   auto* slots = world.FindObjectOfType<core::Slots>();
   ASSERT_NE(slots, nullptr);
   auto level = [&](int i) { return slots->slots[i]->children()[1]->GetComponent<ui::Text>(); };
   EXPECT_EQ(level(0)->text, "Lv.1");
   EXPECT_EQ(level(1)->text, "Lv.27");
-  auto cellsShot = windowtest::Shoot(world, *window);
+  auto cellsShot = testing_support::Shoot(world, *window);
   ASSERT_TRUE(cellsShot);
   const video::Screenshot& cells = *cellsShot;
-  windowtest::SaveForPeople(cells, "quomb-slots");
+  testing_support::SaveForPeople(cells, "quomb-slots");
   for (int i = 0; i < 3; ++i) {
     Box cell = BoxOf(*slots->slots[i]);
     EXPECT_GT(CountNear(cells, cell, {0.2f, 0.3f, 0.45f, 1}), 40000) << "cell " << i;
@@ -88,13 +90,16 @@ TEST(GameWindow, SlotsThenTheStartMapWithItsGroundPortalMonstersAndBanner) {
   }
 
   slots->Play(0);
-  ASSERT_TRUE(game.TickUntilScene("Map00113"));
+  ASSERT_TRUE([&] {
+    for (int i = 0; i < 600 && world.ActiveSceneName() != "Map00113"; ++i) world.Tick(1.0 / 60);
+    return world.ActiveSceneName() == "Map00113";
+  }());
   // The banner fades in over 1.8 s and holds for 1 s.
   for (int i = 0; i < 130; ++i) world.Tick(1.0 / 60);
-  auto mapShot = windowtest::Shoot(world, *window);
+  auto mapShot = testing_support::Shoot(world, *window);
   ASSERT_TRUE(mapShot);
   const video::Screenshot& map = *mapShot;
-  windowtest::SaveForPeople(map, "quomb-map00113");
+  testing_support::SaveForPeople(map, "quomb-map00113");
   const video::Camera* camera = video::Camera::Main(world);
   ASSERT_NE(camera, nullptr);
 

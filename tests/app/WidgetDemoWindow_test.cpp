@@ -31,11 +31,11 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-using windowtest::Box;
-using windowtest::BoxOf;
+using testing_support::Box;
+using testing_support::BoxOf;
 
 bool Near(uint32_t argb, engine::Color c) {
-  return windowtest::Near(argb, c, 3);
+  return testing_support::Near(argb, c, 3);
 }
 
 void SendClick(video::SdlBackend& backend, float x, float y) {
@@ -72,7 +72,8 @@ TEST(WidgetDemoWindow, ClickOnTheButtonAndScreenshotShowTheDemo) {
   auto window = app::AppWindow::Open(world, error, options);
   ASSERT_TRUE(window) << error;
   ASSERT_TRUE(world.LoadSceneNow(scenes::kWidgetDemoScene));
-  for (int i = 0; i < 3; ++i) world.Tick(1.0 / 60);
+  // Past the moment a new screen takes no clicks yet.
+  for (int i = 0; i < 30; ++i) world.Tick(1.0 / 60);
 
   auto* demo = world.FindObjectOfType<scenes::WidgetDemo>();
   ASSERT_NE(demo, nullptr);
@@ -83,11 +84,11 @@ TEST(WidgetDemoWindow, ClickOnTheButtonAndScreenshotShowTheDemo) {
   EXPECT_EQ(demo->clicks, 1) << "the click handler ran once";
   EXPECT_NE(demo->clickLabel->text.find("Clicked"), std::string::npos);
 
-  auto shot = windowtest::Shoot(world, *window);
+  auto shot = testing_support::Shoot(world, *window);
   ASSERT_TRUE(shot);
   ASSERT_EQ(shot->w, video::kScreenWidth);
   ASSERT_EQ(shot->h, video::kScreenHeight);
-  windowtest::SaveForPeople(*shot, "quomb-widget-demo");
+  testing_support::SaveForPeople(*shot, "quomb-widget-demo");
 
   std::set<uint32_t> colours(shot->pixels.begin(), shot->pixels.end());
   EXPECT_GT(colours.size(), 50u) << "the canvas is not blank";

@@ -6,21 +6,30 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/AppWindow.h"
+#include "core/save/Database.h"
+#include "platform/audio/NullAudio.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/video/Screen.h"
+#include "platform/video/SdlBackend.h"
+#include "scenes/GameScenes.h"
+#include "scenes/GameSession.h"
 
-namespace windowtest {
+namespace testing_support {
 
 struct Box {
   int left, top, right, bottom;  // canvas pixels, origin top-left
@@ -35,12 +44,50 @@ inline Box BoxOf(const engine::Object& o) {
           static_cast<int>(std::lround(video::kScreenHeight - corners[0].y))};
 }
 
+// The game's kept root in a real, software-drawn window with its scenes registered,
+// before any is loaded and without a save; `window` is empty when it cannot open
+// (`error` says why).
+struct GameInWindow {
+  engine::World world;
+  std::unique_ptr<physics::PhysicsWorld> physics = physics::PhysicsWorld::Attach(world);
+  std::string error;
+  std::unique_ptr<app::AppWindow> window;
+  core::Database* db = nullptr;
+
+  // Sprites come from the given art folder; without one, from the game's own art.
+  explicit GameInWindow(const std::filesystem::path& artRoot = {}) {
+    ui::InstallEventSystem(world);
+    video::WindowOptions windowOptions;
+    windowOptions.software = true;
+    windowOptions.artRoot = artRoot;
+    window = app::AppWindow::Open(world, error, windowOptions);
+    if (!window) return;
+    scenes::GameSessionOptions options;
+    options.audio = std::make_shared<audio::NullAudio>();
+    options.loadSave = false;
+    db = scenes::InstallGameRoot(world, options)->GetComponent<core::Database>();
+    scenes::RegisterGameScenes(world);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) world.Tick(1.0 / 60);
+  }
+};
+
 inline bool Near(uint32_t argb, engine::Color c, int tolerance) {
   auto channel = [&](int shift, float v) {
     int got = static_cast<int>((argb >> shift) & 0xFF);
     return std::abs(got - static_cast<int>(std::lround(v * 255))) <= tolerance;
   };
   return channel(16, c.r) && channel(8, c.g) && channel(0, c.b);
+}
+
+// The pixels of the box within the tolerance of the colour.
+inline int CountNear(const video::Screenshot& shot, Box b, engine::Color c, int tolerance = 24) {
+  int n = 0;
+  for (int y = std::max(0, b.top); y < std::min(shot.h, b.bottom); ++y)
+    for (int x = std::max(0, b.left); x < std::min(shot.w, b.right); ++x)
+      if (Near(shot.At(x, y), c, tolerance)) ++n;
+  return n;
 }
 
 // Kept in the temporary folder for a person to look at, named by process so that
@@ -64,4 +111,4 @@ inline std::optional<video::Screenshot> Shoot(engine::World& world, app::AppWind
   return window.backend().TakeScreenshot();
 }
 
-}  // namespace windowtest
+}  // namespace testing_support

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,10 @@ class RelayTest : public ::testing::Test {
     // The watchdog's pause reaches the time scale through the arbiter, as in the game.
     o->AddComponent<core::PauseArbiter>();
     system->sheet_LiveUpdate = liveUpdateSwitch;
-    system->loadLiveUpdate = [this] { ++liveUpdates; };
+    system->loadLiveUpdate = [this] {
+      ++liveUpdates;
+      if (liveUpdateFails) throw std::runtime_error("the replacement content asset is damaged");
+    };
     system->onChainDone = [this] {
       ++chainDone;
       textAtEnd = text();
@@ -109,6 +113,7 @@ class RelayTest : public ::testing::Test {
   std::vector<Ref<StandInStep>> steps;
   std::string failingStep;
   bool liveUpdateSwitch = false;
+  bool liveUpdateFails = false;
   int liveUpdates = 0;
   int chainDone = 0;
   std::string textAtEnd;
@@ -129,6 +134,18 @@ TEST_F(RelayTest, LiveUpdateIsAskedForAtCreationWhenSwitchedOn) {
   liveUpdateSwitch = true;
   ASSERT_TRUE(runner.Load("Boot"));
   EXPECT_EQ(liveUpdates, 1);
+}
+
+TEST_F(RelayTest, ALiveUpdateThatFailsIsReportedAndTheChainGoesOn) {
+  liveUpdateSwitch = true;
+  liveUpdateFails = true;
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(runner.Load("Boot"));
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(liveUpdates, 1);
+  EXPECT_NE(log.find("the replacement content asset is damaged"), std::string::npos) << log;
+  runner.Step(60);
+  EXPECT_TRUE(shown(system->startButton)) << "the start-up goes on";
 }
 
 TEST_F(RelayTest, PauseThenStartButtonThenTheWatchdog) {

@@ -2,18 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "core/screens/Slots.h"
+#include "field/controls/JoyStick.h"
 #include "field/maps/MapManager.h"
 #include "field/maps/MapName.h"
 #include "field/maps/Portal.h"
-#include "field/player/JoyStick.h"
 #include "field/player/Player.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Text.h"
-#include "tests/game/GameHarness.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
-using gametest::GameHarness;
+using testing_support::GameHarness;
 
 engine::Object* PortalObject(engine::World& world, int id) {
   for (auto* p : world.FindObjectsOfType<field::Portal>())

@@ -4,29 +4,27 @@
 #include "core/screens/FadeInOut.h"
 #include "core/screens/PanelManager.h"
 #include "core/screens/Slots.h"
+#include "field/controls/JoyStick.h"
 #include "field/maps/MapManager.h"
 #include "field/maps/Portal.h"
 #include "field/maps/Recall.h"
 #include "field/maps/Teleport.h"
-#include "field/player/JoyStick.h"
 #include "field/player/Player.h"
+#include "field/player/PlayerCalc.h"
 #include "online/Online_Auth.h"
 #include "online/Online_Log.h"
 #include "platform/engine/Object.h"
-#include "platform/services/FakeBackend.h"
 #include "platform/ui/Canvas.h"
-#include "tests/game/GameHarness.h"
+#include "tests/support/FakeBackend.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
 // The game entered at map 113 with a new character in slot 0.
-struct InMap : gametest::GameHarness {
+struct InMap : testing_support::GameHarness {
   field::MapManager* maps = nullptr;
   InMap() {
-    runner.Step(1);
-    world().FindObjectOfType<core::Slots>()->Play(0);
-    EXPECT_TRUE(StepUntilScene("Map00113"));
-    runner.Step(30);  // past the fade-in
+    EXPECT_NE(EnterMap(), nullptr);
     maps = field::MapManager::Instance();
   }
   field::Portal* PortalOf(int id) {
@@ -37,7 +35,6 @@ struct InMap : gametest::GameHarness {
   field::Player* player() { return maps->player()->GetComponent<field::Player>(); }
   // The player standing in the portal's trigger with the stick as given.
   void StandIn(field::Portal* portal, int upDown) {
-    field::JoyStick::Instance()->keyboard = false;
     field::JoyStick::Instance()->upDown = upDown;
     engine::Vec3 at = portal->object().position();
     maps->player()->SetPosition({at.x, at.y, 0});
@@ -45,7 +42,7 @@ struct InMap : gametest::GameHarness {
 };
 
 TEST(Maps, MapLoadTakesTheSavedMapWhenThereIsNoTarget) {
-  gametest::GameHarness g;
+  testing_support::GameHarness g;
   g.runner.Step(1);
   g.world().FindObjectOfType<core::Slots>()->Play(0);
   g.db().slot->map = 205;
@@ -135,12 +132,15 @@ TEST(Maps, APortalIgnoresThePlayerInTheAirDeadWithoutUpOrDuringAFade) {
                {"fading", 1, false, true, 0},
                {"in the air", 1, false, false, 0.6f}};
   for (const auto& c : cases) {
-    m.player()->die = c.die;
+    // The player's flag is a copy of the death handling's, taken every step.
+    m.player()->calc()->die = c.die;
     if (c.fade) core::FadeInOut::Instance()->FadeInPlay();
     m.StandIn(exit, 0);
     engine::Vec3 at = m.maps->player()->position();
     m.maps->player()->SetPosition({at.x, at.y + c.height, 0});
-    m.runner.Step(2);  // the foot has left the ground before the stick goes up
+    // The body falls faster than 0.1 a second from its second step: it no longer stands
+    // before the stick goes up.
+    m.runner.Step(c.height > 0 ? 4 : 2);
     if (c.height > 0) {
       EXPECT_FALSE(m.player()->stand);
     }
@@ -148,7 +148,7 @@ TEST(Maps, APortalIgnoresThePlayerInTheAirDeadWithoutUpOrDuringAFade) {
     m.runner.Step(c.height > 0 ? 2 : 6);
     EXPECT_FALSE(exit->locked) << c.what;
     EXPECT_EQ(m.world().ActiveSceneName(), "Map00113") << c.what;
-    m.player()->die = false;
+    m.player()->calc()->die = false;
     field::JoyStick::Instance()->upDown = 0;
     m.runner.Step(30);
   }
@@ -192,7 +192,7 @@ TEST(Maps, TheTeleportAsksTheRegionLevelAndFiveThousandCoins) {
 
 TEST(Maps, TheTeleportReportsTheCoinsItTookToAnalytics) {
   AtTeleport t;
-  auto backend = std::make_shared<services::FakeBackend>(t.world().dispatcher());
+  auto backend = std::make_shared<testing_support::FakeBackend>(t.world().dispatcher());
   engine::Object* account = t.world().CreateObject("Online_Auth");
   account->SetActive(false);  // signed in already: only its account id is read
   auto* auth = account->AddComponent<online::Online_Auth>();

@@ -7,11 +7,11 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "tests/game/GameHarness.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
-using gametest::GameHarness;
+using testing_support::GameHarness;
 
 std::shared_ptr<tables::SlotList> Character(int id, int lv, int costume) {
   auto c = std::make_shared<tables::SlotList>(tables::SlotList::Blank());

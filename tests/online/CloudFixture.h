@@ -13,13 +13,13 @@
 #include "online/Online_Cloud.h"
 #include "online/Online_CloudCheck.h"
 #include "platform/engine/HeadlessRunner.h"
-#include "platform/services/FakeBackend.h"
 #include "platform/services/NullDeviceSystem.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Text.h"
-#include "tests/core/save/SaveFixture.h"
+#include "tests/support/FakeBackend.h"
+#include "tests/support/SaveFixture.h"
 
-namespace onlinetest {
+namespace testing_support {
 
 using Documents = std::map<std::pair<std::string, std::string>, services::ValueMap>;
 
@@ -31,8 +31,8 @@ using Documents = std::map<std::pair<std::string, std::string>, services::ValueM
 struct CloudRun {
   engine::HeadlessRunner runner;
   std::shared_ptr<storage::Preferences> prefs;
-  std::shared_ptr<services::FakeBackend> backend =
-      std::make_shared<services::FakeBackend>(runner.world().dispatcher());
+  std::shared_ptr<testing_support::FakeBackend> backend =
+      std::make_shared<testing_support::FakeBackend>(runner.world().dispatcher());
   std::shared_ptr<services::Device> device =
       std::make_shared<services::Device>(std::make_shared<services::NullDeviceSystem>());
   core::SystemManager* system = nullptr;
@@ -119,4 +119,4 @@ struct CloudRun {
   }
 };
 
-}  // namespace onlinetest
+}  // namespace testing_support

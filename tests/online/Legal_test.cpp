@@ -3,15 +3,20 @@
 #include <filesystem>
 
 #include "online/Legal.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WidgetFactory.h"
 #include "tests/online/OnlineFixture.h"
 
 namespace {
 
-class LegalTest : public onlinetest::OnlineFixture {
+class LegalTest : public testing_support::OnlineFixture {
  protected:
   online::Legal* Make(std::string language = "English", std::string base = "") {
     auto* legal = world().CreateObject("legal")->AddComponent<online::Legal>();
     legal->legal = Panel("legalPanel");
+    legal->addressPanel = Panel("legalAddressPanel");
+    legal->addressText =
+        ui::CreateText(legal->addressPanel.Get(), "Address", "", {}, {700, 60})->ref<ui::Text>();
     legal->preferences = preferences;
     legal->device = device;
     legal->baseAddress = std::move(base);
@@ -111,6 +116,36 @@ TEST_F(LegalTest, TheLockDoesNotRunDownWhileTheGameIsFrozen) {
   world().time().timeScale = 1;
   runner.Step(200);
   EXPECT_FALSE(legal->termsLocked());
+}
+
+TEST_F(LegalTest, WithNoBrowserToOpenThePageItsAddressIsShownToOpenByHand) {
+  deviceSystem->SetOpensUrls(false);
+  struct Case {
+    const char* what;
+    const char* base;
+    const char* shownStart;
+    const char* shownEnd;
+  } cases[] = {
+      {"configured pages", "https://example.org/legal/", "https://example.org/legal/",
+       "terms_kor.html"},
+      {"pages that ship with the game", "", "file://", "/content/legal/terms_kor.html"},
+  };
+  for (const auto& c : cases) {
+    online::Legal* legal = Make("Korean", c.base);
+    Frames(1);
+    legal->Terms();
+    ASSERT_TRUE(Shown(legal->addressPanel)) << c.what;
+    const std::string& shown = legal->addressText->text;
+    EXPECT_EQ(shown.rfind(c.shownStart, 0), 0u) << c.what << ": " << shown;
+    EXPECT_EQ(shown.substr(shown.size() - std::string(c.shownEnd).size()), c.shownEnd) << c.what;
+    EXPECT_TRUE(Shown(legal->legal)) << "the consent panel stays, to agree after reading";
+  }
+  EXPECT_TRUE(opened().empty());
+  deviceSystem->SetOpensUrls(true);
+  online::Legal* legal = Make("English", "https://example.org/legal/");
+  legal->Privacy();
+  EXPECT_EQ(opened().size(), 1u);
+  EXPECT_FALSE(Shown(legal->addressPanel)) << "a page that opens shows no address";
 }
 
 }  // namespace

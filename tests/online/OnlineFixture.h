@@ -9,12 +9,12 @@
 #include "platform/engine/HeadlessRunner.h"
 #include "platform/engine/Object.h"
 #include "platform/services/Device.h"
-#include "platform/services/FakeBackend.h"
-#include "platform/services/FakeGamesPlatform.h"
 #include "platform/services/NullDeviceSystem.h"
 #include "platform/storage/MemoryPreferences.h"
+#include "tests/support/FakeBackend.h"
+#include "tests/support/FakeGamesPlatform.h"
 
-namespace onlinetest {
+namespace testing_support {
 
 // A world with a start-up manager whose relay is held still, so that the tests see
 // the step flags the online components set; the fakes answer on the next frame.
@@ -40,10 +40,10 @@ class OnlineFixture : public ::testing::Test {
 
   engine::HeadlessRunner runner;
   core::SystemManager* system = nullptr;
-  std::shared_ptr<services::FakeBackend> backend =
-      std::make_shared<services::FakeBackend>(runner.world().dispatcher());
-  std::shared_ptr<services::FakeGamesPlatform> platform =
-      std::make_shared<services::FakeGamesPlatform>(runner.world().dispatcher());
+  std::shared_ptr<testing_support::FakeBackend> backend =
+      std::make_shared<testing_support::FakeBackend>(runner.world().dispatcher());
+  std::shared_ptr<testing_support::FakeGamesPlatform> platform =
+      std::make_shared<testing_support::FakeGamesPlatform>(runner.world().dispatcher());
   std::shared_ptr<storage::MemoryPreferences> preferences =
       std::make_shared<storage::MemoryPreferences>();
   std::shared_ptr<services::NullDeviceSystem> deviceSystem =
@@ -51,4 +51,4 @@ class OnlineFixture : public ::testing::Test {
   std::shared_ptr<services::Device> device = std::make_shared<services::Device>(deviceSystem);
 };
 
-}  // namespace onlinetest
+}  // namespace testing_support

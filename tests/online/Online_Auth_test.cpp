@@ -7,10 +7,10 @@
 
 namespace {
 
-using services::ScriptedOutcome;
 using services::User;
+using testing_support::ScriptedOutcome;
 
-class OnlineAuthTest : public onlinetest::OnlineFixture {
+class OnlineAuthTest : public testing_support::OnlineFixture {
  protected:
   // The sign-in step object as the boot scene builds it: the three components on
   // one object, wired, and shown by the relay.
@@ -58,6 +58,8 @@ TEST_F(OnlineAuthTest, TheProfileSignsInAndTheFilteredNameIsPublished) {
   EXPECT_EQ(auth->playerName, "aster");
   EXPECT_EQ(preferences->GetInt("guest", 0), 0);
   EXPECT_EQ(backend->calls(), (std::vector<std::string>{"SignInWithCredential"}));
+  EXPECT_EQ(platform->asks, (std::vector<services::SignInAsk>{services::SignInAsk::UnlessAccepted}))
+      << "a player who said yes before is not asked again";
 }
 
 TEST_F(OnlineAuthTest, ADeclinedOrFailedProfileOffersGuestPlay) {
@@ -138,6 +140,8 @@ TEST_F(OnlineAuthTest, AReturningGuestIsLinkedAtStartUp) {
   EXPECT_TRUE(Shown(ios->connectCompletePanel));
   EXPECT_EQ(preferences->GetInt("guest", 1), 0);
   EXPECT_EQ(backend->calls(), (std::vector<std::string>{"LinkWithCredential"}));
+  EXPECT_EQ(platform->asks, (std::vector<services::SignInAsk>{services::SignInAsk::Always}))
+      << "a link is only ever made on the player's own yes";
 }
 
 TEST_F(OnlineAuthTest, ACredentialOfAnotherAccountCannotBeLinked) {

@@ -3,13 +3,18 @@
 #include <memory>
 #include <string>
 
+#include "core/save/SaveCodec.h"
 #include "platform/storage/MemoryPreferences.h"
+#include "platform/storage/SqlitePreferences.h"
 #include "tests/online/CloudFixture.h"
+#include "tests/support/DamagedFile.h"
+#include "tests/support/LateGameState.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
-using onlinetest::CloudRun;
-using services::ScriptedOutcome;
+using testing_support::CloudRun;
+using testing_support::ScriptedOutcome;
 
 std::shared_ptr<storage::MemoryPreferences> Memory() {
   return std::make_shared<storage::MemoryPreferences>();
@@ -44,7 +49,7 @@ TEST(OnlineCloudCheckTest, TheFiveRowsOfTheDecision) {
        false},
   };
   for (const auto& c : cases) {
-    onlinetest::Documents cloud;
+    testing_support::Documents cloud;
     if (c.copy) cloud[{"cloud", "player-1"}] = {{"coin", 7}, {"uid", "player-1"}};
     CloudRun run(Memory(), "player-1", cloud);
     StoredSave(run, c.stored, c.saveUid);
@@ -75,6 +80,23 @@ TEST(OnlineCloudCheckTest, ANewPlayerGetsTheAccountAndTheTwoFirstRecords) {
   EXPECT_TRUE(run.prefs->HasKey("data")) << "saved";
 }
 
+TEST(OnlineCloudCheckTest, ANewPlayersFirstSaveThatFailsIsRetriedBeforeTheChainGoesOn) {
+  auto prefs = Memory();
+  CloudRun run(prefs, "player-1");
+  prefs->FailWrites("disk full");
+  run.RunCheck();
+  EXPECT_FALSE(run.system->sw_online_CloudCheck) << "not while the new save is not kept";
+  EXPECT_EQ(run.db->saveError, "disk full");
+  run.Frames();
+  EXPECT_FALSE(run.system->sw_online_CloudCheck);
+  prefs->FailWrites("");
+  run.db->Save();  // the notice's retry
+  run.Frames(1);
+  EXPECT_TRUE(run.system->sw_online_CloudCheck);
+  EXPECT_EQ(core::DecodeSave(prefs->GetString("data"), *testing_support::TestSaveCipher()).uid,
+            "player-1");
+}
+
 TEST(OnlineCloudCheckTest, SeedingASaveThatHasTheRowsAddsNone) {
   CloudRun run(Memory(), "player-1");
   run.db->achieve = {{101, 4, 9}, {102, 0, 1}};
@@ -101,6 +123,31 @@ TEST(OnlineCloudCheckTest, ASaveThatCannotBeReadStopsWithItsPanelAndIsKept) {
   EXPECT_EQ(run.db->uid, "") << "no seeding";
   run.check->Quit();
   EXPECT_TRUE(run.device->quitRequested());
+}
+
+// A late-game save the store cannot give back is not a new player: the check stops
+// with its panel, seeds nothing and leaves the file as it is.
+TEST(OnlineCloudCheckTest, AStoredSaveThatCannotBeReadIsNeverSeededOrWrittenOver) {
+  for (const auto& c : testing_support::SpoiledSaves()) {
+    testing_support::TempDir dir;
+    const auto file = dir / "preferences.sqlite3";
+    {
+      CloudRun played(storage::SqlitePreferences::Open(file), "player-1");
+      testing_support::FillLateGame(*played.db, *played.items, 1);
+      played.db->uid = "player-1";
+      played.db->Save();
+    }
+    c.spoil(file);
+    const std::string before = testing_support::FileBytes(file);
+    {
+      CloudRun run(storage::SqlitePreferences::Open(file), "player-1");
+      run.RunCheck();
+      EXPECT_TRUE(CloudRun::Shown(run.check->loadErrorPanel)) << c.name;
+      EXPECT_FALSE(run.system->sw_online_CloudCheck) << c.name;
+      EXPECT_EQ(run.db->uid, "") << c.name << ": no seeding";
+    }
+    EXPECT_TRUE(testing_support::FileBytes(file) == before) << c.name << ": the file is untouched";
+  }
 }
 
 TEST(OnlineCloudCheckTest, AFaultedOrCancelledReadOffersToTryAgain) {

@@ -1,19 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/save/SaveCodec.h"
 #include "online/CloudDocument.h"
 #include "platform/storage/MemoryPreferences.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "tests/online/CloudFixture.h"
-#include "tests/platform/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
-using onlinetest::CloudRun;
-using services::ScriptedOutcome;
+using testing_support::CloudRun;
+using testing_support::ScriptedOutcome;
 
 std::shared_ptr<storage::MemoryPreferences> Memory() {
   return std::make_shared<storage::MemoryPreferences>();
@@ -116,7 +118,7 @@ TEST(OnlineCloudTest, AnUploadWithoutAnAccountIdIsRefused) {
 
 // One device's upload; the runs of a test follow one another, as the scene lookups
 // serve one world at a time.
-onlinetest::Documents Uploaded() {
+testing_support::Documents Uploaded() {
   CloudRun first(Memory(), "player-1");
   Played(first);
   first.cloud->DataSave();
@@ -125,8 +127,26 @@ onlinetest::Documents Uploaded() {
   return first.backend->documents;
 }
 
+// A played save whose upload has started, its copy write held.
+void StartUpload(CloudRun& run) {
+  Played(run);
+  run.backend->Script("CreateDocument", ScriptedOutcome::Succeed().Held());
+  ASSERT_TRUE(run.cloud->DataSave());
+  run.Frames(2);
+}
+
+// An upload whose copy is written and answered, in a run that ends before the frame
+// that would complete it: the cloud it leaves.
+testing_support::Documents KilledAfterTheCopy(std::shared_ptr<storage::Preferences> prefs) {
+  CloudRun run(std::move(prefs), "player-1");
+  StartUpload(run);
+  run.backend->ReleaseHeld();
+  run.runner.world().dispatcher()->Drain();
+  return run.backend->documents;
+}
+
 TEST(OnlineCloudTest, ARestoreStoresLoadsAndDeletesBeforeTheChainGoesOn) {
-  onlinetest::Documents cloud = Uploaded();
+  testing_support::Documents cloud = Uploaded();
   // A second device: its old save has no account id, and is replaced, not merged.
   CloudRun second(Memory(), "player-1", cloud);
   second.db->quest = {{900, 1, 1}};
@@ -165,7 +185,7 @@ TEST(OnlineCloudTest, AMalformedCopyLeavesTheLocalSaveAndTheCopyAsTheyWere) {
 }
 
 TEST(OnlineCloudTest, FailedDownloadsAndDeletesOfferToTryAgain) {
-  onlinetest::Documents cloud = Uploaded();
+  testing_support::Documents cloud = Uploaded();
   CloudRun run(Memory(), "player-1", cloud);
   run.backend->Script("GetDocument", ScriptedOutcome::Succeed());  // the cloud check's read
   run.backend->Script("GetDocument", ScriptedOutcome::Cancel());
@@ -195,24 +215,12 @@ class CloudCrashTest : public ::testing::Test {
   std::shared_ptr<storage::Preferences> File() {
     return storage::SqlitePreferences::Open(dir / "prefs.sqlite");
   }
-  servicestest::TempDir dir;
+  testing_support::TempDir dir;
 };
 
 TEST_F(CloudCrashTest, AfterTheUploadsWriteBeforeItsCompletion) {
-  onlinetest::Documents cloud;
-  {
-    CloudRun run(File(), "player-1");
-    Played(run);
-    run.backend->Script("CreateDocument", ScriptedOutcome::Succeed().Held());
-    run.cloud->DataSave();
-    run.Frames(2);
-    // The copy is written and its answer handled; the run ends before the frame's
-    // step that would complete the upload.
-    run.backend->ReleaseHeld();
-    run.runner.world().dispatcher()->Drain();
-    ASSERT_NE(run.CloudCopy("player-1"), nullptr);
-    cloud = run.backend->documents;
-  }
+  testing_support::Documents cloud = KilledAfterTheCopy(File());
+  ASSERT_EQ(cloud.count({"cloud", "player-1"}), 1u);
   CloudRun next(File(), "player-1", cloud);
   next.RunCheck();
   EXPECT_EQ(next.CloudCopy("player-1"), nullptr) << "the copy of this very save goes";
@@ -222,7 +230,7 @@ TEST_F(CloudCrashTest, AfterTheUploadsWriteBeforeItsCompletion) {
 }
 
 TEST_F(CloudCrashTest, AfterStoringARestoreBeforeItsDelete) {
-  onlinetest::Documents cloud = Uploaded();
+  testing_support::Documents cloud = Uploaded();
   {
     CloudRun run(File(), "player-1", cloud);
     run.backend->Script("DeleteDocument", ScriptedOutcome::Succeed().Held());
@@ -240,17 +248,7 @@ TEST_F(CloudCrashTest, AfterStoringARestoreBeforeItsDelete) {
 }
 
 TEST_F(CloudCrashTest, ASameCopyWhoseDeleteFailsOffersToTryAgain) {
-  onlinetest::Documents cloud;
-  {
-    CloudRun run(File(), "player-1");
-    Played(run);
-    run.backend->Script("CreateDocument", ScriptedOutcome::Succeed().Held());
-    run.cloud->DataSave();
-    run.Frames(2);
-    run.backend->ReleaseHeld();
-    run.runner.world().dispatcher()->Drain();
-    cloud = run.backend->documents;
-  }
+  testing_support::Documents cloud = KilledAfterTheCopy(File());
   CloudRun next(File(), "player-1", cloud);
   next.backend->Script("DeleteDocument", ScriptedOutcome::Fault());
   next.RunCheck();
@@ -260,6 +258,247 @@ TEST_F(CloudCrashTest, ASameCopyWhoseDeleteFailsOffersToTryAgain) {
   next.Frames();
   EXPECT_EQ(next.CloudCopy("player-1"), nullptr);
   EXPECT_TRUE(next.system->sw_online_CloudCheck);
+}
+
+// A local save that cannot be cleared after the upload would be a second save beside
+// the copy: the upload is undone, and only when the copy cannot be deleted does the
+// run end as after an upload.
+TEST(OnlineCloudTest, AnUploadWhoseLocalSaveCannotBeClearedIsUndone) {
+  struct Case {
+    const char* what;
+    void (storage::MemoryPreferences::*fail)(std::string);
+    bool deleteFails;
+    bool undone;
+  } cases[] = {
+      {"the clear fails", &storage::MemoryPreferences::FailDeletes, false, true},
+      {"the clear fails and so does the copy's delete", &storage::MemoryPreferences::FailDeletes,
+       true, false},
+      {"the clear takes the save but cannot finish, nor can the save be written again",
+       &storage::MemoryPreferences::FailFlushes, false, false},
+  };
+  for (const auto& c : cases) {
+    auto prefs = Memory();
+    CloudRun run(prefs, "player-1");
+    StartUpload(run);
+    if (c.deleteFails) run.backend->Script("DeleteDocument", ScriptedOutcome::Fault());
+    ((*prefs).*c.fail)("disk full");
+    run.backend->ReleaseHeld();
+    run.Frames(5);
+    ((*prefs).*c.fail)("");
+    EXPECT_EQ(CloudRun::Shown(run.cloud->saveFaultedPanel), c.undone) << c.what;
+    EXPECT_EQ(CloudRun::Shown(run.cloud->saveCompletedPanel), !c.undone) << c.what;
+    EXPECT_EQ(run.cloud->dontSave, !c.undone) << c.what;
+    EXPECT_EQ(run.CloudCopy("player-1") != nullptr, !c.undone) << c.what;
+    EXPECT_FALSE(run.cloud->uploading()) << c.what;
+    if (c.undone) {
+      EXPECT_EQ(run.runner.world().time().timeScale, 1.0f) << c.what;
+      EXPECT_FALSE(CloudRun::Shown(run.cloud->uploadCover)) << c.what;
+      EXPECT_TRUE(prefs->HasKey("data")) << c.what;
+      EXPECT_TRUE(run.cloud->DataSave()) << c.what << ": and may be tried again";
+    }
+  }
+}
+
+TEST(OnlineCloudTest, ARestoreThatDoesNotLoadKeepsTheCopyAndMayBeTriedAgain) {
+  testing_support::Documents cloud = Uploaded();
+  auto prefs = Memory();
+  CloudRun run(prefs, "player-1", cloud);
+  run.backend->Script("GetDocument", ScriptedOutcome::Succeed());  // the cloud check's read
+  run.backend->Script("GetDocument", ScriptedOutcome::Succeed().Held());
+  run.RunCheck(3);
+  prefs->FailReads("damaged pages");
+  run.backend->ReleaseHeld();
+  run.Frames(3);
+  EXPECT_TRUE(CloudRun::Shown(run.cloud->loadFaultedPanel));
+  EXPECT_FALSE(CloudRun::Shown(run.cloud->loadCompletedPanel));
+  EXPECT_NE(run.CloudCopy("player-1"), nullptr) << "the copy stays the one whole save";
+  prefs->FailReads("");
+  run.cloud->DataLoad();  // its button
+  run.Frames();
+  EXPECT_TRUE(CloudRun::Shown(run.cloud->loadCompletedPanel));
+  EXPECT_EQ(run.CloudCopy("player-1"), nullptr);
+  EXPECT_EQ(run.db->coin, 3000000000);
+}
+
+TEST(OnlineCloudTest, NoStepOfTheTransferRunsTwiceAtOnce) {
+  auto count = [](const CloudRun& run, const char* op) {
+    int n = 0;
+    for (const auto& call : run.backend->calls()) n += call == op;
+    return n;
+  };
+  testing_support::Documents cloud = Uploaded();
+  {
+    CloudRun run(Memory(), "player-1", cloud);
+    run.backend->Script("GetDocument", ScriptedOutcome::Succeed().Held());
+    run.backend->Script("DeleteDocument", ScriptedOutcome::Succeed().Held());
+    run.cloud->DataLoad();
+    run.cloud->DataLoad();
+    EXPECT_FALSE(run.cloud->DataSave()) << "no upload while a download is under way";
+    run.cloud->DataDelete();
+    run.backend->ReleaseHeld();
+    run.Frames(2);
+    EXPECT_EQ(count(run, "GetDocument"), 1);
+    run.cloud->DataDelete();
+    run.cloud->DataLoad();
+    run.backend->ReleaseHeld();
+    run.Frames(2);
+    EXPECT_EQ(count(run, "DeleteDocument"), 1);
+    EXPECT_EQ(count(run, "GetDocument"), 1);
+    EXPECT_EQ(count(run, "CreateDocument"), 0);
+  }
+  // The same copy of the local save, found at start-up: one delete at a time.
+  auto prefs = Memory();
+  testing_support::Documents same = KilledAfterTheCopy(prefs);
+  CloudRun next(prefs, "player-1", same);
+  next.backend->Script("DeleteDocument", ScriptedOutcome::Fault());
+  next.backend->Script("DeleteDocument", ScriptedOutcome::Succeed().Held());
+  next.RunCheck();
+  ASSERT_TRUE(CloudRun::Shown(next.check->retryPanel));
+  next.check->Retry();
+  next.check->Retry();
+  next.backend->ReleaseHeld();
+  next.Frames();
+  EXPECT_EQ(count(next, "DeleteDocument"), 2) << "the failed one and one retry";
+  EXPECT_TRUE(next.system->sw_online_CloudCheck);
+}
+
+// Every point at which a transfer can be cut short (the process killed, or the
+// storage failing) recovers, once the device is started again, to exactly one
+// playable save: the device that starts plays it, the copy is gone, and the other
+// device cannot play it.
+struct TwoDevices {
+  std::shared_ptr<storage::MemoryPreferences> a = Memory();  // the one that uploads
+  std::shared_ptr<storage::MemoryPreferences> b = Memory();  // the one that restores
+  testing_support::Documents cloud;
+};
+
+void UploadCompletely(TwoDevices& d) {
+  CloudRun run(d.a, "player-1");
+  Played(run);
+  ASSERT_TRUE(run.cloud->DataSave());
+  run.Frames(3);
+  ASSERT_TRUE(CloudRun::Shown(run.cloud->saveCompletedPanel));
+  d.cloud = run.backend->documents;
+}
+
+// Device a fails its storage once the copy is written and before the clear.
+void UploadWithStorageFault(TwoDevices& d, void (storage::MemoryPreferences::*fail)(std::string),
+                            bool deleteFails) {
+  CloudRun run(d.a, "player-1");
+  StartUpload(run);
+  if (deleteFails) run.backend->Script("DeleteDocument", ScriptedOutcome::Fault());
+  ((*d.a).*fail)("disk full");
+  run.backend->ReleaseHeld();
+  run.Frames(5);
+  ((*d.a).*fail)("");
+  d.cloud = run.backend->documents;
+}
+
+// Device b starts with the copy waiting, the restore cut short by `cut`.
+void RestoreCutShort(TwoDevices& d, const std::function<void(CloudRun&)>& cut) {
+  UploadCompletely(d);
+  CloudRun run(d.b, "player-1", d.cloud);
+  cut(run);
+  d.cloud = run.backend->documents;
+}
+
+TEST(CloudInterruptionTest, EveryPointRecoversToExactlyOnePlayableSave) {
+  struct Row {
+    const char* where;
+    std::function<void(TwoDevices&)> cut;
+    bool restartB;  // the device started again is b (else a)
+  } rows[] = {
+      {"killed before the copy is written",
+       [](TwoDevices& d) {
+         CloudRun run(d.a, "player-1");
+         StartUpload(run);
+         d.cloud = run.backend->documents;
+       },
+       false},
+      {"killed after the copy is written, before its answer is handled",
+       [](TwoDevices& d) { d.cloud = KilledAfterTheCopy(d.a); }, false},
+      {"the clear fails: undone",
+       [](TwoDevices& d) {
+         UploadWithStorageFault(d, &storage::MemoryPreferences::FailDeletes, false);
+       },
+       false},
+      {"the clear fails and the copy's delete too",
+       [](TwoDevices& d) {
+         UploadWithStorageFault(d, &storage::MemoryPreferences::FailDeletes, true);
+       },
+       false},
+      {"the clear takes the save and fails to finish",
+       [](TwoDevices& d) {
+         UploadWithStorageFault(d, &storage::MemoryPreferences::FailFlushes, false);
+       },
+       false},
+      {"killed after the clear, started again on the same device",
+       [](TwoDevices& d) { UploadCompletely(d); }, false},
+      {"killed after the clear, the other device takes it",
+       [](TwoDevices& d) { UploadCompletely(d); }, true},
+      {"killed during the restore, before it is stored",
+       [](TwoDevices& d) {
+         RestoreCutShort(d, [](CloudRun& run) {
+           run.backend->Script("GetDocument", ScriptedOutcome::Succeed());
+           run.backend->Script("GetDocument", ScriptedOutcome::Succeed().Held());
+           run.RunCheck();
+         });
+       },
+       true},
+      {"killed during the restore, after it is stored, before the delete",
+       [](TwoDevices& d) {
+         RestoreCutShort(d, [](CloudRun& run) {
+           run.backend->Script("DeleteDocument", ScriptedOutcome::Succeed().Held());
+           run.RunCheck();
+           ASSERT_TRUE(run.prefs->HasKey("data"));
+         });
+       },
+       true},
+      {"the restore cannot be stored",
+       [&](TwoDevices& d) {
+         RestoreCutShort(d, [&](CloudRun& run) {
+           d.b->FailSets("disk full");
+           run.RunCheck();
+           d.b->FailSets("");
+           ASSERT_TRUE(CloudRun::Shown(run.cloud->loadFaultedPanel));
+         });
+       },
+       true},
+      {"the stored restore does not load",
+       [&](TwoDevices& d) {
+         RestoreCutShort(d, [&](CloudRun& run) {
+           run.backend->Script("GetDocument", ScriptedOutcome::Succeed());
+           run.backend->Script("GetDocument", ScriptedOutcome::Succeed().Held());
+           run.RunCheck(3);
+           d.b->FailReads("damaged pages");
+           run.backend->ReleaseHeld();
+           run.Frames(3);
+           d.b->FailReads("");
+           ASSERT_TRUE(CloudRun::Shown(run.cloud->loadFaultedPanel));
+         });
+       },
+       true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.where);
+    TwoDevices d;
+    row.cut(d);
+    auto started = row.restartB ? d.b : d.a;
+    auto other = row.restartB ? d.a : d.b;
+    testing_support::Documents after;
+    {
+      CloudRun next(started, "player-1", d.cloud);
+      next.RunCheck();
+      if (CloudRun::Shown(next.cloud->loadCompletedPanel)) next.cloud->LoadComplete();
+      EXPECT_TRUE(next.system->sw_online_CloudCheck) << "the started device goes on";
+      EXPECT_EQ(next.db->coin, 3000000000) << "with the save";
+      EXPECT_EQ(next.CloudCopy("player-1"), nullptr) << "and no copy is left";
+      after = next.backend->documents;
+    }
+    CloudRun elsewhere(other, "player-1", after);
+    elsewhere.RunCheck();
+    EXPECT_NE(elsewhere.db->coin, 3000000000) << "the other device cannot play it";
+  }
 }
 
 }  // namespace

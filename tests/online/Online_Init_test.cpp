@@ -6,9 +6,9 @@
 namespace {
 
 using services::DependencyStatus;
-using services::ScriptedOutcome;
+using testing_support::ScriptedOutcome;
 
-class OnlineInitTest : public onlinetest::OnlineFixture {
+class OnlineInitTest : public testing_support::OnlineFixture {
  protected:
   online::Online_Init* Make() {
     auto* init = world().CreateObject("online_Init")->AddComponent<online::Online_Init>();
@@ -29,7 +29,7 @@ TEST_F(OnlineInitTest, AvailableServicesStartTheBackendAndFinishTheStep) {
 TEST_F(OnlineInitTest, AnythingElseShowsThePanelWhoseButtonEndsTheApp) {
   struct Case {
     const char* what;
-    std::function<void(services::FakeBackend&)> arrange;
+    std::function<void(testing_support::FakeBackend&)> arrange;
   } cases[] = {
       {"services disabled",
        [](auto& b) { b.dependencyStatus = DependencyStatus::UnavailableDisabled; }},
@@ -42,7 +42,7 @@ TEST_F(OnlineInitTest, AnythingElseShowsThePanelWhoseButtonEndsTheApp) {
       {"the backend cannot start", [](auto& b) { b.appCreatable = false; }},
   };
   for (const auto& c : cases) {
-    backend = std::make_shared<services::FakeBackend>(world().dispatcher());
+    backend = std::make_shared<testing_support::FakeBackend>(world().dispatcher());
     c.arrange(*backend);
     system->sw_onlineInit = false;
     online::Online_Init* init = Make();

@@ -10,7 +10,7 @@ namespace {
 using services::AnalyticsEvent;
 using services::EventParameter;
 
-class OnlineLogTest : public onlinetest::OnlineFixture {
+class OnlineLogTest : public testing_support::OnlineFixture {
  protected:
   online::Online_Log* Make(const std::string& uid) {
     auto* auth = world().CreateObject("online_Auth")->AddComponent<online::Online_Auth>();

@@ -14,12 +14,12 @@
 namespace {
 
 using engine::DateTime;
-using services::ScriptedOutcome;
 using services::ValueMap;
+using testing_support::ScriptedOutcome;
 
 // The ban, version and event steps over the fake backend, as a fresh backend starts
 // (no operator documents) unless a test writes them.
-class ServerChecksTest : public onlinetest::OnlineFixture {
+class ServerChecksTest : public testing_support::OnlineFixture {
  protected:
   ServerChecksTest() {
     auth =

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "core/NetworkCheck.h"
 #include "core/SystemManager.h"
@@ -20,11 +18,14 @@
 #include "platform/services/SignInScreen.h"
 #include "platform/storage/MemoryPreferences.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "scenes/OnlineSteps.h"
-#include "tests/platform/net/LoopbackServer.h"
-#include "tests/platform/services/TempDir.h"
+#include "tests/support/FixedReachability.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ThreadedSteps.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class OnlineBootTest : public ::testing::Test {
         services::EmbeddedBackendOptions{dir / "backend.sqlite", dir / "session.json"});
     options.services.gamesPlatform = std::make_shared<services::DesktopGamesPlatform>(
         world.dispatcher(), services::LocalProfile(dir / "profile.json"), screen);
-    options.services.reachability = std::make_shared<services::FixedReachability>(true);
+    options.services.reachability = std::make_shared<testing_support::FixedReachability>(true);
     options.services.timeServers = {time.endpoint()};
     options.preferences = preferences;
     options.device =
@@ -60,16 +61,8 @@ class OnlineBootTest : public ::testing::Test {
     scenes::AttachOnlineSteps(*system, options);
   }
 
-  // Frames take no time here, while the backend and the time poller work on threads
-  // of their own: step with short real pauses, up to a bound that only a fault reaches.
   bool StepUntil(const std::function<bool()>& condition) {
-    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > giveUp) return false;
-      runner.Step(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testing_support::StepWhileThreadsWork(runner, condition);
   }
   ui::Button* ButtonOn(const engine::Ref<Object>& panel, const std::string& name) {
     Object* p = panel.Get();
@@ -95,9 +88,9 @@ class OnlineBootTest : public ::testing::Test {
         << "the profile's sign-in screen";
   }
 
-  servicestest::TempDir dir;
-  nettest::LoopbackServer time{nettest::LoopbackServer::Mode::Reply,
-                               "60741 25-03-07 14:05:09 00 0 0 0.0 UTC(NIST) *\r\n"};
+  testing_support::TempDir dir;
+  testing_support::LoopbackServer time{testing_support::LoopbackServer::Mode::Reply,
+                                       "60741 25-03-07 14:05:09 00 0 0 0.0 UTC(NIST) *\r\n"};
   std::shared_ptr<services::SignInScreen> screen = std::make_shared<services::SignInScreen>();
   std::shared_ptr<storage::MemoryPreferences> preferences =
       std::make_shared<storage::MemoryPreferences>();
@@ -141,11 +134,43 @@ TEST_F(OnlineBootTest, DecliningTheProfileLeadsToGuestPlay) {
   screen->screen()->FindChild("Panel")->FindChild("Cancel")->GetComponent<ui::Button>()->Click();
   ASSERT_TRUE(StepUntil([&] { return Panel("guestPanel")->activeSelf(); }));
   EXPECT_EQ(Status(), "Process/process_5");
-  ButtonOn(Panel("guestPanel")->ref(), "Play as a guest")->Click();
+  ButtonOn(Panel("guestPanel")->ref(), "Guest")->Click();
   ASSERT_TRUE(StepUntil([&] { return system->online_BannedCheck->activeSelf(); }));
   EXPECT_TRUE(Auth()->guest);
   EXPECT_EQ(Auth()->playerName, "");
   EXPECT_EQ(preferences->GetInt("guest"), 1);
+}
+
+// Each layer of panels lies above the one it guards, whatever the order they were
+// made in: the steps' panels, the profile's question, the cloud transfer's cover with
+// its own panels (shown later, so above it), and the clock guard over everything.
+TEST_F(OnlineBootTest, TheCoversLieAboveThePanelsTheyGuard) {
+  Boot();
+  auto* events = ui::InstallEventSystem(runner.world())->GetComponent<ui::EventSystem>();
+  auto top = [&](engine::Vec2 at) {
+    Object* o = events->RaycastTop(at);
+    std::string path;
+    for (; o; o = o->parent()) path = o->name + (path.empty() ? "" : "/" + path);
+    return path;
+  };
+  auto show = [&](Object* o) {
+    runner.Step(1);
+    o->SetActive(true);
+  };
+  const engine::Vec2 middle{640, 360};
+  show(Panel("legalPanel"));
+  EXPECT_EQ(top(middle), "SystemManager/OnlinePanels/legalPanel/Frame");
+  screen->Ask("Player0042", [](bool) {});
+  EXPECT_EQ(top(middle), "SignInScreen/Panel");
+  Object* cover = system->object().FindChild("uploadCover");
+  show(cover);
+  EXPECT_EQ(top(middle), "SystemManager/uploadCover/Shade");
+  Object* done = system->object().FindChild("CloudPanels")->FindChild("saveCompletedPanel");
+  show(done);
+  EXPECT_EQ(top(middle), "SystemManager/CloudPanels/saveCompletedPanel/Frame");
+  show(system->object().FindChild("localTimePanel"));
+  EXPECT_EQ(top(middle), "SystemManager/localTimePanel/Shade");
+  EXPECT_TRUE(events->ModalShown());
 }
 
 }  // namespace

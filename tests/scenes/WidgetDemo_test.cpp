@@ -36,7 +36,8 @@ class WidgetDemoHeadless : public ::testing::Test {
     input = ui::InstallEventSystem(runner.world())->GetComponent<input::Input>();
     scenes::RegisterWidgetDemo(runner.world());
     ASSERT_TRUE(runner.Load(scenes::kWidgetDemoScene));
-    runner.Step(1);
+    // Past the moment a new screen takes no clicks yet.
+    runner.Step(30);
     demo = runner.world().FindObjectOfType<scenes::WidgetDemo>();
     ASSERT_NE(demo, nullptr);
   }

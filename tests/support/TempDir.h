@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace testsupport {
+namespace testing_support {
 
 // A fresh, uniquely named folder for one test, removed with its contents. Tests
 // run in parallel processes, so a fixed name would let two of them collide.
@@ -31,4 +31,4 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-}  // namespace testsupport
+}  // namespace testing_support

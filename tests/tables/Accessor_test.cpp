@@ -6,7 +6,7 @@
 #include "platform/tables/Repository.h"
 #include "tables/Accessors.h"
 #include "tables/Content.h"
-#include "tests/tables/FixtureAsset.h"
+#include "tests/support/FixtureAsset.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ class AccessorTest : public ::testing::Test {
     return ids;
   }
 
-  tabletest::FixtureAsset fixture_;
+  testing_support::FixtureAsset fixture_;
 };
 
 TEST_F(AccessorTest, ColumnAndTableObjectsAreCachedUntilTheStoreDiscardsThem) {

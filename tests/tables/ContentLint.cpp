@@ -8,7 +8,7 @@
 #include "tables/Content.h"
 #include "tables/CopyTable.h"
 
-namespace contentlint {
+namespace testing_support {
 namespace {
 
 // QUOMB_LINT_ASSET names another asset to lint, such as a live-update replacement.
@@ -72,4 +72,4 @@ bool ItemHasRow(const ShippedContent& content, int32_t id) {
   }
 }
 
-}  // namespace contentlint
+}  // namespace testing_support

@@ -10,7 +10,7 @@
 #include "tables/Schema.h"
 
 // Shared pieces of the content lint: the shipped tables and the failure report.
-namespace contentlint {
+namespace testing_support {
 
 // Every table of the built content asset, copied the way the owners copy them.
 struct ShippedContent {
@@ -66,4 +66,4 @@ size_t CountRows(const tables::RowList<Record>& list, Test&& test) {
   return n;
 }
 
-}  // namespace contentlint
+}  // namespace testing_support

@@ -12,7 +12,7 @@
 #include "tables/Max.h"
 #include "tests/tables/ContentLint.h"
 
-namespace contentlint {
+namespace testing_support {
 namespace {
 
 using tables::Max;
@@ -261,4 +261,4 @@ TEST(ContentLint, CraftRecipes) {
 }
 
 }  // namespace
-}  // namespace contentlint
+}  // namespace testing_support

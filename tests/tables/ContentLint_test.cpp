@@ -13,7 +13,7 @@
 #include "tables/Max.h"
 #include "tests/tables/ContentLint.h"
 
-namespace contentlint {
+namespace testing_support {
 namespace {
 
 using tables::Max;
@@ -438,4 +438,4 @@ TEST(ContentLint, ConsumablesAndMaterials) {
 }
 
 }  // namespace
-}  // namespace contentlint
+}  // namespace testing_support

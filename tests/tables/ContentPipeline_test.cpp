@@ -7,7 +7,7 @@
 #include "platform/tables/AssetReader.h"
 #include "tables/Content.h"
 #include "tables/ContentSchema.h"
-#include "tests/tables/FixtureAsset.h"
+#include "tests/support/FixtureAsset.h"
 #include "tools/content_builder/ContentBuilder.h"
 #include "tools/content_builder/TableBuilder.h"
 
@@ -117,7 +117,7 @@ TEST(ContentPipelineTest, EveryErrorOfAFileIsReported) {
 }
 
 TEST(ContentPipelineTest, MissingAndStrayFilesAreErrorsAndNoAssetIsLeft) {
-  tabletest::FixtureAsset fixture;
+  testing_support::FixtureAsset fixture;
   const auto folder = fixture.WriteCsvs();
   std::filesystem::remove(folder / "map.csv");
   std::ofstream(folder / "maps.csv") << "id,monster\n";
@@ -135,7 +135,7 @@ TEST(ContentPipelineTest, MissingAndStrayFilesAreErrorsAndNoAssetIsLeft) {
 }
 
 TEST(ContentPipelineTest, BuiltAssetHasTheGamesLayoutAndRowIdsFromTableAndIndex) {
-  tabletest::FixtureAsset fixture;
+  testing_support::FixtureAsset fixture;
   fixture.Rows("etc", "3010000,5\n3010001,6\n");
   const auto folder = fixture.WriteCsvs();
   const auto asset = fixture.folder() / "out.db";

@@ -9,7 +9,8 @@
 #include "tables/Content.h"
 #include "tables/ContentSchema.h"
 #include "tables/CopyTable.h"
-#include "tests/tables/FixtureAsset.h"
+#include "tests/support/FixtureAsset.h"
+#include "tests/support/MonsterRow.h"
 
 namespace {
 
@@ -259,7 +260,7 @@ TEST(CopyTableTest, SchemaHasTheGamesTablesColumnsAndKinds) {
 
 TEST(CopyTableTest, EveryOwnersCopyPutsEveryColumnIntoItsField) {
   const auto cases = AllTables();
-  tabletest::FixtureAsset fixture;
+  testing_support::FixtureAsset fixture;
   for (const auto& c : cases) fixture.Rows(c.table, FixtureRows(c));
   OpenContent(fixture.Build());
   for (const auto& c : cases) c.checkCopy(c);
@@ -280,8 +281,23 @@ TEST(CopyTableTest, RecordsThatDeclareFieldsOutOfColumnOrderStillTakeColumnOrder
   EXPECT_EQ(t.tier5_cost, 25);
 }
 
+// The fixture row's CSV line must follow the stored column order, not the record's.
+TEST(CopyTableTest, AFixtureMonsterRowReadsBackAsItself) {
+  const MonsterTable rows[] = {testing_support::MonsterRow(),
+                               testing_support::MonsterRow({.id = 7, .speed = 1.5f, .type = 2})};
+  testing_support::FixtureAsset fixture;
+  fixture.Rows("monster", testing_support::MonsterCsvLine(rows[0]) + "\n" +
+                              testing_support::MonsterCsvLine(rows[1]) + "\n");
+  OpenContent(fixture.Build());
+  const auto copied = CopyTable<MonsterTable>();
+  ASSERT_EQ(copied.size(), 2u);
+  EXPECT_EQ(copied[0], rows[0]);
+  EXPECT_EQ(copied[1], rows[1]);
+  EXPECT_EQ(copied[1].lv, 1) << "the columns not overridden keep the fixture's values";
+}
+
 TEST(CopyTableTest, EmptyTableGivesAnEmptyListAndSearchesFindNothing) {
-  tabletest::FixtureAsset fixture;
+  testing_support::FixtureAsset fixture;
   OpenContent(fixture.Build());
   auto list = CopyTable<QuestTable>();
   EXPECT_TRUE(list.empty());
@@ -290,7 +306,7 @@ TEST(CopyTableTest, EmptyTableGivesAnEmptyListAndSearchesFindNothing) {
 }
 
 TEST(CopyTableTest, SearchesFollowStoredOrder) {
-  tabletest::FixtureAsset fixture;
+  testing_support::FixtureAsset fixture;
   fixture.Rows("drop", "5,1,1,1,10\n4,2,1,1,20\n5,3,1,1,30\n");
   OpenContent(fixture.Build());
   auto drops = CopyTable<DropTable>();
@@ -305,7 +321,7 @@ TEST(CopyTableTest, SearchesFollowStoredOrder) {
 }
 
 TEST(CopyTableTest, RowReferencesOutliveTheListTheyCameFrom) {
-  tabletest::FixtureAsset fixture;
+  testing_support::FixtureAsset fixture;
   fixture.Rows("shop", "1,2010000,0,100,1,0\n7,2020000,1,5,3,2\n");
   OpenContent(fixture.Build());
   RowList<ShopTable> shopList = CopyTable<ShopTable>();

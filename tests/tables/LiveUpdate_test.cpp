@@ -4,7 +4,7 @@
 #include "platform/tables/StoreErrors.h"
 #include "tables/Content.h"
 #include "tables/CopyTable.h"
-#include "tests/tables/FixtureAsset.h"
+#include "tests/support/FixtureAsset.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ class LiveUpdateTest : public ::testing::Test {
     replacement_.Rows("exp", "1,15\n2,25\n3,35\n");
     tables::OpenContent(original_.Build());
   }
-  tabletest::FixtureAsset original_;
-  tabletest::FixtureAsset replacement_;
+  testing_support::FixtureAsset original_;
+  testing_support::FixtureAsset replacement_;
 };
 
 TEST_F(LiveUpdateTest, ReplacementAssetIsInPlaceBeforeTheNextCopy) {

@@ -10,7 +10,7 @@
 #include "platform/tables/StoreErrors.h"
 #include "tables/Accessors.h"
 #include "tables/Content.h"
-#include "tests/tables/FixtureAsset.h"
+#include "tests/support/FixtureAsset.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ using tablestore::ColumnKind;
 using tablestore::InvalidCastError;
 using tablestore::NotFoundError;
 using tablestore::TableData;
-using tabletest::EmptyTables;
-using tabletest::TableNamed;
+using testing_support::EmptyTables;
+using testing_support::TableNamed;
 
 std::vector<TableData> WithDrops() {
   auto tables = EmptyTables();
@@ -65,7 +65,7 @@ class UncheckedAssetTest : public ::testing::Test {
     tables::EnsureContentOpen();
     tablestore::Repository::Main().Load(fixture_.Write(tables));
   }
-  tabletest::FixtureAsset fixture_;
+  testing_support::FixtureAsset fixture_;
 };
 
 TEST_F(UncheckedAssetTest, MissingColumnIsNotFoundAtItsFirstRead) {
@@ -166,7 +166,7 @@ std::vector<MismatchCase> Mismatches() {
 }
 
 TEST(MismatchedAssetTest, OpeningStopsWithOneMessageAndKeepsTheContentHeldBefore) {
-  tabletest::FixtureAsset fixture;
+  testing_support::FixtureAsset fixture;
   tables::OpenContent(fixture.Write(WithDrops()));
   const auto heldTable = D_drop::MetaDefault();
   for (const auto& c : Mismatches()) {
@@ -230,7 +230,7 @@ std::vector<BrokenFileCase> BrokenFiles() {
 }
 
 TEST(BrokenAssetTest, DamagedFileStopsTheOpenWithAMessageAndKeepsTheContentHeldBefore) {
-  tabletest::FixtureAsset fixture;
+  testing_support::FixtureAsset fixture;
   tables::OpenContent(fixture.Write(WithDrops()));
   const auto heldTable = D_drop::MetaDefault();
   for (const auto& c : BrokenFiles()) {

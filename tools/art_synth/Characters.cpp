@@ -177,7 +177,7 @@ FigurePose CharacterPose(Pose pose, int frame) {
 std::vector<SheetJob> CharacterSheets(const Content& content) {
   std::vector<SheetJob> jobs;
   for (const auto& row : content.costumes) {
-    SheetJob job{"character_" + std::to_string(row.id), kWorldScale, {}};
+    SheetJob job = WorldJob("character_" + std::to_string(row.id));
     const FigureLook look = CostumeLook(row.id);
     for (Facing facing : art::kFacings)
       for (Pose pose : art::kPoses)
@@ -215,7 +215,7 @@ SheetJob CostumeSheet(const Content& content) {
 }
 
 SheetJob NpcSheet() {
-  SheetJob job{"npc", kWorldScale, {}};
+  SheetJob job = WorldJob("npc");
   for (std::string_view name : art::kNpcNames) {
     const FigureLook look = NpcLook(name);
     for (int i = 0; i < art::kNpcIdle.frames; ++i) {

@@ -462,8 +462,7 @@ std::vector<SheetJob> MonsterSheets(const Content& content) {
   for (const auto& row : content.monsters) {
     const std::string group = GroupOf(row);
     SheetJob& job = groups[group];
-    job.name = group;
-    job.scale = kWorldScale;
+    if (job.name.empty()) job = WorldJob(group);
     const MonsterArt a = ArtOf(row);
     const MonsterFrame f = FrameOf(a);
     for (MonsterPose pose : art::kMonsterPoses)
@@ -493,7 +492,7 @@ void DrawMonsterPortrait(cairo_t* cr, const tables::MonsterTable& row, double si
 }
 
 SheetJob PetSheet() {
-  SheetJob job{"pet", kWorldScale, {}};
+  SheetJob job = WorldJob("pet");
   for (int stage = 0; stage < art::kPetStages; ++stage)
     for (art::PetPose pose : art::kPetPoses)
       for (int i = 0; i < art::RunOf(pose).frames; ++i) {

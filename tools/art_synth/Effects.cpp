@@ -571,7 +571,7 @@ std::vector<SheetJob> SkillSheets(const Content& content) {
   std::vector<SheetJob> jobs;
   for (const auto& row : content.skills) {
     const std::string set = "skills_" + std::to_string(row.id / 1000);
-    if (jobs.empty() || jobs.back().name != set) jobs.push_back({set, kWorldScale, {}});
+    if (jobs.empty() || jobs.back().name != set) jobs.push_back(WorldJob(set));
     const SkillLook look = LookOf(row.id);
     for (int i = 0; i < art::kSkillCast.frames; ++i)
       jobs.back().AddPivot({art::SkillFrame(row.id, art::kSkillCast, i)}, kCastW, kCastH, kFootX,
@@ -593,7 +593,7 @@ std::vector<SheetJob> SkillSheets(const Content& content) {
 }
 
 SheetJob EffectSheet() {
-  SheetJob job{"effects", kWorldScale, {}};
+  SheetJob job = WorldJob("effects");
   AddRun(job, art::kLevelUp, 282, 307, 141, 293, DrawLevelUp);
   AddRun(job, art::kDash, 230, 154, 150, 140, DrawDash);
   AddRun(job, art::kTeleport, 154, 282, 77, 268, DrawTeleport);
@@ -610,7 +610,7 @@ SheetJob EffectSheet() {
 }
 
 SheetJob DamageSheet() {
-  SheetJob job{"damage", kWorldScale, {}};
+  SheetJob job = WorldJob("damage");
   for (art::DamageStyle style : art::kDamageStyles) {
     const GlyphStyle g = StyleOf(style);
     for (char digit : art::kDamageDigits)

@@ -90,6 +90,8 @@ const char* PlaceName(video::FramePlace place) {
       return "repeat";
     case video::FramePlace::Slice:
       return "slice";
+    case video::FramePlace::Tile:
+      return "tile";
     case video::FramePlace::Fill:
       break;
   }
@@ -103,6 +105,7 @@ Json FrameEntry(const PlacedFrame& f) {
   j["pivot"] = {f.pivotX, f.pivotY};
   j["place"] = PlaceName(f.place);
   if (f.place == video::FramePlace::Slice) j["slice"] = f.slice;
+  if (f.opaque) j["opaque"] = true;
   return j;
 }
 

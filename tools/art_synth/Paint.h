@@ -9,6 +9,10 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/engine/Math.h"
+#include "platform/video/Camera.h"
+#include "platform/video/Screen.h"
+
 namespace art_synth {
 
 struct Rgb {
@@ -19,6 +23,9 @@ constexpr Rgb Hex(uint32_t rgb) {
   return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
 }
 Rgb Mix(Rgb a, Rgb b, double t);
+inline Rgb FromColor(const engine::Color& c) {
+  return {c.r, c.g, c.b};
+}
 inline Rgb Light(Rgb c, double t) {
   return Mix(c, {1, 1, 1}, t);
 }
@@ -27,9 +34,14 @@ inline Rgb Dark(Rgb c, double t) {
 }
 Rgb HueShift(Rgb c, double degrees);
 
-// Pixels of world art per world unit; the canvas shows 100 a unit at scale 1.
+// World art is designed at kWorldPixels a world unit and put on its sheets at the
+// pixels a unit the map camera shows (about 125.6), so that the renderer copies it a
+// pixel to a pixel; the canvas counts 100 a unit.
 inline constexpr double kWorldPixels = 128;
-inline constexpr double kWorldScale = 1.28;
+inline constexpr double kScreenPixels =
+    video::kScreenHeight / (2.0 * video::Camera::kPhoneHalfHeight);
+inline constexpr double kWorldScale = kScreenPixels / 100;
+inline constexpr double kWorldDraw = kScreenPixels / kWorldPixels;
 inline constexpr double kOutline = 2;
 inline constexpr double kPi = 3.14159265358979323846;
 

@@ -9,7 +9,6 @@
 namespace art_synth {
 
 struct ThemePalette {
-  Rgb skyTop, skyBottom;    // the far layer's gradient
   Rgb cloud;                // clouds, mist or smoke
   Rgb far, mid, nearShade;  // the backdrop's ridges and the near layer
   Rgb groundTop, soil, soilDark, platform;

@@ -13,9 +13,11 @@ namespace {
 namespace art = tables::art;
 
 constexpr int kTile = 128;
-constexpr int kSkyW = 512, kSkyH = 288;
-constexpr int kLayerW = 1024;
-constexpr int kBackdropH = 320, kNearH = 256;
+// The background's renderers: a cloud strip is 2.4 x 0.7 units, a backdrop picture 3.6
+// x 1.5 (tables/ArtPaths.h); the near layer repeats along its box.
+constexpr int kCloudW = 307, kCloudH = 90;
+constexpr int kBackdropW = 461, kBackdropH = 192;
+constexpr int kLayerW = 1024, kNearH = 256;
 // Where the walked line lies in the ground tile: tufts of grass stand above it.
 constexpr double kEdge = 10;
 
@@ -31,7 +33,8 @@ double Ridge(double x, double width, double base,
 template <class Height>
 void RidgePath(cairo_t* cr, double width, double bottom, Height height) {
   cairo_move_to(cr, 0, bottom);
-  for (double x = 0; x <= width; x += 4) cairo_line_to(cr, x, height(x));
+  for (double x = 0; x < width; x += 4) cairo_line_to(cr, x, height(x));
+  cairo_line_to(cr, width, height(width));  // the last point on the edge, so tiles join
   cairo_line_to(cr, width, bottom);
   cairo_close_path(cr);
 }
@@ -138,94 +141,87 @@ void DrawPlatform(cairo_t* cr, const ThemePalette& p) {
   Inked(cr, Light(p.platform, 0.3), 1);
 }
 
+// A cloud strip, the size of one of the background's cloud renderers: a few puffs of
+// the theme's cloud (smoke over the volcano, mist in the caves) on clear air.
 void DrawSky(cairo_t* cr, const ThemePalette& p, std::string_view theme) {
-  cairo_rectangle(cr, 0, 0, kSkyW, kSkyH);
-  VerticalFill(cr, 0, kSkyH, p.skyTop, p.skyBottom);
-  if (theme == "3") Glow(cr, 380, 250, 220, Hex(0xff6a2a), 0.35);
+  Scatter n(theme.empty() ? 1 : static_cast<uint32_t>(theme[0]));
   if (theme == "dungeon") {
-    Scatter n(4);
-    for (int i = 0; i < 10; ++i) {
-      const double x = n.Between(0, kSkyW), y = n.Between(20, kSkyH - 40);
-      Wrapped(x, kSkyW, [&](double wx) { Glow(cr, wx, y, n.Between(6, 14), p.accent, 0.5); });
-    }
+    for (int i = 0; i < 7; ++i)
+      Glow(cr, n.Between(20, kCloudW - 20), n.Between(20, kCloudH - 20), n.Between(8, 16), p.accent,
+           0.55);
     return;
   }
-  if (theme != "3") {
-    Wrapped(400, kSkyW, [&](double x) { Glow(cr, x, 60, 50, Hex(0xfffbe0), 0.55); });
-  }
-  Scatter n(theme.empty() ? 1 : static_cast<uint32_t>(theme[0]));
-  for (int i = 0; i < 6; ++i) {
-    const double x = n.Between(0, kSkyW), y = n.Between(40, 180), s = n.Between(18, 34);
-    Wrapped(x, kSkyW, [&](double wx) { Cloud(cr, wx, y, s, p.cloud, theme == "3" ? 0.35 : 0.85); });
+  const double alpha = theme == "3" ? 0.55 : 0.92;
+  for (int i = 0; i < 3; ++i) {
+    const double x = 60 + i * 95 + n.Between(-12, 12), y = 52 + n.Between(-10, 10);
+    const double size = n.Between(20, 26);
+    Cloud(cr, x, y + 4, size, Dark(p.cloud, 0.12), alpha * 0.5);
+    Cloud(cr, x, y, size, p.cloud, alpha);
   }
 }
 
+// The backdrop, the size of one of the background's image renderers: distant ridges
+// fading into the sky, the theme's landmarks and a nearer ridge. It joins copies of
+// itself side by side, as the renderers stand.
 void DrawBackdrop(cairo_t* cr, const ThemePalette& p, std::string_view theme) {
-  const double W = kLayerW, H = kBackdropH;
-  auto far = [&](double x) {
-    return Ridge(x, W, H * 0.45, {{{1, 30, 0.4}}, {{3, 22, 1.9}}, {{7, 9, 0.2}}});
+  const double W = kBackdropW, H = kBackdropH;
+  const Rgb sky = FromColor(tables::art::SkyColour(theme));
+  const Rgb far = Mix(p.far, sky, 0.35), mid = p.mid;
+  auto farRidge = [&](double x) {
+    return Ridge(x, W, H * 0.42, {{{1, 14, 0.4}}, {{3, 10, 1.9}}, {{5, 4, 0.2}}});
   };
-  auto mid = [&](double x) {
-    return Ridge(x, W, H * 0.68, {{{2, 20, 2.4}}, {{5, 12, 0.7}}, {{11, 5, 1.3}}});
+  auto midRidge = [&](double x) {
+    return Ridge(x, W, H * 0.66, {{{2, 9, 2.4}}, {{3, 6, 0.7}}, {{7, 3, 1.3}}});
   };
   if (theme != "4" && theme != "6") {
-    RidgePath(cr, W, H, far);
-    Set(cr, p.far);
+    RidgePath(cr, W, H, farRidge);
+    Set(cr, far);
     cairo_fill(cr);
   }
   Tiled(cr, W, [&] {
-    if (theme == "4" || theme == "6") {
-      // Jagged peaks (snowfield) or peaks over the clouds (sky).
-      for (int i = 0; i < 6; ++i) {
-        const double x = i * W / 6 + 40, top = H * (0.22 + 0.08 * (i % 3));
-        Poly(cr, {{x - 120, H}, {x, top}, {x + 120, H}});
-        Body(cr, p.far, p.ink);
+    if (theme == "4" || theme == "6")  // peaks, snow-capped on the snowfield
+      for (int i = 0; i < 3; ++i) {
+        const double x = 70 + i * W / 3, top = H * (0.2 + 0.08 * i);
+        Poly(cr, {{x - 90, H}, {x, top}, {x + 90, H}});
+        Body(cr, far, Dark(far, 0.35));
         if (theme == "4") {
-          Poly(cr, {{x - 36, top + 40},
-                    {x, top},
-                    {x + 36, top + 40},
-                    {x + 14, top + 32},
-                    {x, top + 44},
-                    {x - 16, top + 30}});
+          Poly(cr, {{x - 26, top + 30}, {x, top}, {x + 26, top + 30}, {x, top + 36}});
           Set(cr, Hex(0xffffff), 0.9);
           cairo_fill(cr);
         }
       }
-    }
-    if (theme == "3")
-      for (int i = 0; i < 3; ++i) {
-        const double x = 170 + i * 340;
-        Poly(cr, {{x - 150, H}, {x - 30, H * 0.3}, {x + 30, H * 0.3}, {x + 150, H}});
-        Body(cr, p.mid, p.ink);
-        Glow(cr, x, H * 0.3, 50, p.accent, 0.8);
-      }
-    if (theme == "5")
+    if (theme == "3")  // volcanoes, glowing at the top
       for (int i = 0; i < 2; ++i) {
-        const double x = 300 + i * 512;
-        Poly(cr, {{x - 90, H * 0.72}, {x, H * 0.4}, {x + 90, H * 0.72}});
-        Body(cr, Hex(0xd9a25a), p.ink);
+        const double x = 110 + i * W / 2;
+        Poly(cr, {{x - 110, H}, {x - 22, H * 0.3}, {x + 22, H * 0.3}, {x + 110, H}});
+        Body(cr, far, Dark(far, 0.35));
+        Glow(cr, x, H * 0.3, 36, p.accent, 0.85);
       }
+    if (theme == "5") {  // a pyramid
+      Poly(cr, {{300 - 70, H * 0.7}, {300, H * 0.36}, {300 + 70, H * 0.7}});
+      Body(cr, Mix(Hex(0xd9a25a), sky, 0.2), Dark(far, 0.35));
+    }
   });
-  // The near ridge is lit from above only, so that its tiles join.
-  RidgePath(cr, W, H, mid);
-  VerticalFill(cr, H * 0.5, H, Light(p.mid, 0.12), Dark(p.mid, 0.25));
-  cairo_move_to(cr, 0, mid(0));
-  for (double x = 4; x <= W; x += 4) cairo_line_to(cr, x, mid(x));
-  Inked(cr, Dark(p.mid, 0.3), 2);
-  if (theme == "1")
+  RidgePath(cr, W, H, midRidge);
+  VerticalFill(cr, H * 0.5, H, Light(mid, 0.1), Dark(mid, 0.25));
+  cairo_move_to(cr, 0, midRidge(0));
+  for (double x = 2; x < W; x += 2) cairo_line_to(cr, x, midRidge(x));
+  cairo_line_to(cr, W, midRidge(W));
+  Inked(cr, Dark(mid, 0.3), 2);
+  if (theme == "1")  // bushes along the ridge
     Tiled(cr, W, [&] {
-      for (int i = 0; i < 16; ++i) {
-        const double x = i * 64.0 + 20, y = mid(x);
-        Ellipse(cr, x, y - 10, 16, 14);
-        Body(cr, Dark(p.mid, 0.15), Dark(p.mid, 0.45));
+      for (int i = 0; i < 9; ++i) {
+        const double x = i * W / 9 + 14;
+        Ellipse(cr, x, midRidge(x) - 6, 11, 9);
+        Body(cr, Dark(mid, 0.15), Dark(mid, 0.45));
       }
     });
-  if (theme == "2") {
-    cairo_rectangle(cr, 0, H * 0.82, W, H * 0.18);
-    VerticalFill(cr, H * 0.82, H, Hex(0x4fb0e0), Hex(0x2f7fb0));
-    for (int i = 0; i < 24; ++i) {
-      cairo_move_to(cr, i * 42.7 + 8, H * 0.88 + (i % 3) * 8);
-      cairo_rel_line_to(cr, 16, 0);
+  if (theme == "2") {  // the sea at the foot of the hills
+    cairo_rectangle(cr, 0, H * 0.84, W, H * 0.16);
+    VerticalFill(cr, H * 0.84, H, Hex(0x4fb0e0), Hex(0x2f7fb0));
+    for (int i = 0; i < 12; ++i) {
+      cairo_move_to(cr, i * W / 12 + 6, H * 0.9 + (i % 3) * 5);
+      cairo_rel_line_to(cr, 12, 0);
       Inked(cr, Hex(0xe0f6ff), 2);
     }
   }
@@ -355,18 +351,18 @@ void DrawPin(cairo_t* cr, double size, Rgb c, bool now) {
 std::vector<SheetJob> ScenerySheets(const Content& content) {
   std::vector<SheetJob> jobs;
   for (const std::string& theme : content.themes) {
-    SheetJob job{"scenery_" + theme, kWorldScale, {}};
+    SheetJob job = WorldJob("scenery_" + theme);
     const ThemePalette& p = PaletteOf(theme);
     const bool dungeon = theme == "dungeon";
     job.AddRepeat({art::GroundTop(theme)}, kTile, 48,
                   [&p, dungeon](cairo_t* cr) { DrawGroundTop(cr, p, dungeon); });
-    job.AddRepeat({art::GroundFill(theme)}, kTile, kTile, [&p](cairo_t* cr) { DrawSoil(cr, p); });
+    job.AddTile({art::GroundFill(theme)}, kTile, kTile, [&p](cairo_t* cr) { DrawSoil(cr, p); });
     job.AddRepeat({art::PlatformTile(theme)}, kTile, 40,
                   [&p](cairo_t* cr) { DrawPlatform(cr, p); });
-    job.AddRepeat({art::Sky(theme)}, kSkyW, kSkyH,
-                  [&p, theme](cairo_t* cr) { DrawSky(cr, p, theme); });
-    job.AddRepeat({art::Backdrop(theme)}, kLayerW, kBackdropH,
-                  [&p, theme](cairo_t* cr) { DrawBackdrop(cr, p, theme); });
+    job.AddFill({art::Sky(theme)}, kCloudW, kCloudH,
+                [&p, theme](cairo_t* cr) { DrawSky(cr, p, theme); });
+    job.AddFill({art::Backdrop(theme)}, kBackdropW, kBackdropH,
+                [&p, theme](cairo_t* cr) { DrawBackdrop(cr, p, theme); });
     job.AddRepeat({art::Foreground(theme)}, kLayerW, kNearH,
                   [&p, theme](cairo_t* cr) { DrawNear(cr, p, theme); });
     jobs.push_back(std::move(job));

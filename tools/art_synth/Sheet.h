@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/video/ArtAtlas.h"
+#include "tools/art_synth/Paint.h"
 
 namespace art_synth {
 
@@ -31,6 +32,8 @@ struct SheetJob {
   std::string name;  // the files are <name>_0.png, <name>_1.png, ...
   double scale = 1;  // sheet pixels per canvas pixel
   std::vector<FrameSpec> frames;
+  // Sheet pixels per pixel the frames are drawn and measured in.
+  double drawScale = 1;
 
   // A frame placed by its pivot: world bodies and effects.
   void AddPivot(std::vector<std::string> names, int w, int h, double px, double py, DrawFrame draw);
@@ -38,7 +41,12 @@ struct SheetJob {
   void AddFill(std::vector<std::string> names, int w, int h, DrawFrame draw);
   void AddRepeat(std::vector<std::string> names, int w, int h, DrawFrame draw);
   void AddSlice(std::vector<std::string> names, int w, int h, int border, DrawFrame draw);
+  // Repeated across its box both ways at its own size.
+  void AddTile(std::vector<std::string> names, int w, int h, DrawFrame draw);
 };
+
+// A job of world art: drawn at kWorldPixels a unit, put on the sheet at the camera's.
+SheetJob WorldJob(std::string name);
 
 struct PlacedFrame {
   std::vector<std::string> names;
@@ -46,6 +54,7 @@ struct PlacedFrame {
   double pivotX = 0, pivotY = 0;
   video::FramePlace place = video::FramePlace::Fill;
   std::array<int, 4> slice{};
+  bool opaque = false;  // every pixel fully opaque
 };
 
 struct WrittenSheet {

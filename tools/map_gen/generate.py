@@ -24,6 +24,10 @@ TABLES = os.path.join(ROOT, "content", "tables")
 MAPS = os.path.join(ROOT, "content", "maps")
 PX = 100  # pixels per world unit, as the game reads them
 TILE = 50
+# Floors and platforms lie this far apart, inside the platform teleport's reach (it
+# lands 0.36 above a platform: up to 2.67 above the floor, down to 2.84 below), and
+# above a jump (about 1.0) with its dash (0.3 more).
+PLATFORM_STEP = 240
 START_MAP = 113
 REGIONS = 6
 
@@ -153,8 +157,11 @@ def build_map(map_id, monsters, table, links):
                "width": width, "height": height, "rotation": 0, "visible": True}]
     floor = [segment(ids, "Ground", 0, width, ground)]
     if not event and not town and map_id != START_MAP:
-        floor.append(segment(ids, "Platform", 800, 1400, ground - 300))
-        floor.append(segment(ids, "Platform", 1700, 2300, ground - 600))
+        # Two platforms over the ground and a third over the first: every part of each
+        # has the surface under it within the teleport's reach.
+        floor.append(segment(ids, "Platform", 700, 1500, ground - PLATFORM_STEP))
+        floor.append(segment(ids, "Platform", 900, 1300, ground - 2 * PLATFORM_STEP))
+        floor.append(segment(ids, "Platform", 1800, 2400, ground - PLATFORM_STEP))
     portals = [point(ids, "Spawn", "Spawn", 300, ground - 50)]
     for pid, target, target_portal, level, flip, side in links.get(map_id, []):
         x = 150 if side == "left" else width - 150

@@ -10,9 +10,9 @@
 
 #include "platform/storage/SqlitePreferences.h"
 #include "tables/saved/SaveJson.h"
-#include "tests/core/save/LateGameState.h"
-#include "tests/core/save/SaveFixture.h"
-#include "tests/platform/storage/TempFolder.h"
+#include "tests/support/LateGameState.h"
+#include "tests/support/SaveFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ std::string ExpectedJson(int generation) {
 // A child saves in a loop and is killed with SIGKILL at a random moment, 100 times;
 // every load afterwards succeeds and gives one whole record, the last one seen or newer.
 TEST(DatabaseCrashTest, KilledSavesLeaveThePreviousOrTheNewRecord) {
-  testing_support::TempFolder folder;
+  testing_support::TempDir folder;
   auto file = folder / "preferences.sqlite3";
   std::mt19937 rng(1230);
   int seen = 0;

@@ -8,15 +8,17 @@
 #include "platform/storage/SqlitePreferences.h"
 #include "tables/Consts.h"
 #include "tables/saved/SaveJson.h"
-#include "tests/core/save/SaveFixture.h"
-#include "tests/platform/storage/TempFolder.h"
+#include "tests/support/DamagedFile.h"
+#include "tests/support/LateGameState.h"
+#include "tests/support/SaveFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 using testing_support::SaveRig;
-using testing_support::TempFolder;
+using testing_support::TempDir;
 
-std::filesystem::path LegacyPath(const TempFolder& folder) {
+std::filesystem::path LegacyPath(const TempDir& folder) {
   return folder.path().string() + tables::Consts::path;
 }
 
@@ -108,7 +110,7 @@ TEST(DatabaseSaveTest, DataAndLegacyFileTable) {
       {"both", true, true, 1},
   };
   for (const auto& c : cases) {
-    TempFolder folder;
+    TempDir folder;
     auto prefs = std::make_shared<storage::MemoryPreferences>();
     if (c.data) prefs->SetString("data", Stored(RecordWithCoin(1)));
     if (c.legacy) std::ofstream(LegacyPath(folder)) << Stored(RecordWithCoin(2));
@@ -127,7 +129,7 @@ TEST(DatabaseSaveTest, DataAndLegacyFileTable) {
 }
 
 TEST(DatabaseSaveTest, FreshDataFolderIsANewPlayer) {
-  TempFolder folder;
+  TempDir folder;
   auto prefs = std::shared_ptr<storage::Preferences>(
       storage::SqlitePreferences::Open(folder / "preferences.sqlite3"));
   SaveRig rig(prefs, folder.path());
@@ -152,7 +154,7 @@ TEST(DatabaseSaveTest, CorruptDataFailsAndChangesNothing) {
       {"late bad member", cipher->Encrypt(R"({"coin":9,"slots":[{"lv":5}],"rankCheck":"x"})")},
   };
   for (const auto& [name, bad] : cases) {
-    TempFolder folder;
+    TempDir folder;
     auto prefs = std::make_shared<storage::MemoryPreferences>();
     prefs->SetString("data", Stored(RecordWithCoin(40)));
     std::ofstream(LegacyPath(folder)) << Stored(RecordWithCoin(50));
@@ -176,7 +178,7 @@ TEST(DatabaseSaveTest, CorruptDataFailsAndChangesNothing) {
 }
 
 TEST(DatabaseSaveTest, UnreadableLegacyFileFails) {
-  TempFolder folder;
+  TempDir folder;
   std::ofstream(LegacyPath(folder)) << "garbage";
   SaveRig rig(std::make_shared<storage::MemoryPreferences>(), folder.path());
   rig.db->Load();
@@ -260,7 +262,7 @@ TEST(DatabaseSaveTest, SaveAddsAMissingEntryForTheChosenSlot) {
 }
 
 TEST(DatabaseSaveTest, FailedWriteKeepsTheOldSaveAndTheLegacyFile) {
-  TempFolder folder;
+  TempDir folder;
   auto prefs = std::make_shared<storage::MemoryPreferences>();
   std::ofstream(LegacyPath(folder)) << Stored(RecordWithCoin(2));
   SaveRig rig(prefs, folder.path());
@@ -276,6 +278,61 @@ TEST(DatabaseSaveTest, FailedWriteKeepsTheOldSaveAndTheLegacyFile) {
   EXPECT_TRUE(rig.db->saveError.empty());
   EXPECT_FALSE(std::filesystem::exists(LegacyPath(folder)));
   EXPECT_EQ(prefs->flushCount(), 1) << "every written save is flushed at once";
+}
+
+// A stored save that the store cannot give back (a value of another kind, damaged
+// pages) is not "no save": it is a load that failed, the legacy file is not read in
+// its place, and no later save writes over it.
+TEST(DatabaseSaveTest, AStoredSaveThatCannotBeReadIsNeitherANewPlayerNorWrittenOver) {
+  for (const auto& c : testing_support::SpoiledSaves()) {
+    TempDir folder;
+    const auto file = folder / "preferences.sqlite3";
+    {
+      SaveRig played(storage::SqlitePreferences::Open(file));
+      testing_support::FillLateGame(*played.db, *played.items, 1);
+      played.db->Save();
+      ASSERT_GT(played.prefs().GetString("data").size(), 100000u) << c.name;
+    }
+    c.spoil(file);
+    std::ofstream(LegacyPath(folder)) << Stored(RecordWithCoin(50));
+    const std::string before = testing_support::FileBytes(file);
+    {
+      SaveRig rig(storage::SqlitePreferences::Open(file), folder.path());
+      rig.db->Load();
+      EXPECT_TRUE(rig.db->errorsw) << c.name;
+      EXPECT_NE(rig.db->loadError.find("data"), std::string::npos) << c.name << rig.db->loadError;
+      EXPECT_EQ(rig.db->coin, 0) << c.name << ": the legacy file is not read instead";
+      rig.MakeCharacter(1);
+      EXPECT_FALSE(rig.db->saveError.empty()) << c.name << ": the save is refused";
+    }
+    EXPECT_TRUE(testing_support::FileBytes(file) == before) << c.name << ": the file is untouched";
+    EXPECT_TRUE(std::filesystem::exists(LegacyPath(folder))) << c.name;
+  }
+}
+
+TEST(DatabaseSaveTest, AFailedSaveIsToldOnceLoggedAndTriedAgainByTheNextSave) {
+  auto prefs = std::make_shared<storage::MemoryPreferences>();
+  SaveRig rig(prefs);
+  int told = 0;
+  rig.db->onSaveFailed = [&] { ++told; };
+  rig.db->Save();
+  prefs->FailWrites("disk full");
+  ::testing::internal::CaptureStderr();
+  for (int coin = 1; coin <= 3; ++coin) {
+    rig.db->coin = coin;
+    rig.db->Save();
+  }
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(told, 1) << "three failures in a row are told once";
+  EXPECT_NE(log.find("disk full"), std::string::npos) << "the log has the cause: " << log;
+  EXPECT_EQ(rig.db->saveError, "disk full");
+  prefs->FailWrites("");
+  rig.db->Save();
+  EXPECT_TRUE(rig.db->saveError.empty());
+  EXPECT_EQ(core::DecodeSave(prefs->GetString("data"), *testing_support::TestSaveCipher()).coin, 3);
+  prefs->FailWrites("read-only file");
+  rig.db->Save();
+  EXPECT_EQ(told, 2) << "a failure after a save that worked is told again";
 }
 
 }  // namespace

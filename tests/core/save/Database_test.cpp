@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/save/SaveFixture.h"
+#include "tests/support/SaveFixture.h"
 
 namespace {
 

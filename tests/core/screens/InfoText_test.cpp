@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/core/GameWorld.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
-struct Log : gametest::GameWorld {
+struct Log : testing_support::GameWorld {
   core::InfoText* info = nullptr;
   engine::Object* panel = nullptr;
   Log() {

@@ -8,11 +8,11 @@
 #include "core/sound/SFX.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
-#include "tests/core/GameWorld.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
-struct Panels : gametest::GameWorld {
+struct Panels : testing_support::GameWorld {
   core::PanelManager* pm = nullptr;
   engine::Object *message = nullptr, *ingame = nullptr, *effect = nullptr, *enchant = nullptr;
   anim::Animator* animator = nullptr;
@@ -59,7 +59,7 @@ std::vector<std::pair<double, std::string>> Watch(Panels& p, engine::Object* pan
   std::string last;
   for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
     p.Step();
-    std::string now = panel->activeSelf() ? gametest::GameWorld::PanelText(panel)->text : "";
+    std::string now = panel->activeSelf() ? testing_support::GameWorld::PanelText(panel)->text : "";
     if (now != last && !now.empty()) seen.emplace_back(p.world().time().time, now);
     last = now;
   }
@@ -87,7 +87,7 @@ TEST(PanelManager, TheTwoQueuesShowAtTheSameTime) {
   p.Step(2);
   EXPECT_TRUE(p.message->activeSelf());
   EXPECT_TRUE(p.ingame->activeSelf());
-  EXPECT_EQ(gametest::GameWorld::PanelText(p.ingame)->text, "Level");
+  EXPECT_EQ(testing_support::GameWorld::PanelText(p.ingame)->text, "Level");
 }
 
 TEST(PanelManager, EffectAndIngameShareOneQueue) {

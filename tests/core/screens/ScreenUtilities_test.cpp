@@ -10,7 +10,7 @@
 #include "core/screens/Tip.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "tests/core/GameWorld.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST(GameColor, TablesByLevelAndGrade) {
   EXPECT_EQ(Color32::FromHex("515F69"), Color32{});
 }
 
-struct Pad : gametest::GameWorld {
+struct Pad : testing_support::GameWorld {
   core::Keypad* pad = nullptr;
   ui::Text* text = nullptr;
   Pad(int min, int max, const char* shown) {
@@ -69,7 +69,7 @@ TEST(Keypad, StepsAreHeldToTheBounds) {
   }
 }
 
-struct Strip : gametest::GameWorld {
+struct Strip : testing_support::GameWorld {
   core::Tab* tabs = nullptr;
   std::vector<engine::Object*> buttons, panels;
   Strip() {
@@ -105,7 +105,7 @@ TEST(Tab, FirstSkipsHiddenTabsAndShowsItsPanel) {
 }
 
 TEST(Menu, ClosesWhenMadeAndLightsItsDotFromIconsFiveOn) {
-  gametest::GameWorld w;
+  testing_support::GameWorld w;
   core::Menu* menu = nullptr;
   std::vector<engine::Object*> icons;
   engine::Object* red = nullptr;
@@ -143,7 +143,7 @@ struct CountingLounge : core::LoungeBanner {
 };
 
 TEST(FadeInOut, OpensTheLoungeBannerOnceAndLoadsAfterTheFadeOut) {
-  gametest::GameWorld w;
+  testing_support::GameWorld w;
   w.world().RegisterScene("Loading", [](engine::World& world) { world.CreateObject("Bar"); });
   engine::Object* system = w.world().CreateObject("SystemManager");
   engine::Object* loungeObject = w.world().CreateObject("Lounge", system);
@@ -173,7 +173,7 @@ TEST(FadeInOut, OpensTheLoungeBannerOnceAndLoadsAfterTheFadeOut) {
 
 TEST(Tip, ShowsOneOfTheFourTips) {
   for (int n = 0; n < 4; ++n) {
-    gametest::GameWorld w;
+    testing_support::GameWorld w;
     w.world().random().Script(engine::RandomConcern::Field).PushInt(n);
     engine::Object* o = w.world().CreateObject("Tip");
     auto* text = o->AddComponent<ui::Text>();
@@ -185,7 +185,7 @@ TEST(Tip, ShowsOneOfTheFourTips) {
 }
 
 TEST(GameAssets, MadeFromItsTemplateOnceAndAgainAfterItsSceneWent) {
-  gametest::GameWorld w;
+  testing_support::GameWorld w;
   int made = 0;
   w.world().RegisterTemplate(core::GameAssets::kTemplate, [&made](engine::World& world) {
     ++made;

@@ -8,13 +8,13 @@
 #include "platform/audio/ClipLibrary.h"
 #include "platform/ui/Slider.h"
 #include "tables/GameContent.h"
-#include "tests/core/GameWorld.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
 using Kind = audio::AudioRequest::Kind;
 
-struct Sound : gametest::GameWorld {
+struct Sound : testing_support::GameWorld {
   core::SFX* sfx = nullptr;
   core::BGM* bgm = nullptr;
   core::AudioSource *effects = nullptr, *music = nullptr;
@@ -139,7 +139,7 @@ TEST(Sound, SkillSoundsGoByTheIndexWithinTheSlot) {
 }
 
 TEST(Sound, SlidersShowTheStoredVolumeAndStoreTheirOwn) {
-  gametest::GameWorld w;
+  testing_support::GameWorld w;
   engine::Object* o = w.world().CreateObject("Music");
   auto* slider = o->AddComponent<ui::Slider>();
   auto* music = o->AddComponent<core::BGM_Slider>();

@@ -48,9 +48,9 @@ TEST(TermLint, EveryKeyOfEveryPatternHasATextInEveryLanguage) {
   }
 }
 
-TEST(TermLint, FixedTermsAreTheNinetyThreeGetters) {
+TEST(TermLint, FixedTermsAreTheListedGettersEachOnce) {
   auto keys = core::LocTerms::AllKeys();
-  EXPECT_EQ(keys.size(), 93u);
+  EXPECT_EQ(keys.size(), 103u);
   EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
   EXPECT_EQ(keys.front(), "Achieve/achieve_Text_0");
   EXPECT_EQ(keys.back(), "banned_Text");
@@ -74,6 +74,11 @@ TEST(TermKeys, PadAndJoinAsTheGameAsks) {
   EXPECT_EQ(core::TermKeys::Info("welcome"), "Info/info_welcome");
   EXPECT_EQ(core::TermKeys::Tip(3), "Tip/tip_3");
   EXPECT_EQ(core::TermKeys::Padded(-7, 3), "-007");
+  EXPECT_EQ(core::TermKeys::QuestTitle(101), "Quest/quest_100_01");
+  EXPECT_EQ(core::TermKeys::QuestTitle(207), "Quest/quest_200_07");
+  EXPECT_EQ(core::TermKeys::AchieveTitle(107), "Achieve/achieve_100_07");
+  EXPECT_EQ(core::TermKeys::AchieveTitle(199), "Achieve/achieve_100_99");
+  EXPECT_EQ(core::TermKeys::AchieveTitle(200), "Achieve/achieve_200_00");
 }
 
 }  // namespace

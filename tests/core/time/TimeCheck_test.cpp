@@ -12,17 +12,17 @@
 #include "core/time/TimeRules.h"
 #include "online/Online_Auth.h"
 #include "platform/engine/HeadlessRunner.h"
-#include "platform/services/FakeBackend.h"
 #include "platform/services/NullDeviceSystem.h"
 #include "platform/services/Timestamp.h"
-#include "tests/core/save/SaveFixture.h"
+#include "tests/support/FakeBackend.h"
+#include "tests/support/SaveFixture.h"
 
 namespace {
 
 using engine::DateTime;
-using services::ScriptedOutcome;
 using services::Value;
 using services::ValueMap;
+using testing_support::ScriptedOutcome;
 namespace rules = core::TimeRules;
 
 DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
@@ -76,8 +76,8 @@ class TimeCheckTest : public ::testing::Test {
   engine::HeadlessRunner runner;
   std::shared_ptr<storage::MemoryPreferences> prefs =
       std::make_shared<storage::MemoryPreferences>();
-  std::shared_ptr<services::FakeBackend> backend =
-      std::make_shared<services::FakeBackend>(runner.world().dispatcher());
+  std::shared_ptr<testing_support::FakeBackend> backend =
+      std::make_shared<testing_support::FakeBackend>(runner.world().dispatcher());
   std::shared_ptr<services::Device> device =
       std::make_shared<services::Device>(std::make_shared<services::NullDeviceSystem>());
   core::SystemManager* system = nullptr;

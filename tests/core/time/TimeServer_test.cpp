@@ -14,12 +14,12 @@
 #include "core/time/TimePoller.h"
 #include "core/time/TimeServer.h"
 #include "platform/engine/HeadlessRunner.h"
-#include "tests/platform/net/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using Mode = nettest::LoopbackServer::Mode;
+using Mode = testing_support::LoopbackServer::Mode;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kReply = "60741 25-03-07 14:05:09 00 0 0 0.0 UTC(NIST) *\r\n";
@@ -49,7 +49,7 @@ bool Eventually(const std::function<bool()>& condition, std::chrono::seconds lim
 }
 
 TEST(TimePollerTest, ASuccessSetsServerTimeAndTimestampAndAsksTheSameHostAgain) {
-  nettest::LoopbackServer good(Mode::Reply, kReply);
+  testing_support::LoopbackServer good(Mode::Reply, kReply);
   core::TimePoller poller({Local(good.port())}, Quick());
   EXPECT_EQ(poller.serverTime().year, 1) << "no server time before the first poll";
   EXPECT_EQ(poller.timestamp(), "");
@@ -63,11 +63,11 @@ TEST(TimePollerTest, ASuccessSetsServerTimeAndTimestampAndAsksTheSameHostAgain) 
 }
 
 TEST(TimePollerTest, EveryKindOfFailureCountsAndMovesOnToTheNextHost) {
-  nettest::LoopbackServer empty(Mode::Empty);
-  nettest::LoopbackServer silent(Mode::Silent);
-  nettest::LoopbackServer drip(Mode::Drip, kReply, 20ms);
-  nettest::LoopbackServer garbage(Mode::Reply, "hello world, no time here");
-  nettest::LoopbackServer good(Mode::Reply, kReply);
+  testing_support::LoopbackServer empty(Mode::Empty);
+  testing_support::LoopbackServer silent(Mode::Silent);
+  testing_support::LoopbackServer drip(Mode::Drip, kReply, 20ms);
+  testing_support::LoopbackServer garbage(Mode::Reply, "hello world, no time here");
+  testing_support::LoopbackServer good(Mode::Reply, kReply);
   struct Case {
     const char* what;
     net::HostPort host;
@@ -76,7 +76,7 @@ TEST(TimePollerTest, EveryKindOfFailureCountsAndMovesOnToTheNextHost) {
       {"accepts and never answers", Local(silent.port())},
       {"drips bytes past the read deadline", Local(drip.port())},
       {"a reply that does not parse", Local(garbage.port())},
-      {"a refused port", Local(nettest::RefusedPort())},
+      {"a refused port", Local(testing_support::RefusedPort())},
       {"a host that does not parse as an address and has no name", {"no-such-host.invalid", 13}},
   };
   for (const auto& c : cases) {
@@ -97,9 +97,9 @@ TEST(TimePollerTest, EveryKindOfFailureCountsAndMovesOnToTheNextHost) {
 }
 
 TEST(TimePollerTest, FailuresGoRoundTheRingAndTheFirstSetsTheTimestampFromTheDevice) {
-  nettest::LoopbackServer a(Mode::Empty);
-  nettest::LoopbackServer b(Mode::Empty);
-  nettest::LoopbackServer c(Mode::Empty);
+  testing_support::LoopbackServer a(Mode::Empty);
+  testing_support::LoopbackServer b(Mode::Empty);
+  testing_support::LoopbackServer c(Mode::Empty);
   core::TimePoller poller({Local(a.port()), Local(b.port()), Local(c.port())}, Quick());
   poller.Start();
   ASSERT_TRUE(Eventually([&] { return poller.networkCount() >= 7; }));
@@ -117,7 +117,7 @@ TEST(TimePollerTest, FailuresGoRoundTheRingAndTheFirstSetsTheTimestampFromTheDev
 }
 
 TEST(TimePollerTest, ThreeFailuresComeQuicklyButNotInABusyLoop) {
-  nettest::LoopbackServer empty(Mode::Empty);
+  testing_support::LoopbackServer empty(Mode::Empty);
   core::TimePollerSettings settings = Quick();
   settings.firstBackoff = 100ms;
   settings.pollPeriod = 10s;
@@ -139,7 +139,7 @@ TEST(TimePollerTest, NoHostsMeansEveryPollFails) {
 }
 
 TEST(TimePollerTest, DisconnectTestStoresTheMinimumDateOnSuccess) {
-  nettest::LoopbackServer good(Mode::Reply, kReply);
+  testing_support::LoopbackServer good(Mode::Reply, kReply);
   core::TimePollerSettings settings = Quick();
   settings.disconnectTest = true;
   core::TimePoller poller({Local(good.port())}, settings);
@@ -200,8 +200,8 @@ struct FullListener {
 };
 
 TEST(TimeServerTest, StoppingEndsThePollerPromptlyWhateverItWaitsFor) {
-  nettest::LoopbackServer silent(Mode::Silent);
-  nettest::LoopbackServer good(Mode::Reply, kReply);
+  testing_support::LoopbackServer silent(Mode::Silent);
+  testing_support::LoopbackServer good(Mode::Reply, kReply);
   FullListener full;
   HangingLookup hanging;
   struct Case {
@@ -240,7 +240,7 @@ TEST(TimeServerTest, StoppingEndsThePollerPromptlyWhateverItWaitsFor) {
 
 TEST(TimeServerTest,
      TheComponentPublishesThePollersValuesAndHonoursDisconnectTestOnlyInDevelopment) {
-  nettest::LoopbackServer good(Mode::Reply, kReply);
+  testing_support::LoopbackServer good(Mode::Reply, kReply);
   for (bool developmentRun : {false, true}) {
     engine::HeadlessRunner runner;
     auto* server = runner.world().CreateObject("TimeServer")->AddComponent<core::TimeServer>();

@@ -6,16 +6,19 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "core/terms/TermRegistry.h"
 #include "field/maps/MapFile.h"
 #include "field/maps/MapRules.h"
+#include "field/player/Player_Teleport.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/loc/TermTable.h"
 #include "tables/Content.h"
 #include "tables/CopyTable.h"
 #include "tables/GameContent.h"
+#include "tests/support/MapBuilder.h"
 
 namespace {
 
@@ -166,6 +169,75 @@ TEST(MapLint, EveryFieldMapCanBeWalkedToFromTheStartMap) {
     if (!MapRules::IsEventMap(id)) {
       EXPECT_TRUE(reached.contains(id)) << file.origin << ": no portal path from map 113";
     }
+  }
+}
+
+// The height of a segment's line at x; none when the segment does not span x.
+std::optional<float> HeightAt(const field::MapSegment& seg, float x) {
+  for (size_t i = 1; i < seg.points.size(); ++i) {
+    engine::Vec2 a = seg.points[i - 1], b = seg.points[i];
+    if (a.x > b.x) std::swap(a, b);
+    if (x < a.x || x > b.x) continue;
+    return b.x == a.x ? std::max(a.y, b.y) : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+  }
+  return std::nullopt;
+}
+
+// Every place on a platform from which the platform teleport finds no surface below,
+// or to which it could not rise from that surface: the highest surface under each
+// point must lie within the teleport's reach up (which is also inside its reach down).
+std::vector<std::string> OutOfReach(const MapFile& file) {
+  constexpr float kSample = 0.25f, kInset = 0.05f;
+  const float reach = field::Player_Teleport::kUpReach;
+  std::vector<std::string> faults;
+  for (const auto& platform : file.segments) {
+    if (!platform.platform || platform.points.empty()) continue;
+    float left = platform.points.front().x, right = left;
+    for (const auto& p : platform.points) left = std::min(left, p.x), right = std::max(right, p.x);
+    for (float x = left + kInset; x <= right - kInset + 1e-4f; x += kSample) {
+      const float at = *HeightAt(platform, std::min(x, right - kInset));
+      std::optional<float> below;
+      for (const auto& other : file.segments) {
+        if (&other == &platform) continue;
+        if (auto h = HeightAt(other, x); h && *h < at - 0.01f && (!below || *h > *below)) below = h;
+      }
+      if (below && at - *below <= reach) continue;
+      char text[160];
+      if (below)
+        std::snprintf(text, sizeof text, ": at x %.2f the surface below is %.2f down (reach %.2f)",
+                      x, at - *below, reach);
+      else
+        std::snprintf(text, sizeof text, ": at x %.2f there is no surface below", x);
+      faults.push_back(Where(file, platform.object) + text);
+      break;  // one place is enough to name the platform
+    }
+  }
+  return faults;
+}
+
+TEST(MapLint, PlatformsLieWithinTheTeleportsReachOfTheSurfaceBelow) {
+  for (const auto& [id, file] : Content().files)
+    for (const auto& fault : OutOfReach(file)) ADD_FAILURE() << fault;
+}
+
+TEST(MapLint, TheReachCheckNamesAPlatformTooHighOrOverNothing) {
+  using testing_support::MapSpec;
+  struct Case {
+    const char* what;
+    MapSpec map;
+    size_t faults;
+  } cases[] = {
+      {"in reach", MapSpec().Ground(0, 20, 1).Platform(4, 8, 3.6f).Platform(5, 7, 6.2f), 0},
+      {"3 above the floor", MapSpec().Ground(0, 20, 1).Platform(4, 8, 4), 1},
+      {"partly over a lower floor", MapSpec().Ground(0, 6, 3).Ground(6, 20, 1).Platform(4, 8, 5),
+       1},
+      {"past the floor's end", MapSpec().Ground(0, 6, 1).Platform(4, 8, 3), 1},
+  };
+  for (const auto& c : cases) {
+    const MapFile file = testing_support::ReadMap(c.map);
+    ASSERT_TRUE(file.ok()) << c.what;
+    const auto faults = OutOfReach(file);
+    EXPECT_EQ(faults.size(), c.faults) << c.what << ": " << testing::PrintToString(faults);
   }
 }
 

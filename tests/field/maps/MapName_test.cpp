@@ -4,11 +4,11 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "tests/core/GameWorld.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
-struct Banner : gametest::GameWorld {
+struct Banner : testing_support::GameWorld {
   field::MapName* banner = nullptr;
   ui::Canvas* canvas = nullptr;
   ui::Image* image = nullptr;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "items/store/ItemUid.h"
-#include "tests/core/save/SaveFixture.h"
+#include "tests/support/SaveFixture.h"
 
 namespace {
 

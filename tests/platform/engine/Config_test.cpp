@@ -28,7 +28,7 @@ TEST(ConfigTest, DefaultsHoldUntilOverridden) {
 }
 
 TEST(ConfigTest, OverrideFileIsRead) {
-  testsupport::TempDir folder;
+  testing_support::TempDir folder;
   auto path = folder / "config.json";
   std::ofstream(path) << R"({"servers": ["local"]})";
   engine::Config config(Keys(), false);

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/engine/HeadlessRunner.h"
-#include "tests/platform/engine/Recorder.h"
+#include "tests/platform/engine/HookRecorder.h"
 
 using engine::Component;
 using engine::Object;
-using enginetest::Recorder;
+using testing_support::HookRecorder;
 using Log = std::vector<std::string>;
 
 namespace {
@@ -22,7 +22,7 @@ class LifecycleTest : public ::testing::Test {
 
   Object* Make(const std::string& name, Object* parent = nullptr) {
     Object* o = world.CreateObject(name, parent);
-    o->AddComponent<Recorder>(&log);
+    o->AddComponent<HookRecorder>(&log);
     return o;
   }
   // The log so far, without physics steps unless asked for.
@@ -54,7 +54,7 @@ TEST_F(LifecycleTest, StartComesBeforeTheFirstFixedUpdate) {
 TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
   Object* a = world.CreateObject("A");
   a->SetActive(false);
-  a->AddComponent<Recorder>(&log);
+  a->AddComponent<HookRecorder>(&log);
   Frame();
   EXPECT_TRUE(Take().empty());
   a->SetActive(true);
@@ -95,7 +95,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredButReferencesEmptyAtOnce) {
   Object* a = Make("A");
   Object* child = Make("B", a);
   engine::Ref<Object> ref = a->ref();
-  engine::Ref<Recorder> childRecorder = child->GetComponent<Recorder>()->ref<Recorder>();
+  engine::Ref<HookRecorder> childRecorder =
+      child->GetComponent<HookRecorder>()->ref<HookRecorder>();
   Frame();
   Take();
   world.Destroy(a);
@@ -112,7 +113,7 @@ TEST_F(LifecycleTest, DestroyIsDeferredButReferencesEmptyAtOnce) {
 TEST_F(LifecycleTest, NeverAwokenComponentGetsNoDestroyHook) {
   Object* a = world.CreateObject("A");
   a->SetActive(false);
-  a->AddComponent<Recorder>(&log);
+  a->AddComponent<HookRecorder>(&log);
   world.DestroyImmediate(a);
   EXPECT_TRUE(Take().empty());
 }
@@ -121,7 +122,7 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoFrameHooks) {
   Object* a = Make("A");
   Frame();
   Take();
-  auto* r = a->GetComponent<Recorder>();
+  auto* r = a->GetComponent<HookRecorder>();
   r->SetEnabled(false);
   Frame();
   EXPECT_EQ(Take(), (Log{"A.OnDisable"}));
@@ -174,7 +175,7 @@ TEST_F(LifecycleTest, ConstructionScopeWakesAfterFieldsAreSet) {
 TEST_F(LifecycleTest, TemplatesMakeNamedClones) {
   world.RegisterTemplate("Item/Item", [&](engine::World& w) {
     Object* o = w.CreateObject("Item");
-    o->AddComponent<Recorder>(&log);
+    o->AddComponent<HookRecorder>(&log);
     return o;
   });
   Object* made = world.Instantiate("Item/Item", engine::Vec3{2, 3});
@@ -206,14 +207,14 @@ TEST(FindTest, FindsActiveObjectsByNameTagAndType) {
   Object* a = world.CreateObject("A");
   a->tag = "Item";
   Object* b = world.CreateObject("B", a);
-  b->AddComponent<Recorder>(&log);
+  b->AddComponent<HookRecorder>(&log);
   EXPECT_EQ(world.Find("B"), b);
   EXPECT_EQ(world.FindWithTag("Item"), a);
-  EXPECT_EQ(world.FindObjectOfType<Recorder>(), b->GetComponent<Recorder>());
+  EXPECT_EQ(world.FindObjectOfType<HookRecorder>(), b->GetComponent<HookRecorder>());
   a->SetActive(false);
   EXPECT_EQ(world.Find("B"), nullptr);
-  EXPECT_EQ(world.FindObjectOfType<Recorder>(), nullptr);
-  EXPECT_NE(world.FindObjectOfType<Recorder>(true), nullptr);
+  EXPECT_EQ(world.FindObjectOfType<HookRecorder>(), nullptr);
+  EXPECT_NE(world.FindObjectOfType<HookRecorder>(true), nullptr);
   EXPECT_EQ(a->FindChild("B"), b) << "child search sees inactive children";
 }
 

@@ -41,7 +41,12 @@ TEST(KeyMap, DesktopBindings) {
                                          {Key::Escape, {Action::Back}},
                                          {Key::Num1, {Action::Skill1}},
                                          {Key::Num5, {Action::Skill5}},
-                                         {Key::Num9, {Action::Skill9}},
+                                         {Key::Num8, {Action::Skill8}},
+                                         {Key::Num9, {}},  // eight quick slots have buttons
+                                         {Key::E, {Action::TeleportUp}},
+                                         {Key::Q, {Action::TeleportDown}},
+                                         {Key::Z, {Action::HpPotion}},
+                                         {Key::X, {Action::MpPotion}},
                                          {Key::Num0, {}},
                                          {Key::S, {}},
                                          {Key::Down, {}}})

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "platform/net/TcpClient.h"
-#include "tests/platform/net/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using Mode = nettest::LoopbackServer::Mode;
+using Mode = testing_support::LoopbackServer::Mode;
 
 net::HostPort Local(uint16_t port) {
   return {"127.0.0.1", port};
@@ -26,7 +26,8 @@ net::ExchangeLimits Short() {
 }
 
 TEST(TcpClientTest, ReadsTheWholeReplyUntilTheServerCloses) {
-  nettest::LoopbackServer server(Mode::Reply, "60000 25-03-07 14:05:09 00 0 0 0.0 UTC(NIST) *\n");
+  testing_support::LoopbackServer server(Mode::Reply,
+                                         "60000 25-03-07 14:05:09 00 0 0 0.0 UTC(NIST) *\n");
   ASSERT_TRUE(server.ok());
   net::ExchangeResult r = net::TcpClient().ReadAll(Local(server.port()), Short(), nullptr);
   EXPECT_EQ(r.status, net::NetStatus::Ok);
@@ -34,7 +35,7 @@ TEST(TcpClientTest, ReadsTheWholeReplyUntilTheServerCloses) {
 }
 
 TEST(TcpClientTest, AnEmptyReplyIsOkAndEmpty) {
-  nettest::LoopbackServer server(Mode::Empty);
+  testing_support::LoopbackServer server(Mode::Empty);
   ASSERT_TRUE(server.ok());
   net::ExchangeResult r = net::TcpClient().ReadAll(Local(server.port()), Short(), nullptr);
   EXPECT_EQ(r.status, net::NetStatus::Ok);
@@ -42,9 +43,9 @@ TEST(TcpClientTest, AnEmptyReplyIsOkAndEmpty) {
 }
 
 TEST(TcpClientTest, FailuresEndWithTheirStatus) {
-  nettest::LoopbackServer silent(Mode::Silent);
-  nettest::LoopbackServer drip(Mode::Drip, "abc", 20ms);
-  nettest::LoopbackServer flood(Mode::Reply, std::string(5000, 'x'));
+  testing_support::LoopbackServer silent(Mode::Silent);
+  testing_support::LoopbackServer drip(Mode::Drip, "abc", 20ms);
+  testing_support::LoopbackServer flood(Mode::Reply, std::string(5000, 'x'));
   ASSERT_TRUE(silent.ok() && drip.ok() && flood.ok());
   struct Case {
     const char* name;
@@ -54,7 +55,7 @@ TEST(TcpClientTest, FailuresEndWithTheirStatus) {
       {"accepts and never answers", silent.port(), net::NetStatus::Timeout},
       {"keeps dripping bytes past the read deadline", drip.port(), net::NetStatus::Timeout},
       {"sends more than the cap", flood.port(), net::NetStatus::TooLarge},
-      {"nothing listens", nettest::RefusedPort(), net::NetStatus::Refused},
+      {"nothing listens", testing_support::RefusedPort(), net::NetStatus::Refused},
   };
   for (const auto& c : cases) {
     net::ExchangeResult r = net::TcpClient().ReadAll(Local(c.port), Short(), nullptr);
@@ -104,7 +105,7 @@ TEST(TcpClientTest, ConnectGivesUpAtItsDeadlineWhenTheServerTakesNoOneIn) {
 }
 
 TEST(TcpClientTest, AStopEndsAWaitingReadAtOnce) {
-  nettest::LoopbackServer silent(Mode::Silent);
+  testing_support::LoopbackServer silent(Mode::Silent);
   ASSERT_TRUE(silent.ok());
   net::StopSignal stop;
   net::ExchangeLimits patient{60s, 60s, 4096};
@@ -118,7 +119,7 @@ TEST(TcpClientTest, AStopEndsAWaitingReadAtOnce) {
 }
 
 TEST(TcpClientTest, AStopSetBeforehandConnectsToNothing) {
-  nettest::LoopbackServer server(Mode::Reply, "hello");
+  testing_support::LoopbackServer server(Mode::Reply, "hello");
   ASSERT_TRUE(server.ok());
   net::StopSignal stop;
   stop.Set();

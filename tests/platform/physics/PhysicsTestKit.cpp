@@ -2,26 +2,26 @@
 
 #include <algorithm>
 
-namespace physics::testkit {
+namespace testing_support {
 
-void Recorder::Note(std::string kind, const engine::Contact& c) {
+void ContactRecorder::Note(std::string kind, const engine::Contact& c) {
   entries.push_back({world().time().fixedStepCount, std::move(kind),
                      c.other ? c.other->name : std::string("(gone)"), c});
 }
 
-int Recorder::Count(std::string_view kind) const {
+int ContactRecorder::Count(std::string_view kind) const {
   return static_cast<int>(
       std::count_if(entries.begin(), entries.end(), [&](auto& e) { return e.kind == kind; }));
 }
 
-std::vector<int64_t> Recorder::StepsOf(std::string_view kind) const {
+std::vector<int64_t> ContactRecorder::StepsOf(std::string_view kind) const {
   std::vector<int64_t> steps;
   for (auto& e : entries)
     if (e.kind == kind) steps.push_back(e.step);
   return steps;
 }
 
-Recorder::Entry Recorder::First(std::string_view kind) const {
+ContactRecorder::Entry ContactRecorder::First(std::string_view kind) const {
   for (auto& e : entries)
     if (e.kind == kind) return e;
   return {-1, "", "(none)", {}};
@@ -46,20 +46,21 @@ bool PhysicsFixture::StepUntil(const std::function<bool()>& condition, int maxSt
 engine::Object* PhysicsFixture::Edge(std::string name, engine::Vec2 a, engine::Vec2 b, int layer) {
   engine::Object* o = world().CreateObject(std::move(name));
   o->layer = layer;
-  o->AddComponent<EdgeCollider>()->points = {a, b};
+  o->AddComponent<physics::EdgeCollider>()->points = {a, b};
   return o;
 }
 
 engine::Object* PhysicsFixture::Box(std::string name, engine::Vec2 position, engine::Vec2 size,
-                                    std::optional<BodyType> body, bool trigger, int layer) {
+                                    std::optional<physics::BodyType> body, bool trigger,
+                                    int layer) {
   engine::Object* o = world().CreateObject(std::move(name));
   o->layer = layer;
   o->localPosition = position;
-  if (body) o->AddComponent<Rigidbody>()->bodyType = *body;
-  auto* box = o->AddComponent<BoxCollider>();
+  if (body) o->AddComponent<physics::Rigidbody>()->bodyType = *body;
+  auto* box = o->AddComponent<physics::BoxCollider>();
   box->size = size;
   box->isTrigger = trigger;
   return o;
 }
 
-}  // namespace physics::testkit
+}  // namespace testing_support

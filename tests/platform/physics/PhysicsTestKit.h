@@ -19,7 +19,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
-namespace physics::testkit {
+namespace testing_support {
 
 // Prints a case of a parameter table by its name.
 template <class Case>
@@ -31,7 +31,7 @@ void PrintTo(const Case& c, std::ostream* out) {
 }
 
 // Writes down every contact and trigger hook it receives, with the fixed step.
-class Recorder : public engine::Component {
+class ContactRecorder : public engine::Component {
  public:
   struct Entry {
     int64_t step;
@@ -62,7 +62,7 @@ class Recorder : public engine::Component {
 class PhysicsFixture : public ::testing::Test {
  protected:
   engine::World& world() { return runner_.world(); }
-  PhysicsWorld& physics() { return *physics_; }
+  physics::PhysicsWorld& physics() { return *physics_; }
   int64_t StepCount() { return world().time().fixedStepCount; }
 
   // Runs frames of one fixed step each.
@@ -74,12 +74,12 @@ class PhysicsFixture : public ::testing::Test {
   engine::Object* Edge(std::string name, engine::Vec2 a, engine::Vec2 b, int layer = 8);
   // A box collider at position; with a body type, on a Rigidbody of that type.
   engine::Object* Box(std::string name, engine::Vec2 position, engine::Vec2 size,
-                      std::optional<BodyType> body = BodyType::Dynamic, bool trigger = false,
-                      int layer = 0);
+                      std::optional<physics::BodyType> body = physics::BodyType::Dynamic,
+                      bool trigger = false, int layer = 0);
 
  private:
   engine::HeadlessRunner runner_;
-  std::unique_ptr<PhysicsWorld> physics_ = PhysicsWorld::Attach(runner_.world());
+  std::unique_ptr<physics::PhysicsWorld> physics_ = physics::PhysicsWorld::Attach(runner_.world());
 };
 
-}  // namespace physics::testkit
+}  // namespace testing_support

@@ -9,7 +9,7 @@
 #include "platform/engine/HeadlessRunner.h"
 #include "platform/services/Backend.h"
 
-namespace servicestest {
+namespace testing_support {
 
 // Steps a world until an asynchronous call has answered; the answer must come on
 // the main thread, through the dispatcher.
@@ -28,4 +28,4 @@ services::TaskResult<T> Await(engine::HeadlessRunner& runner, Start start) {
   return got ? *got : services::TaskResult<T>::Fault("no answer");
 }
 
-}  // namespace servicestest
+}  // namespace testing_support

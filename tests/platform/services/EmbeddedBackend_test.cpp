@@ -8,7 +8,7 @@
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/sqlite/Connection.h"
 #include "tests/platform/services/BackendDriver.h"
-#include "tests/platform/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -17,11 +17,12 @@ using services::Done;
 using services::TaskStatus;
 using services::User;
 using services::ValueMap;
-using servicestest::Await;
+using testing_support::Await;
 
 // One device: a data folder of its own, sharing the backend file of the fixture.
 struct Device {
-  Device(engine::HeadlessRunner& runner, const servicestest::TempDir& dir, const std::string& name)
+  Device(engine::HeadlessRunner& runner, const testing_support::TempDir& dir,
+         const std::string& name)
       : runner(runner),
         backend(runner.world().dispatcher(),
                 {dir / "backend.sqlite", dir / (name + "-data") / "backend-session.json"}) {}
@@ -68,7 +69,7 @@ class EmbeddedBackendTest : public ::testing::Test {
     services::EmbeddedStore(dir / "backend.sqlite").Put(c, id, f);
   }
 
-  servicestest::TempDir dir;
+  testing_support::TempDir dir;
   engine::HeadlessRunner runner;
 };
 

@@ -3,19 +3,19 @@
 #include <optional>
 
 #include "platform/engine/HeadlessRunner.h"
-#include "platform/services/FakeBackend.h"
-#include "platform/services/FakeGamesPlatform.h"
+#include "tests/support/FakeBackend.h"
+#include "tests/support/FakeGamesPlatform.h"
 
 namespace {
 
-using services::ScriptedOutcome;
 using services::TaskResult;
 using services::TaskStatus;
 using services::User;
+using testing_support::ScriptedOutcome;
 
 TEST(FakeBackendTest, ScriptedOutcomesComeInOrderThenCallsSucceed) {
   engine::HeadlessRunner runner;
-  services::FakeBackend fake(runner.world().dispatcher());
+  testing_support::FakeBackend fake(runner.world().dispatcher());
   fake.Script("SignInAnonymously", ScriptedOutcome::Fault("down"));
   fake.Script("SignInAnonymously", ScriptedOutcome::Cancel());
   std::vector<TaskResult<User>> got;
@@ -36,7 +36,7 @@ TEST(FakeBackendTest, ScriptedOutcomesComeInOrderThenCallsSucceed) {
 
 TEST(FakeBackendTest, DelayedAndHeldResultsWaitForTheirFrameOrRelease) {
   engine::HeadlessRunner runner;
-  services::FakeBackend fake(runner.world().dispatcher());
+  testing_support::FakeBackend fake(runner.world().dispatcher());
   fake.Script("GetDocument", ScriptedOutcome::Succeed().After(3));
   fake.Script("GetDocument", ScriptedOutcome::Fault().Held());
   std::optional<TaskStatus> delayed, held;
@@ -55,7 +55,7 @@ TEST(FakeBackendTest, DelayedAndHeldResultsWaitForTheirFrameOrRelease) {
 
 TEST(FakeBackendTest, LinkFaultsWhenTheCredentialBelongsToAnother) {
   engine::HeadlessRunner runner;
-  services::FakeBackend fake(runner.world().dispatcher());
+  testing_support::FakeBackend fake(runner.world().dispatcher());
   fake.accountsByPlayer["p1"] = User{"owner", "Owner", false};
   fake.currentUser = User{"guest", "", true};
   std::optional<TaskResult<User>> got;
@@ -68,11 +68,12 @@ TEST(FakeBackendTest, LinkFaultsWhenTheCredentialBelongsToAnother) {
 
 TEST(FakeGamesPlatformTest, FollowsItsScript) {
   engine::HeadlessRunner runner;
-  services::FakeGamesPlatform fake(runner.world().dispatcher());
+  testing_support::FakeGamesPlatform fake(runner.world().dispatcher());
   fake.Script("Authenticate", ScriptedOutcome::Cancel());
   std::vector<TaskStatus> got;
-  fake.Authenticate([&](const auto& r) { got.push_back(r.status); });
-  fake.Authenticate([&](const auto& r) {
+  fake.Authenticate(services::SignInAsk::UnlessAccepted,
+                    [&](const auto& r) { got.push_back(r.status); });
+  fake.Authenticate(services::SignInAsk::UnlessAccepted, [&](const auto& r) {
     got.push_back(r.status);
     EXPECT_EQ(r.value, fake.player);
   });

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "platform/services/Device.h"
 #include "platform/services/LocalPage.h"
 #include "platform/services/NullDeviceSystem.h"
-#include "tests/platform/services/TempDir.h"
+#include "platform/services/UrlOpener.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -14,7 +17,7 @@ void Touch(const std::filesystem::path& p) {
 }
 
 TEST(LocalPageTest, OnlyExistingHtmlFilesBecomeFileAddresses) {
-  servicestest::TempDir dir;
+  testing_support::TempDir dir;
   std::filesystem::create_directories(dir / "legal pages");
   Touch(dir / "legal pages" / "terms_kor.html");
   Touch(dir / "notes.txt");
@@ -29,7 +32,7 @@ TEST(LocalPageTest, OnlyExistingHtmlFilesBecomeFileAddresses) {
 }
 
 TEST(LocalPageTest, TheDeviceOpensShippedPagesAndNothingElse) {
-  servicestest::TempDir dir;
+  testing_support::TempDir dir;
   Touch(dir / "privacy_eng.html");
   auto system = std::make_shared<services::NullDeviceSystem>();
   services::Device device(system);
@@ -38,6 +41,27 @@ TEST(LocalPageTest, TheDeviceOpensShippedPagesAndNothingElse) {
   ASSERT_EQ(system->openedUrls().size(), 1u);
   EXPECT_EQ(system->openedUrls()[0].rfind("file://", 0), 0u);
   EXPECT_FALSE(device.OpenUrl("file:///etc/passwd")) << "web addresses stay web addresses";
+}
+
+// SDL reports an address opened even with no opener to open it, so the desktop
+// looks for the opener on PATH first.
+TEST(UrlOpenerTest, FoundOnlyAsAnExecutableFileInAFolderOfPath) {
+  testing_support::TempDir dir;
+  std::filesystem::create_directories(dir / "bin");
+  std::filesystem::create_directories(dir / "plain");
+  std::filesystem::create_directories(dir / "folder" / "xdg-open");
+  Touch(dir / "bin" / "xdg-open");
+  Touch(dir / "plain" / "xdg-open");
+  chmod((dir / "bin" / "xdg-open").c_str(), 0755);
+  chmod((dir / "plain" / "xdg-open").c_str(), 0644);
+  std::string bin = (dir / "bin").string(), plain = (dir / "plain").string();
+  std::string folder = (dir / "folder").string();
+  EXPECT_TRUE(services::UrlOpenerOnPath(bin));
+  EXPECT_TRUE(services::UrlOpenerOnPath(plain + ":" + folder + "::" + bin));
+  EXPECT_FALSE(services::UrlOpenerOnPath(plain)) << "not executable";
+  EXPECT_FALSE(services::UrlOpenerOnPath(folder)) << "a folder of that name";
+  EXPECT_FALSE(services::UrlOpenerOnPath(""));
+  EXPECT_FALSE(services::UrlOpenerOnPath((dir / "missing").string() + ":"));
 }
 
 }  // namespace

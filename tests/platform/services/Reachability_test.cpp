@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/Reachability.h"
+#include "tests/support/FixedReachability.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST(ReachabilityTest, TheRouteAnswerIsKeptForASecond) {
 TEST(ReachabilityTest, TheRouteCheckAnswersOnThisMachine) {
   // Either answer is right; it must not throw or hang.
   (void)services::DesktopReachability::HasUsableRoute();
-  services::FixedReachability fixed(false);
+  testing_support::FixedReachability fixed(false);
   EXPECT_FALSE(fixed.IsReachable());
 }
 

@@ -21,10 +21,17 @@ std::string Label(ui::Button* button) {
   return text ? text->text : "";
 }
 
+// With no localisation manager the texts show as written.
+const services::SignInScreen::Texts kTexts{"Sign in to the games platform as", "Sign in", "Cancel"};
+
+std::string NameShown(engine::Object* screen) {
+  return screen->FindChild("Panel")->FindChild("Name")->GetComponent<ui::Text>()->text;
+}
+
 TEST(SignInScreenTest, EachButtonAnswersOnceAndClosesTheScreen) {
   for (bool accept : {true, false}) {
     engine::HeadlessRunner runner;
-    services::SignInScreen screen;
+    services::SignInScreen screen(kTexts);
     std::optional<bool> answer;
     int answers = 0;
     screen.Ask("Player0042", [&](bool a) {
@@ -37,8 +44,9 @@ TEST(SignInScreenTest, EachButtonAnswersOnceAndClosesTheScreen) {
     ui::Button* signIn = FindButton(shown, "SignIn");
     ui::Button* cancel = FindButton(shown, "Cancel");
     ASSERT_TRUE(signIn && cancel);
-    EXPECT_EQ(Label(signIn), "Sign in as Player0042");
+    EXPECT_EQ(Label(signIn), "Sign in");
     EXPECT_EQ(Label(cancel), "Cancel");
+    EXPECT_EQ(NameShown(shown), "Player0042");
     (accept ? signIn : cancel)->Click();
     (accept ? cancel : signIn)->Click();
     EXPECT_EQ(answer, accept);
@@ -50,10 +58,10 @@ TEST(SignInScreenTest, EachButtonAnswersOnceAndClosesTheScreen) {
 
 TEST(SignInScreenTest, TheNameIsShownAsTextNeverAsMarkup) {
   engine::HeadlessRunner runner;
-  services::SignInScreen screen;
+  services::SignInScreen screen(kTexts);
   screen.Ask("<color=red>Boss</color>", [](bool) {});
   runner.Step(1);
-  std::string label = Label(FindButton(screen.screen().Get(), "SignIn"));
+  std::string label = NameShown(screen.screen().Get());
   EXPECT_EQ(label.find("<color"), std::string::npos) << label;
   EXPECT_NE(label.find("&lt;color=red&gt;"), std::string::npos) << label;
 }

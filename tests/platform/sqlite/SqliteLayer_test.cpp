@@ -74,7 +74,7 @@ std::vector<RoundTrip> RoundTrips() {
 }
 
 TEST(SqliteLayerTest, EachBoundTypeIsReadBackAsItWasStoredAfterReopening) {
-  testsupport::TempDir dir;
+  testing_support::TempDir dir;
   const auto file = dir / "values.sqlite";
   const auto cases = RoundTrips();
   {
@@ -100,7 +100,7 @@ TEST(SqliteLayerTest, EachBoundTypeIsReadBackAsItWasStoredAfterReopening) {
 }
 
 TEST(SqliteLayerTest, TransactionCommitsOrRollsBackWhenLeft) {
-  testsupport::TempDir dir;
+  testing_support::TempDir dir;
   Connection db = OpenNew(dir / "tx.sqlite");
   db.Execute("CREATE TABLE t(k TEXT PRIMARY KEY)");
   auto insert = [&](const char* key) {
@@ -139,7 +139,7 @@ TEST(SqliteLayerTest, TransactionCommitsOrRollsBackWhenLeft) {
 struct ErrorCase {
   const char* what;
   // Makes the failure happen in a fresh folder.
-  std::function<void(const testsupport::TempDir&)> fail;
+  std::function<void(const testing_support::TempDir&)> fail;
   int code;
   std::string message;
   std::string doing;
@@ -202,7 +202,7 @@ std::vector<ErrorCase> ErrorCases() {
 TEST(SqliteLayerTest, ErrorsCarrySqlitesCodeAndMessageAndWhatWasBeingDone) {
   for (const auto& c : ErrorCases()) {
     SCOPED_TRACE(c.what);
-    testsupport::TempDir dir;
+    testing_support::TempDir dir;
     const sqlite::Error e = ErrorOf([&] { c.fail(dir); });
     EXPECT_EQ(e.code(), c.code) << e.what();
     EXPECT_EQ(e.primaryCode(), c.code & 0xff);
@@ -213,7 +213,7 @@ TEST(SqliteLayerTest, ErrorsCarrySqlitesCodeAndMessageAndWhatWasBeingDone) {
 }
 
 TEST(SqliteLayerTest, FileThatCannotBeMadeNamesThePathAndTheReason) {
-  testsupport::TempDir dir;
+  testing_support::TempDir dir;
   const auto file = dir / "missing-folder" / "db.sqlite";
   const sqlite::Error created =
       ErrorOf([&] { Connection(file, sqlite::Open::CreateOwnerOnly, sqlite::Threads::One); });

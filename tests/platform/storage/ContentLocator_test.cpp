@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/storage/TempFolder.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ class ContentLocatorTest : public ::testing::Test {
             .marker = "content.db"};
   }
 
-  testing_support::TempFolder folder{"quomb-content-locator"};
+  testing_support::TempDir folder{"quomb-content-locator"};
   fs::path base = fs::weakly_canonical(folder.path());
 };
 

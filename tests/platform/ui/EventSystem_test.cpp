@@ -21,7 +21,7 @@ using T = input::PointerEvent::Type;
 
 class Pointer : public ::testing::Test {
  protected:
-  uitest::UiWorld ui;
+  testing_support::UiWorld ui;
   engine::Object* canvas = ui::CreateCanvas(ui.world(), "Canvas");
   // Centred on (440, 360) and (840, 360), 160 x 60.
   ui::Button* left = ui::CreateButton(canvas, "Left", "L", {-200, 0}, {160, 60}, {1, 1, 1, 1});
@@ -109,8 +109,85 @@ TEST_F(Pointer, DraggingAListCancelsTheClickOnItsRow) {
   EXPECT_EQ(rowClicks, 1);
 }
 
+TEST_F(Pointer, AModalCanvasTakesTheClicksAndKeysMeantForWhatIsBeneath) {
+  engine::Object* cover = ui::CreateCanvas(ui.world(), "Cover", ui::RenderMode::ScreenOverlay, 5);
+  cover->GetComponent<ui::Canvas>()->modal = true;
+  ui::Button* ok = ui::CreateButton(cover, "OK", "OK", {0, -200}, {160, 60}, {1, 1, 1, 1});
+  int okClicks = 0;
+  ok->onClick.AddListener([&] { ++okClicks; });
+  input::Input& in = *ui.input();
+  in.Inject(input::KeyEvent{input::Key::Right, true, false});
+  ui.Click({440, 360});
+  EXPECT_EQ(leftClicks, 0) << "the button beneath the cover";
+  EXPECT_FALSE(in.GetKey(input::Key::Right)) << "keys reach nothing while the cover is up";
+  ui.Click({640, 160});
+  EXPECT_EQ(okClicks, 1) << "the cover's own button";
+
+  // A key held before the cover came up is let go under it, and stays let go.
+  cover->SetActive(false);
+  in.Inject(input::KeyEvent{input::Key::Left, true, false});
+  ui.runner.Step(1);
+  ASSERT_TRUE(in.GetKey(input::Key::Left));
+  cover->SetActive(true);
+  in.Inject(input::KeyEvent{input::Key::Left, false, false});
+  ui.runner.Step(1);
+  EXPECT_FALSE(in.GetKey(input::Key::Left));
+  cover->SetActive(false);
+  ui.Click({440, 360});
+  EXPECT_EQ(leftClicks, 1) << "gone, the cover holds nothing back";
+}
+
+// A click meant for one screen never reaches the next: presses while a scene load
+// is under way or just after a scene came in reach nothing, and a press begun
+// before a scene came in clicks nothing when it is let go.
+TEST(ScreenChange, AClickBetweenTwoScreensReachesNeither) {
+  testing_support::UiWorld ui;
+  int clicks = 0;
+  ui.world().RegisterScene("Next", [&](engine::World& w) {
+    engine::Object* canvas = ui::CreateCanvas(w, "Next");
+    ui::CreateButton(canvas, "Button", "B", {}, {400, 400}, {1, 1, 1, 1})->onClick.AddListener([&] {
+      ++clicks;
+    });
+  });
+  ASSERT_TRUE(ui.runner.Load("Next"));
+  auto settle = [&] { ui.runner.Step(static_cast<int>(ui.events()->settleSeconds * 60) + 2); };
+  settle();
+  ui.Click({640, 360});
+  ASSERT_EQ(clicks, 1) << "a settled screen takes its clicks";
+
+  ui.world().LoadSceneAsync("Next");
+  ui.Click({640, 360});
+  EXPECT_EQ(clicks, 1) << "while the next screen loads";
+  ASSERT_TRUE(ui.runner.StepUntil([&] { return !ui.world().LoadsPending(); }, 10));
+  ui.Click({640, 360});
+  EXPECT_EQ(clicks, 1) << "just after the next screen came in";
+  settle();
+  ui.Click({640, 360});
+  EXPECT_EQ(clicks, 2);
+
+  // A kept control (the interface beside the maps) outlives the change of screen.
+  engine::Object* kept = ui::CreateCanvas(ui.world(), "Kept", ui::RenderMode::ScreenOverlay, 1);
+  ui.world().KeepAcrossLoads(kept);
+  int keptClicks = 0;
+  ui::CreateButton(kept, "Menu", "M", {0, -300}, {100, 60}, {1, 1, 1, 1})->onClick.AddListener([&] {
+    ++keptClicks;
+  });
+  settle();
+  ui.Pointer(T::Down, {640, 60});
+  ui.runner.Step(1);
+  ui.world().LoadScene("Next");  // comes in at the end of this frame
+  ui.runner.Step(1);
+  settle();
+  ui.Pointer(T::Up, {640, 60});
+  ui.runner.Step(1);
+  EXPECT_EQ(keptClicks, 0) << "pressed before the new screen came in, let go after";
+  ui.Click({640, 60});
+  EXPECT_EQ(keptClicks, 1);
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST(TextInput, TypedCountTakesDigitsAndEndsOnEnter) {
-  uitest::UiWorld ui;
+  testing_support::UiWorld ui;
   ui::TextInput* field =
       ui::CreateTextInput(ui::CreateCanvas(ui.world(), "C"), "Count", {}, {200, 40}, "count");
   std::vector<std::string> ended;
@@ -137,7 +214,7 @@ TEST(TextInput, TypedCountTakesDigitsAndEndsOnEnter) {
 }
 
 TEST(TextInput, PressElsewhereEndsTheEditAndTheLimitHolds) {
-  uitest::UiWorld ui;
+  testing_support::UiWorld ui;
   ui::TextInput* field =
       ui::CreateTextInput(ui::CreateCanvas(ui.world(), "C"), "Count", {}, {200, 40}, "count");
   field->characterLimit = 3;

@@ -14,7 +14,7 @@ using engine::Object;
 
 class Raycast : public ::testing::Test {
  protected:
-  uitest::UiWorld ui;
+  testing_support::UiWorld ui;
 
   // Two interface canvases with a full-size panel each, and a small box on the lower one.
   Object* lower = ui::CreateCanvas(ui.world(), "Lower", ui::RenderMode::ScreenOverlay, 0);
@@ -71,6 +71,35 @@ TEST_F(Raycast, SkipsDisabledCanvasesAndWhatIsNotATarget) {
     s.change();
     EXPECT_STREQ(TopName({800, 360}), s.top) << s.what;
   }
+}
+
+TEST_F(Raycast, OfEqualSortOrderTheCanvasShownLaterLiesAbove) {
+  auto* lowerCanvas = lower->GetComponent<ui::Canvas>();
+  auto* upperCanvas = upper->GetComponent<ui::Canvas>();
+  lowerCanvas->sortingOrder = upperCanvas->sortingOrder;
+  EXPECT_STREQ(TopName({800, 360}), "UpperPanel") << "shown together: hierarchy order";
+  ui.runner.Step(1);
+  lowerCanvas->SetEnabled(false);
+  lowerCanvas->SetEnabled(true);
+  EXPECT_STREQ(TopName({800, 360}), "LowerPanel") << "shown later";
+  ui.runner.Step(1);
+  upper->SetActive(false);
+  upper->SetActive(true);
+  EXPECT_STREQ(TopName({800, 360}), "UpperPanel") << "shown again, later still";
+  upperCanvas->sortingOrder = lowerCanvas->sortingOrder - 1;
+  EXPECT_STREQ(TopName({800, 360}), "LowerPanel") << "the sort order comes first";
+}
+
+TEST_F(Raycast, AModalCanvasHidesEverythingBeneathItWhereverThePointerLands) {
+  upper->GetComponent<ui::Canvas>()->modal = true;
+  EXPECT_STREQ(TopName({800, 360}), "UpperPanel");
+  EXPECT_STREQ(TopName({640, 360}), "") << "the lower box is beneath the modal canvas";
+  EXPECT_TRUE(ui.events()->RaycastAll({500, 360}).empty());
+  Object* above = ui::CreateCanvas(ui.world(), "Above", ui::RenderMode::ScreenOverlay, 9);
+  ui::CreateImage(above, "AboveBox", {-140, 0}, {50, 50}, {});
+  EXPECT_STREQ(TopName({500, 360}), "AboveBox") << "a canvas above the modal one still takes";
+  upper->SetActive(false);
+  EXPECT_STREQ(TopName({640, 360}), "LowerBox") << "hidden, it holds nothing back";
 }
 
 TEST_F(Raycast, NestedDisabledCanvasHidesItsSubtree) {

@@ -14,7 +14,7 @@ void ExpectCorner(engine::Vec3 got, float x, float y, const char* what) {
 }
 
 TEST(RectTransform, AnchorsPivotAndSizePlaceTheRectangle) {
-  uitest::UiWorld ui;
+  testing_support::UiWorld ui;
   engine::Object* canvas = ui::CreateCanvas(ui.world(), "C");
   struct Case {
     const char* what;
@@ -62,7 +62,7 @@ TEST(RectTransform, AnchorsPivotAndSizePlaceTheRectangle) {
 }
 
 TEST(RectTransform, KeepsItsAnchoredPlaceWhenTheParentChangesAndFollowsDirectMoves) {
-  uitest::UiWorld ui;
+  testing_support::UiWorld ui;
   engine::Object* canvas = ui::CreateCanvas(ui.world(), "C");
   engine::Object* panel = ui::CreateRect(canvas, "Panel", {}, {400, 200});
   engine::Object* corner = ui::CreateRect(panel, "Corner", {}, {20, 20});
@@ -82,7 +82,7 @@ TEST(RectTransform, KeepsItsAnchoredPlaceWhenTheParentChangesAndFollowsDirectMov
 }
 
 TEST(RectTransform, ScaleAndNegativeScaleOfAWorldCanvas) {
-  uitest::UiWorld ui;
+  testing_support::UiWorld ui;
   engine::Object* canvas = ui::CreateCanvas(ui.world(), "Label", ui::RenderMode::WorldSpace);
   canvas->localPosition = {3, 2, 0};
   canvas->localScale = {-0.01f, 0.01f, 1};

@@ -22,7 +22,7 @@ struct Case {
 
 class SliderClamp : public ::testing::TestWithParam<Case> {
  protected:
-  uitest::UiWorld ui;
+  testing_support::UiWorld ui;
   ui::Slider* slider = ui::CreateSlider(ui::CreateCanvas(ui.world(), "C"), "S", {}, {200, 20},
                                         {0, 0, 0, 1}, {1, 0, 0, 1});
 };
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SliderClamp,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Slider, RangeChangesClampAgainAndTellListenersOfRealChanges) {
-  uitest::UiWorld ui;
+  testing_support::UiWorld ui;
   ui::Slider* s = ui::CreateSlider(ui::CreateCanvas(ui.world(), "C"), "S", {}, {200, 20}, {}, {});
   std::vector<float> told;
   s->onValueChanged.AddListener([&](float v) { told.push_back(v); });
@@ -71,7 +71,7 @@ TEST(Slider, RangeChangesClampAgainAndTellListenersOfRealChanges) {
 }
 
 TEST(Slider, PressAndDragSetTheValueFromThePointer) {
-  uitest::UiWorld ui;
+  testing_support::UiWorld ui;
   // 200 wide, centred: x 540 to 740 on screen.
   ui::Slider* s = ui::CreateSlider(ui::CreateCanvas(ui.world(), "C"), "S", {}, {200, 20}, {}, {});
   s->SetMaxValue(10);

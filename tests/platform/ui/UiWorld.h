@@ -10,7 +10,7 @@
 #include "platform/video/NullBackend.h"
 #include "platform/video/Video.h"
 
-namespace uitest {
+namespace testing_support {
 
 // A headless world with the event system, input and drawing on a null backend.
 struct UiWorld {
@@ -39,4 +39,4 @@ struct UiWorld {
   }
 };
 
-}  // namespace uitest
+}  // namespace testing_support

@@ -17,7 +17,9 @@ constexpr const char* kIndex = R"({"format": 1, "sheets": [
   {"file": "world_0.png", "w": 256, "h": 128, "scale": 1.28, "frames": [
     {"names": ["Monster/100/idle_0", "Monster/100"], "rect": [2, 2, 100, 90],
      "pivot": [50, 80], "place": "pivot"},
-    {"names": ["Map/1/ground"], "rect": [104, 2, 128, 48], "pivot": [64, 24], "place": "repeat"}]},
+    {"names": ["Map/1/ground"], "rect": [104, 2, 128, 48], "pivot": [64, 24], "place": "repeat"},
+    {"names": ["Map/1/soil"], "rect": [104, 52, 64, 64], "pivot": [32, 32], "place": "tile",
+     "opaque": true}]},
   {"file": "interface_0.png", "w": 128, "h": 128, "scale": 1, "frames": [
     {"names": ["UI/Panel"], "rect": [0, 0, 96, 96], "pivot": [48, 48], "place": "slice",
      "slice": [28, 20, 28, 24]},
@@ -43,12 +45,15 @@ TEST(ArtAtlas, FramesAreFoundByEveryNameWithTheirSheetAndPlace) {
   EXPECT_FLOAT_EQ(idle->pivotY, 80);
   EXPECT_FLOAT_EQ(atlas.SheetOf(*idle).scale, 1.28f);
   EXPECT_EQ(atlas.Find("Map/1/ground")->place, FramePlace::Repeat);
+  EXPECT_FALSE(atlas.Find("Map/1/ground")->opaque);
+  EXPECT_EQ(atlas.Find("Map/1/soil")->place, FramePlace::Tile);
+  EXPECT_TRUE(atlas.Find("Map/1/soil")->opaque);
   const video::AtlasFrame* panel = atlas.Find("UI/Panel");
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(atlas.SheetOf(*panel).file, "interface_0.png");
   EXPECT_EQ(panel->slice, (std::array<int, 4>{28, 20, 28, 24}));
   EXPECT_EQ(atlas.Find("Monster/101"), nullptr);
-  EXPECT_EQ(atlas.Names().size(), 5u);
+  EXPECT_EQ(atlas.Names().size(), 6u);
   EXPECT_TRUE(atlas.Problems().empty());
 }
 
@@ -69,7 +74,7 @@ TEST(ArtAtlas, ABrokenIndexIsRefusedWithItsPlaceNamed) {
        "sheets[0].scale"},
       {sheetWith(R"({"names": ["A"], "rect": [0, 0, 4], "pivot": [2, 2], "place": "fill"})"),
        "sheets[0].frames[0].rect"},
-      {sheetWith(R"({"names": ["A"], "rect": [0, 0, 4, 4], "pivot": [2, 2], "place": "tile"})"),
+      {sheetWith(R"({"names": ["A"], "rect": [0, 0, 4, 4], "pivot": [2, 2], "place": "stretch"})"),
        "sheets[0].frames[0].place"},
       {sheetWith(R"({"names": ["A"], "rect": [0, 0, 4, 4], "pivot": [2, 2], "place": "slice"})"),
        "needs \"slice\""},

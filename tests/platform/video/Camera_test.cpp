@@ -55,4 +55,22 @@ TEST_F(CameraTest, MainPrefersTheTaggedCameraAndSkipsDisabledOnes) {
   EXPECT_EQ(video::Camera::Main(runner.world()), nullptr);
 }
 
+// The tagged camera is kept between calls; losing its tag, its object or its world
+// makes the next call search again.
+TEST_F(CameraTest, MainKeepsTheTaggedCameraOnlyWhileItIsStillTheMainOne) {
+  object->tag = "MainCamera";
+  EXPECT_EQ(video::Camera::Main(runner.world()), camera);
+  engine::Object* later = runner.world().CreateObject("Later");
+  auto* other = later->AddComponent<video::Camera>();
+  EXPECT_EQ(video::Camera::Main(runner.world()), camera);
+  object->tag = "Untagged";
+  EXPECT_EQ(video::Camera::Main(runner.world()), camera) << "the first camera, untagged";
+  later->tag = "MainCamera";
+  EXPECT_EQ(video::Camera::Main(runner.world()), other);
+  runner.world().DestroyImmediate(later);
+  EXPECT_EQ(video::Camera::Main(runner.world()), camera);
+  engine::HeadlessRunner elsewhere;
+  EXPECT_EQ(video::Camera::Main(elsewhere.world()), nullptr) << "another world has none";
+}
+
 }  // namespace

@@ -168,6 +168,31 @@ TEST_F(SdlBackendWindow, AtlasFramesDrawTheirPartOfTheSheetAndAMissingPathIsSaid
   EXPECT_EQ(said.find(line, said.find(line) + 1), std::string::npos) << "said once: " << said;
 }
 
+// Placeholder shapes carry their colour and opacity in the texture: a faded one blends
+// over what is under it, an opaque box covers its rectangle, a round one leaves its
+// corners, and a long thin strip is still drawn as a box with its border.
+TEST_F(SdlBackendWindow, PlaceholdersBlendByTheirOpacityAndKeepTheirShape) {
+  video::DrawList list;
+  DrawItem back;
+  back.kind = DrawKind::Rect;
+  back.rect = {0, 0, 1280, 720};
+  back.color = {0, 0, 1, 1};
+  list.Add(back);
+  list.Add(Sprite("Item/none", {100, 100, 100, 100}, {1, 1, 1, 0.5f}));
+  DrawItem round = Sprite("Item/none", {300, 100, 100, 100});
+  round.sprite.shape = video::PlaceholderShape::Circle;
+  list.Add(round);
+  list.Add(Sprite("Item/none", {0, 400, 1280, 30}));
+  video::Screenshot shot = Draw(list);
+  const uint32_t faded = Rgb(shot.At(115, 185));  // clear of the label
+  EXPECT_NEAR(static_cast<int>(faded >> 8 & 0xFF), 128, 6) << "half the green";
+  EXPECT_NEAR(static_cast<int>(faded & 0xFF), 128, 6) << "over half the blue";
+  EXPECT_EQ(Rgb(shot.At(350, 125)), 0x00FF00u);
+  EXPECT_EQ(Rgb(shot.At(302, 102)), 0x0000FFu) << "the corner of a circle shows what is under it";
+  EXPECT_EQ(Rgb(shot.At(400, 415)), 0x00FF00u) << "the strip's inside";
+  EXPECT_NE(Rgb(shot.At(400, 400)), 0x00FF00u) << "and its darker border";
+}
+
 TEST_F(SdlBackendWindow, ClipAndFilledPartsAreHonoured) {
   video::DrawList list;
   DrawItem fill;

@@ -38,7 +38,7 @@ std::map<std::string, std::string> Files(const fs::path& folder) {
 TEST(ArtGenerator, TheSameContentGivesTheSameBytesAndLeftoversGo) {
   const fs::path built = tables::ArtFolder();
   ASSERT_FALSE(built.empty()) << "the build draws the art first";
-  testsupport::TempDir out("quomb-art");
+  testing_support::TempDir out("quomb-art");
   fs::create_directories(out / "controllers");
   std::ofstream(out / "old_sheet_0.png") << "left by an earlier run";
   std::ofstream(out / "controllers" / "Monster_99999.json") << "{}";
@@ -62,7 +62,7 @@ TEST(ArtGenerator, TheSameContentGivesTheSameBytesAndLeftoversGo) {
 }
 
 TEST(ArtGenerator, AMissingContentAssetIsAnErrorAndWritesNothing) {
-  testsupport::TempDir out("quomb-art");
+  testing_support::TempDir out("quomb-art");
   EXPECT_ANY_THROW(art_synth::Generate({out / "none.db", out / "art", 1}));
   EXPECT_FALSE(fs::exists(out / "art"));
 }

@@ -20,7 +20,7 @@ TEST(ArtSheet, FramesLieInsideTheirSheetApartFromEachOther) {
   SheetJob job{"test", 1, {}};
   for (int i = 0; i < 60; ++i)
     job.AddFill({"Frame/" + std::to_string(i)}, 100 + (i * 37) % 300, 40 + (i * 53) % 200, nullptr);
-  testsupport::TempDir out("quomb-sheet");
+  testing_support::TempDir out("quomb-sheet");
   const auto sheets = art_synth::Render(job, out.path());
   size_t frames = 0;
   for (const auto& sheet : sheets) {
@@ -53,7 +53,7 @@ TEST(ArtSheet, ARepeatingFramesBorderContinuesItsOtherEdge) {
     cairo_set_source_rgb(cr, 0, 0, 1);
     cairo_fill(cr);
   });
-  testsupport::TempDir out("quomb-sheet");
+  testing_support::TempDir out("quomb-sheet");
   const auto sheets = art_synth::Render(job, out.path());
   ASSERT_EQ(sheets.size(), 1u);
   cairo_surface_t* png = cairo_image_surface_create_from_png((out / sheets[0].file).c_str());
@@ -71,7 +71,7 @@ TEST(ArtSheet, ARepeatingFramesBorderContinuesItsOtherEdge) {
 TEST(ArtSheet, AFrameLargerThanASheetIsRefusedByName) {
   SheetJob job{"huge", 1, {}};
   job.AddFill({"Too/Wide"}, art_synth::kSheetWidth + 1, 10, nullptr);
-  testsupport::TempDir out("quomb-sheet");
+  testing_support::TempDir out("quomb-sheet");
   try {
     art_synth::Render(job, out.path());
     ADD_FAILURE() << "a frame wider than a sheet was packed";

@@ -1,0 +1,65 @@
+#pragma once
+
+// The terms of the screens built by the scene builders (the start-up screen, the
+// online steps' panels, the guards' covers, the interface's windows): one list per
+// group, X(Group, name), the key being "Group/name". ScreenTerms.h makes one key
+// constant of each entry, and the term lint checks every entry against
+// content/terms.csv. Texts the Parts name are fixed terms of LocTermList.h instead.
+
+// One entry a line, laid out by hand, as in LocTermList.h.
+// clang-format off
+#define QUOMB_SCREEN_TERMS_STARTUP(X) \
+  X(Startup, startup_Title) \
+  X(Startup, startup_Start)
+#define QUOMB_SCREEN_TERMS_BUTTON(X) \
+  X(Button, button_OK) \
+  X(Button, button_Retry) \
+  X(Button, button_Quit) \
+  X(Button, button_Agree) \
+  X(Button, button_Terms) \
+  X(Button, button_Privacy) \
+  X(Button, button_Guest) \
+  X(Button, button_Update) \
+  X(Button, button_SignIn) \
+  X(Button, button_Cancel)
+#define QUOMB_SCREEN_TERMS_ONLINE(X) \
+  X(Online, online_Legal) \
+  X(Online, online_LegalByHand) \
+  X(Online, online_PlayService) \
+  X(Online, online_Guest) \
+  X(Online, online_ReGameCenter) \
+  X(Online, online_AlreadyGameCenter) \
+  X(Online, online_ConnectComplete) \
+  X(Online, online_ReGuest) \
+  X(Online, online_ServerRetry) \
+  X(Online, online_Update) \
+  X(Online, online_LoadError) \
+  X(Online, online_SignInTitle)
+#define QUOMB_SCREEN_TERMS_TRANSFER(X) \
+  X(Transfer, transfer_Uploading) \
+  X(Transfer, transfer_SaveCanceled) \
+  X(Transfer, transfer_SaveFaulted) \
+  X(Transfer, transfer_SaveCompleted) \
+  X(Transfer, transfer_LoadCanceled) \
+  X(Transfer, transfer_LoadFaulted) \
+  X(Transfer, transfer_LoadCompleted) \
+  X(Transfer, transfer_DeleteFaulted)
+#define QUOMB_SCREEN_TERMS_GUARD(X) \
+  X(Guard, guard_Network) \
+  X(Guard, guard_Clock)
+#define QUOMB_SCREEN_TERMS_MENU(X) \
+  X(Menu, menu_Open) \
+  X(Menu, menu_Close) \
+  X(Menu, menu_Settings) \
+  X(Menu, menu_Music) \
+  X(Menu, menu_Effects)
+
+// G(Group, list macro), one entry per group.
+#define QUOMB_SCREEN_TERM_GROUPS(G) \
+  G(Startup, QUOMB_SCREEN_TERMS_STARTUP) \
+  G(Button, QUOMB_SCREEN_TERMS_BUTTON) \
+  G(Online, QUOMB_SCREEN_TERMS_ONLINE) \
+  G(Transfer, QUOMB_SCREEN_TERMS_TRANSFER) \
+  G(Guard, QUOMB_SCREEN_TERMS_GUARD) \
+  G(Menu, QUOMB_SCREEN_TERMS_MENU)
+// clang-format on

@@ -1,0 +1,201 @@
+#include "field/stats/Stat.h"
+
+#include <algorithm>
+
+#include "core/save/Database.h"
+#include "field/stats/StatInputs.h"
+#include "items/store/ItemDatabase.h"
+#include "platform/engine/Convert.h"
+#include "tables/Max.h"
+#include "tables/RowRecords.h"
+
+namespace field {
+namespace {
+
+using tables::Max;
+
+int Capped(int64_t value, int64_t cap) {
+  return static_cast<int>(std::clamp<int64_t>(std::min(value, cap), INT32_MIN, INT32_MAX));
+}
+
+// The value of an option of id 1 to 5: the share of the item's enchant step that
+// the option's value buys at the item's grade.
+int GradeShare(int optionId, int64_t value, int64_t grade, int up) {
+  const int64_t divisor = grade - value + 2;
+  // Options are never made with this value; a foreign save's one gives nothing rather
+  // than an infinity cast to an integer.
+  if (divisor == 0) return 0;
+  float share = static_cast<float>(2 * grade * (up / 4)) / static_cast<float>(divisor);
+  if (optionId == 5) share /= 10;
+  return engine::TruncToInt(share);
+}
+
+}  // namespace
+
+void Stat::Start() {
+  Inputs();
+}
+
+const StatInputs* Stat::Inputs() {
+  if (!inputs)
+    if (StatInputs* kept = StatInputs::Instance()) inputs = kept->ref<StatInputs>();
+  return inputs.Get();
+}
+
+std::array<int, 4> Stat::Enchant(const tables::EquipmentInfo& item) {
+  const int n = item.enchant;
+  return {n, n + 1, 1, n < 2 ? 0 : n - 1};
+}
+
+std::pair<int, std::string> Stat::Option(const tables::EquipmentInfo& item, size_t index) {
+  if (index >= item.option.size()) return {0, ""};
+  const tables::EquipmentOption& o = item.option[index];
+  const int up = item.itemDB ? item.itemDB->up : 0;
+  if (o.optionId >= 1 && o.optionId <= 5)
+    return {GradeShare(o.optionId, o.optionValue, item.upgrade, up), ""};
+  if (o.optionId >= 6 && o.optionId <= Max::upgrade_Id) return {o.optionValue, "%"};
+  return {0, ""};
+}
+
+void Stat::AddItem(const tables::EquipmentInfo& item, Sums& s) {
+  const tables::EquipmentTable& row = *item.itemDB;
+  const int64_t e = Enchant(item)[0];
+  const int64_t quality = static_cast<int64_t>(item.random) + 100;
+  auto main = [&](int base, int64_t& sum) {
+    if (base == 0) return;
+    sum += engine::TruncToInt64(static_cast<float>(base * quality) / 100.0f) + row.up * e;
+  };
+  main(row.attack, s.attack);
+  main(row.defense, s.defense);
+  main(row.hitRate, s.hitRate);
+  s.hp += row.hp;
+  s.mp += row.mp;
+  s.critRate += row.critRate;
+  s.critDamage += row.critDamage;
+  s.speed += row.speed;
+  s.jump += row.jump;
+  s.evasion += row.evasion;
+  s.damage += row.damage;
+  s.exp += row.exp;
+  s.drop += row.drop;
+  for (size_t i = 0; i < item.option.size(); ++i)
+    if (int64_t* sum = OptionSum(s, item.option[i].optionId)) *sum += Option(item, i).first;
+}
+
+int64_t* Stat::OptionSum(Sums& s, int optionId) {
+  switch (optionId) {
+    case 1:
+      return &s.attack;
+    case 2:
+      return &s.defense;
+    case 3:
+      return &s.hitRate;
+    case 4:
+      return &s.hp;
+    case 5:
+      return &s.mp;
+    case 6:
+      return &s.critRate;
+    case 7:
+      return &s.critDamage;
+    case 8:
+      return &s.speed;
+    case 9:
+      return &s.jump;
+    case 10:
+      return &s.evasion;
+    case 11:
+      return &s.damage;
+    default:
+      return nullptr;  // other ids add nothing
+  }
+}
+
+void Stat::AddEquipment(const StatInputs& in, Sums& sums) const {
+  const items::ItemDatabase* store = items::ItemDatabase::Instance();
+  for (const auto& item : in.equipment) {
+    if (!item) continue;
+    // The rows never change after the store copied them, so a linked row stays right.
+    if (store && (!item->itemDB || item->itemDB->id != item->id)) store->LinkTable(*item);
+    if (item->itemDB) AddItem(*item, sums);
+  }
+}
+
+void Stat::AddCostume(const StatInputs& in, Sums& s) {
+  if (const tables::CostumeTable* c = in.costume.get()) {
+    s.critRate += c->critRate;
+    s.critDamage += c->critDamage;
+    s.exp += c->exp;
+    s.drop += c->drop;
+    s.normalDamage += c->normalDamage;
+    s.bossDamage += c->bossDamage;
+  }
+  // The set bonus of owning three, four or five costumes; more or fewer give none.
+  static constexpr int kSetBonus[] = {0, 0, 0, 5, 15, 30};
+  if (in.costumeCount >= 3 && in.costumeCount <= 5) s.normalDamage += kSetBonus[in.costumeCount];
+}
+
+void Stat::ReadPurchases() {
+  purchaseExp = purchaseDrop = purchasePet = purchaseAd = 0;
+  const core::Database* db = core::Database::Instance();
+  if (!db) return;
+  for (const auto& p : db->purchase) {
+    if (p.id == kExpPass) purchaseExp = 1;
+    if (p.id == kDropPass) purchaseDrop = 1;
+    if (p.id == kPetPass) purchasePet = 1;
+    if (p.id == kAdPass) purchaseAd = 1;
+  }
+}
+
+void Stat::ApplyLevel(const Sums& s, int level, int petLevel) {
+  const int64_t l = level;
+  attack = Capped(s.attack + 60 * l + 60, Max::atk);
+  defense = Capped(s.defense + 10 * l + 10, Max::def);
+  hitRate = Capped(s.hitRate + 10 * l + 10, Max::hitRate);
+  hp = Capped(s.hp + 250 * l + 250, Max::hp);
+  mp = Capped(s.mp + 10 * l, Max::mp);
+  crit_Rate = Capped(s.critRate, Max::crit_Rate);
+  crit_Damage = Capped(s.critDamage, Max::crit_Damage);
+  speed = 100.0f + static_cast<float>(Capped(s.speed, Max::speed));
+  jump = 100.0f + static_cast<float>(Capped(s.jump, Max::jump));
+  evasion = static_cast<float>(Capped(s.evasion, Max::evasion));
+  damage = Capped(s.damage + petLevel, Max::damage);
+  finalDamage = attack;
+  normalMonsterDamage = Capped(s.normalDamage, INT32_MAX);
+  bossMonsterDamage = Capped(s.bossDamage, INT32_MAX);
+  const float power = (static_cast<float>(normalMonsterDamage) + static_cast<float>(damage) + 100) /
+                      100 * static_cast<float>(int64_t{attack} + defense + hitRate);
+  combat = std::min(engine::TruncToInt(power), Max::combat);
+}
+
+void Stat::ApplyRates(const Sums& s, const StatInputs* in) {
+  const int64_t bonus = in ? int64_t{in->card_Effect} + in->achieve_Effect : 0;
+  exp = static_cast<float>(
+      Capped(100 + 100 * purchaseExp + 10 * purchasePet + s.exp + bonus, Max::exp));
+  drop =
+      static_cast<float>(Capped(100 + 100 * purchaseDrop + 10 * purchasePet + s.drop, Max::drop));
+}
+
+void Stat::LowerCurrent() const {
+  core::Database* db = core::Database::Instance();
+  if (!db || !db->slot) return;
+  db->slot->hp = std::min(db->slot->hp, hp);
+  db->slot->mp = std::min(db->slot->mp, mp);
+}
+
+void Stat::Recalculate() {
+  Sums sums;
+  const StatInputs* in = Inputs();
+  if (in) {
+    AddEquipment(*in, sums);
+    AddCostume(*in, sums);
+  }
+  ReadPurchases();
+  const core::Database* db = core::Database::Instance();
+  const int level = db && db->slot ? db->slot->lv : 0;
+  ApplyLevel(sums, level, db ? db->petLv : 0);
+  ApplyRates(sums, in);
+  LowerCurrent();
+}
+
+}  // namespace field

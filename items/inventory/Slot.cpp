@@ -1,0 +1,109 @@
+#include "items/inventory/Slot.h"
+
+#include <string>
+#include <utility>
+
+#include "core/screens/GameColor.h"
+#include "items/store/ItemDatabase.h"
+#include "items/store/ItemIds.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "tables/RowRecords.h"
+
+namespace items {
+namespace {
+
+enum Child : size_t { kInner = 0, kIcon = 1, kLevel = 2, kEnchant = 3, kLock = 4 };
+
+engine::Object* ChildAt(const engine::Object& cell, size_t index) {
+  const auto& children = cell.children();
+  return index < children.size() ? children[index].get() : nullptr;
+}
+
+template <class C>
+C* ChildComponent(const engine::Object& cell, size_t index) {
+  engine::Object* child = ChildAt(cell, index);
+  return child ? child->GetComponent<C>() : nullptr;
+}
+
+}  // namespace
+
+void Slot::ShowMaterial(int id, int quantity) {
+  ClearRecords();
+  etcInfo = std::make_shared<tables::EtcInfo>(id, std::string(), quantity);
+  Refresh();
+}
+
+void Slot::ClearRecords() {
+  equipmentInfo.reset();
+  consumeInfo.reset();
+  etcInfo.reset();
+}
+
+void Slot::Refresh() {
+  if (equipmentInfo)
+    DrawEquipment(*equipmentInfo);
+  else if (consumeInfo)
+    DrawStack(*consumeInfo);
+  else if (etcInfo)
+    DrawStack(*etcInfo);
+  else
+    DrawEmpty();
+}
+
+void Slot::DrawEquipment(tables::EquipmentInfo& item) {
+  if (const ItemDatabase* store = ItemDatabase::Instance()) store->LinkTable(item);
+  SetColours(item.itemDB ? item.itemDB->tier : 0, item.upgrade);
+  SetIcon(item.id);
+  SetText(kLevel, item.transcendence != 0 ? "Lv." + std::to_string(item.transcendence) : "");
+  SetText(kEnchant, item.enchant != 0 ? "+" + std::to_string(item.enchant) : "");
+  ShowLock(item.locks != 0);
+}
+
+template <class Stack>
+void Slot::DrawStack(Stack& stack) {
+  if (const ItemDatabase* store = ItemDatabase::Instance()) store->LinkTable(stack);
+  SetColours(0, 0);
+  SetIcon(stack.id);
+  // A display cell shows a count only from 2 on; the other kinds come with their cells.
+  if (slotNum == kDisplay)
+    SetText(kLevel, stack.quantity >= 2 ? std::to_string(stack.quantity) : "");
+  SetText(kEnchant, "");
+  ShowLock(false);
+}
+
+void Slot::DrawEmpty() {
+  SetColours(0, 0);
+  if (auto* icon = ChildComponent<ui::Image>(object(), kIcon)) {
+    icon->sprite = {};
+    icon->color = {0, 0, 0, 0};
+  }
+  SetText(kLevel, "");
+  SetText(kEnchant, "");
+  ShowLock(false);
+}
+
+void Slot::SetColours(int tier, int grade) {
+  if (auto* frame = object().GetComponent<ui::Image>())
+    frame->color = core::GameColor::LevelColor_Slot(tier).ToColor();
+  if (auto* inner = ChildComponent<ui::Image>(object(), kInner))
+    inner->color = core::GameColor::UpgradeColor_Slot(grade).ToColor();
+}
+
+void Slot::SetIcon(int id) {
+  auto* icon = ChildComponent<ui::Image>(object(), kIcon);
+  if (!icon) return;
+  icon->sprite = video::Sprite::FromPath(IconPath(id));
+  icon->color = {1, 1, 1, 1};
+}
+
+void Slot::SetText(size_t child, std::string text) {
+  if (auto* t = ChildComponent<ui::Text>(object(), child)) t->text = std::move(text);
+}
+
+void Slot::ShowLock(bool shown) {
+  if (engine::Object* lock = ChildAt(object(), kLock)) lock->SetActive(shown);
+}
+
+}  // namespace items

@@ -1,7 +1,0 @@
-#pragma once
-
-#include "tests/support/TempDir.h"
-
-namespace servicestest {
-using TempDir = testsupport::TempDir;
-}  // namespace servicestest

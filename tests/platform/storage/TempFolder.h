@@ -1,7 +1,0 @@
-#pragma once
-
-#include "tests/support/TempDir.h"
-
-namespace testing_support {
-using TempFolder = testsupport::TempDir;
-}  // namespace testing_support

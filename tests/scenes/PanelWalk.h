@@ -1,0 +1,242 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/SystemManager.h"
+#include "core/save/SaveCipher.h"
+#include "core/screens/InfoText.h"
+#include "core/screens/PanelManager.h"
+#include "core/screens/Slots.h"
+#include "core/screens/Tip.h"
+#include "core/terms/LocTerms.h"
+#include "core/terms/TermKeys.h"
+#include "core/terms/TermRegistry.h"
+#include "field/maps/MapName.h"
+#include "field/maps/MapRules.h"
+#include "online/Legal.h"
+#include "online/Online_BannedCheck.h"
+#include "online/Online_CloudCheck.h"
+#include "platform/audio/NullAudio.h"
+#include "platform/engine/HeadlessRunner.h"
+#include "platform/engine/Object.h"
+#include "platform/loc/Localization.h"
+#include "platform/loc/LocalizedText.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/services/Device.h"
+#include "platform/services/LocalPage.h"
+#include "platform/services/NullDeviceSystem.h"
+#include "platform/services/Reachability.h"
+#include "platform/storage/MemoryPreferences.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasTree.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "scenes/BootScene.h"
+#include "scenes/GameScenes.h"
+#include "scenes/GameSession.h"
+#include "scenes/OnlineServices.h"
+#include "scenes/OnlineSteps.h"
+#include "scenes/SceneNames.h"
+#include "tables/CopyTable.h"
+#include "tests/support/FakeBackend.h"
+#include "tests/support/FakeGamesPlatform.h"
+#include "tests/support/FixedReachability.h"
+
+namespace testing_support {
+
+// One text a panel can show, in the widget that shows it.
+struct Shown {
+  std::string where;  // the widget's object path
+  ui::Text* widget;
+  std::string text;
+};
+
+// Every panel the game has built so far, all in one world and all shown at once: the
+// start-up screen with the online steps' panels and the guards' covers, the games
+// platform's sign-in screen, the slots, the loading screen, the interface with its
+// windows, and a town with its NPCs. Walk() lists what each text widget can show in
+// the current language: its own term, or each text its panel is given at run time.
+class PanelWalk {
+ public:
+  PanelWalk() {
+    engine::World& w = world();
+    scenes::GameSessionOptions session;
+    session.audio = std::make_shared<audio::NullAudio>();
+    session.preferences = prefs;
+    session.loadSave = false;
+    scenes::InstallGameRoot(w, session);
+    scenes::RegisterGameScenes(w);
+    scenes::OnlineStepsOptions online;
+    online.services.backend = std::make_shared<testing_support::FakeBackend>(w.dispatcher());
+    online.services.gamesPlatform =
+        std::make_shared<testing_support::FakeGamesPlatform>(w.dispatcher());
+    online.services.reachability = std::make_shared<testing_support::FixedReachability>(true);
+    online.preferences = prefs;
+    online.device = device;
+    scenes::BootOptions boot;
+    boot.attachSteps = scenes::OnlineStepsAttacher(online);
+    scenes::RegisterBootScene(w, boot);
+    runner.Load(scenes::kBootScene);
+    for (const char* scene : {scenes::kSlotsScene, scenes::kLoadingScene, scenes::kUiScene})
+      runner.Load(scene, engine::LoadMode::Additive);
+    runner.Load(field::MapRules::SceneName(100), engine::LoadMode::Additive);
+    signIn->Ask(kDisplayName, [](bool) {});
+    ShowEverything();
+  }
+
+  static constexpr const char* kDisplayName = "Player0042";
+  static constexpr const char* kUid = "Q7mR2xTfA9bLc4VnZ0pW8sKe1HyD";  // 28 letters and digits
+
+  engine::World& world() { return runner.world(); }
+
+  void Use(const char* language) {
+    loc::Localization::Instance()->SetLanguage(language);
+    for (auto* text : world().FindObjectsOfType<loc::LocalizedText>(true))
+      text->SetTerm(text->term);
+  }
+
+  // The addresses the consent step can show to be opened by hand.
+  static std::vector<std::string> LegalAddresses() {
+    return {*services::LocalPageUrl(online::Legal::DefaultPagesFolder() /
+                                    online::Legal::PrivacyPage("Korean")),
+            "https://example.org/legal/" + online::Legal::PrivacyPage("Korean")};
+  }
+
+  std::vector<Shown> Walk() {
+    std::vector<Shown> shown;
+    for (ui::Canvas* canvas : RootCanvases())
+      ui::VisitCanvas(*canvas, [&](ui::Graphic& g, const ui::Clips&) {
+        auto* text = dynamic_cast<ui::Text*>(&g);
+        if (text && !text->text.empty() && !Variants(text)) shown.push_back(Of(text, text->text));
+      });
+    AddVariants(shown);
+    return shown;
+  }
+
+ private:
+  // Every canvas enabled and every object under one active, so that every panel,
+  // window and cover is laid out at once.
+  void ShowEverything() {
+    for (ui::Canvas* canvas : world().FindObjectsOfType<ui::Canvas>(true)) {
+      canvas->SetEnabled(true);
+      ActivateTree(canvas->object());
+    }
+  }
+  static void ActivateTree(engine::Object& o) {
+    o.SetActive(true);
+    for (auto& child : o.children()) ActivateTree(*child);
+  }
+  std::vector<ui::Canvas*> RootCanvases() {
+    return ui::RootCanvasesInDrawOrder(world(), [](const ui::Canvas&) { return 0; });
+  }
+
+  static std::string PathOf(const engine::Object& o) {
+    return o.parent() ? PathOf(*o.parent()) + "/" + o.name : o.name;
+  }
+  static Shown Of(ui::Text* widget, std::string text) {
+    return {PathOf(widget->object()), widget, std::move(text)};
+  }
+  static std::string T(const std::string& key) { return loc::Localization::Translate(key); }
+  static ui::Text* MessageTextOf(const engine::Ref<engine::Object>& panel) {
+    return panel->children()[0]->children()[0]->GetComponent<ui::Text>();
+  }
+
+  // The widgets whose texts their panels set at run time, each with what it can show.
+  std::vector<std::pair<ui::Text*, std::vector<std::string>>> Dynamic() {
+    std::vector<std::pair<ui::Text*, std::vector<std::string>>> d;
+    auto* system = core::SystemManager::Instance();
+    std::vector<std::string> statuses;
+    for (const auto& key : core::LocTerms::AllKeys())
+      if (key.rfind("Process/", 0) == 0) statuses.push_back(T(key));
+    d.push_back({system->processText.Get(), statuses});
+    auto* panels = core::PanelManager::Instance();
+    std::vector<std::string> messages;
+    for (const auto& key : core::TermRegistry::MessageKeys()) {
+      messages.push_back(core::PanelManager::MessageText(key, 0));
+      messages.push_back(core::PanelManager::MessageText(key, 60));
+    }
+    for (const auto* panel :
+         {&panels->Panel_Message, &panels->Panel_MessageIngame, &panels->Panel_Effect})
+      d.push_back({MessageTextOf(*panel), messages});
+    d.push_back({LogText(), LogLines()});
+    std::vector<std::string> maps, tips, talks;
+    for (const auto& row : tables::CopyTable<tables::MapTable>())
+      maps.push_back(T(core::TermKeys::Map(row.id)));
+    d.push_back({field::MapName::Instance()->text(), maps});
+    for (int n = 0; n < core::TermRegistry::kTipCount; ++n)
+      tips.push_back(T(core::TermKeys::Tip(n)));
+    d.push_back(
+        {world().FindObjectOfType<core::Tip>(true)->object().GetComponent<ui::Text>(), tips});
+    for (const auto& npc : core::TermRegistry::NpcNames())
+      talks.push_back(T(core::TermKeys::Talk(npc)));
+    for (auto* bubble : world().FindObjectsOfType<loc::LocalizedText>(true))
+      if (bubble->term.rfind("Talk/", 0) == 0)
+        d.push_back({bubble->object().GetComponent<ui::Text>(), talks});
+    auto* banned = world().FindObjectOfType<online::Online_BannedCheck>(true);
+    std::vector<std::string> bans;
+    for (const char* reason : {"", "Refund", "Cheat"})
+      bans.push_back(core::LocTerms::banned_Text() + "\n" + T(core::TermKeys::Banned(reason)));
+    d.push_back({banned->bannedText.Get(), bans});
+    d.push_back({banned->uidText.Get(), {std::string("UID : ") + kUid}});
+    auto* cloud = world().FindObjectOfType<online::Online_CloudCheck>(true);
+    d.push_back({cloud->uidPanelText.Get(),
+                 {core::LocTerms::Cloud::cloud_Check_0(), core::LocTerms::Cloud::cloud_Check_1()}});
+    for (const auto& cell : world().FindObjectOfType<core::Slots>(true)->slots)
+      d.push_back({cell->children()[1]->GetComponent<ui::Text>(), {"Lv.60"}});
+    d.push_back({signIn->screen()->FindChild("Panel")->FindChild("Name")->GetComponent<ui::Text>(),
+                 {kDisplayName}});
+    d.push_back(
+        {world().FindObjectOfType<online::Legal>(true)->addressText.Get(), LegalAddresses()});
+    return d;
+  }
+  ui::Text* LogText() {
+    auto* log = world().FindObjectOfType<core::InfoText>(true);
+    return log->object().children()[0]->children()[0]->GetComponent<ui::Text>();
+  }
+  // Each line of the log on its own: the log keeps twenty and lets the oldest rise
+  // out of its box, but no line may be wider than the box.
+  std::vector<std::string> LogLines() {
+    std::string longestItem;
+    for (const auto& row : tables::CopyTable<tables::EquipmentTable>()) {
+      std::string name = T(core::TermKeys::ItemName(row.id));
+      if (name.size() > longestItem.size()) longestItem = name;
+    }
+    std::vector<std::string> lines;
+    for (const auto& key : core::TermRegistry::InfoKeys()) {
+      std::string line = "\n" + T(core::TermKeys::Info(key));
+      if (key == "coin" || key == "exp") line += " +1,234,567";
+      if (key == "item") line += " " + longestItem;
+      lines.push_back(line);
+    }
+    return lines;
+  }
+
+  bool Variants(const ui::Text* text) {
+    if (dynamic_.empty()) dynamic_ = Dynamic();
+    for (const auto& [widget, texts] : dynamic_)
+      if (widget == text) return true;
+    return false;
+  }
+  void AddVariants(std::vector<Shown>& shown) {
+    dynamic_ = Dynamic();  // in the current language
+    for (const auto& [widget, texts] : dynamic_)
+      for (const auto& text : texts) shown.push_back(Of(widget, text));
+  }
+
+ public:
+  engine::HeadlessRunner runner;
+  std::unique_ptr<physics::PhysicsWorld> physics = physics::PhysicsWorld::Attach(runner.world());
+  engine::Object* events = ui::InstallEventSystem(runner.world());
+  std::shared_ptr<storage::MemoryPreferences> prefs =
+      std::make_shared<storage::MemoryPreferences>();
+  std::shared_ptr<services::Device> device =
+      std::make_shared<services::Device>(std::make_shared<services::NullDeviceSystem>());
+  std::shared_ptr<services::SignInScreen> signIn = scenes::OnlineServices::MakeSignInScreen();
+
+ private:
+  std::vector<std::pair<ui::Text*, std::vector<std::string>>> dynamic_;
+};
+
+}  // namespace testing_support

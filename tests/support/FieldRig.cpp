@@ -1,0 +1,105 @@
+#include "tests/support/FieldRig.h"
+
+#include <memory>
+#include <vector>
+
+#include "field/controls/Controller.h"
+#include "field/controls/JoyStick.h"
+#include "field/monsters/Monster.h"
+#include "field/player/Player.h"
+#include "field/player/PlayerCalc.h"
+#include "field/player/PlayerJump.h"
+#include "field/stats/Stat.h"
+#include "field/stats/StatInputs.h"
+#include "items/store/ItemDatabase.h"
+#include "platform/engine/FrameOrder.h"
+#include "platform/engine/Object.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace testing_support {
+
+MapSpec FieldRig::FlatMap() {
+  return MapSpec()
+      .Bounds(20, 12)
+      .Ground(0, 20, kGround)
+      .Platform(kPlatformLeft, kPlatformRight, kPlatform)
+      .Spawn(3, 1.5f);
+}
+
+FieldRig::FieldRig(const MapSpec& map, const CharacterSpec& who) {
+  AddMap(map);
+  CharacterSpec character = who;
+  character.map = map.id;
+  playerObject_ = EnterMap(character);
+  if (playerObject_) Settle();
+}
+
+void FieldRig::Steps(int n) {
+  runner.Step(n, engine::kFixedDeltaTime);
+}
+
+bool FieldRig::Settle() {
+  return runner.StepUntil([&] { return jump().stand && jump().jumpCount == 0; }, 100,
+                          engine::kFixedDeltaTime);
+}
+
+void FieldRig::PutAt(float x, float y) {
+  object().SetPosition({x, y, 0});
+  body().SetVelocity({});
+}
+
+field::Player& FieldRig::hero() {
+  return *object().GetComponent<field::Player>();
+}
+field::PlayerJump& FieldRig::jump() {
+  return *object().GetComponent<field::PlayerJump>();
+}
+field::PlayerCalc& FieldRig::calc() {
+  return *object().GetComponent<field::PlayerCalc>();
+}
+physics::Rigidbody& FieldRig::body() {
+  return *object().GetComponent<physics::Rigidbody>();
+}
+field::JoyStick& FieldRig::stick() {
+  return *field::JoyStick::Instance();
+}
+field::Controller& FieldRig::controls() {
+  return *field::Controller::Instance();
+}
+field::Stat& FieldRig::stat() {
+  return *field::Stat::Instance();
+}
+field::StatInputs& FieldRig::inputs() {
+  return *field::StatInputs::Instance();
+}
+
+void FieldRig::WearBonus(int optionId, int value) {
+  // An item whose own row adds no percent bonus, so that the option's is the only one.
+  items::ItemDatabase& store = items();
+  auto row = store.equipmentDB.Find([](const tables::EquipmentTable& r) {
+    return r.critRate == 0 && r.critDamage == 0 && r.speed == 0 && r.jump == 0 && r.evasion == 0 &&
+           r.damage == 0;
+  });
+  auto item = std::make_shared<tables::EquipmentInfo>(
+      row ? row->id : 0, store.NewUid(), 0, 0, 0, 0, 0,
+      std::vector<tables::EquipmentOption>{{optionId, value}});
+  inputs().equipment.push_back(item);
+}
+
+engine::Object* FieldRig::FixtureMonster(const tables::MonsterTable& row, float x, float y) {
+  engine::Object* o = world().CreateObject("Monster_" + std::to_string(row.id));
+  o->layer = field::Monster::kLayer;
+  o->tag = "Monster";
+  o->SetPosition({x, y, 0});
+  auto* monster = o->AddComponent<field::Monster>();
+  monster->lv = row.lv;
+  monster->attack = row.attack;
+  monster->type = row.type;
+  auto* box = o->AddComponent<physics::BoxCollider>();
+  box->isTrigger = true;
+  box->size = {0.8f, 0.8f};
+  return o;
+}
+
+}  // namespace testing_support
