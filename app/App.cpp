@@ -73,10 +73,11 @@ int RunApp(int argc, char** argv) {
   // Declared after the world, so that the window closes first.
   std::unique_ptr<AppWindow> window = OpenWindow(world, options);
   if (!FindContent(!window)) return 1;
-  GameRuntime game = StartGame(world, config, window != nullptr, options.slots);
+  scenes::BootOptions boot = scenes::BootOptions::FromConfig(config);
+  GameRuntime game = StartGame(world, config, window != nullptr, options.slots,
+                               boot.sheet_LiveUpdate ? boot.loadLiveUpdate : nullptr);
   auto device = std::shared_ptr<services::Device>(window ? services::Device::Desktop()
                                                          : services::Device::Null());
-  scenes::BootOptions boot = scenes::BootOptions::FromConfig(config);
   boot.attachSteps = scenes::OnlineStepsAttacher(scenes::OnlineStepsOptions::ForApp(
       config, game.dataFolder, game.preferences, device, world.dispatcher()));
   scenes::RegisterAll(world, std::move(boot));

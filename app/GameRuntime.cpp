@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/save/SaveCipher.h"
@@ -72,8 +73,8 @@ GameRuntime::~GameRuntime() = default;
 GameRuntime::GameRuntime(GameRuntime&&) noexcept = default;
 GameRuntime& GameRuntime::operator=(GameRuntime&&) noexcept = default;
 
-GameRuntime StartGame(engine::World& world, const engine::Config& config, bool sound,
-                      bool loadSave) {
+GameRuntime StartGame(engine::World& world, const engine::Config& config, bool sound, bool loadSave,
+                      std::function<void()> liveUpdate) {
   GameRuntime runtime;
   runtime.physics = physics::PhysicsWorld::Attach(world);
   audio::AudioOptions audioOptions;
@@ -87,6 +88,7 @@ GameRuntime StartGame(engine::World& world, const engine::Config& config, bool s
   options.cipher = Cipher(config);
   options.language = services::Device::Desktop()->SystemLanguage();
   options.loadSave = loadSave;
+  options.liveUpdate = std::move(liveUpdate);
   runtime.root = scenes::InstallGameRoot(world, options);
   runtime.dataFolder = options.dataFolder;
   runtime.preferences = options.preferences;

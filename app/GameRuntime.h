@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace audio {
@@ -46,7 +47,9 @@ bool FindContent(bool announce);
 // cipher, and the texts in the system language. The stored save is read at once only
 // when `loadSave` is set (entering "Slots" directly); the start-up chain's cloud check
 // reads it against the signed-in account.
+// `liveUpdate`, when given, is the table store's live update (BootOptions): it runs
+// before any of the kept services copies a table.
 GameRuntime StartGame(engine::World& world, const engine::Config& config, bool sound,
-                      bool loadSave = true);
+                      bool loadSave = true, std::function<void()> liveUpdate = {});
 
 }  // namespace app

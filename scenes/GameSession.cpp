@@ -1,5 +1,6 @@
 #include "scenes/GameSession.h"
 
+#include "core/SystemManager.h"
 #include "core/save/Database.h"
 #include "core/sound/AudioSource.h"
 #include "core/sound/BGM.h"
@@ -67,6 +68,9 @@ std::shared_ptr<const loc::TermTable> Terms(const GameSessionOptions& options) {
 
 engine::Object* InstallGameRoot(engine::World& world, const GameSessionOptions& options) {
   tables::EnsureContentOpen();
+  // The item store copies its tables when it is made, here and long before the boot
+  // scene's start-up manager would ask for the live update: it runs before them.
+  if (options.liveUpdate) core::SystemManager::LiveUpdate(options.liveUpdate);
   auto output = options.audio ? options.audio : std::make_shared<audio::NullAudio>();
   auto prefs =
       options.preferences ? options.preferences : std::make_shared<storage::MemoryPreferences>();

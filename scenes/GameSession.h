@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,9 @@ struct GameSessionOptions {
   std::shared_ptr<const loc::TermTable> terms;
   std::string language = "English";  // by its English name; one the table lacks is English
   bool loadSave = true;              // read the stored save before "Slots"
+  // The table store's live update (development builds, when switched on): it runs
+  // first, so that the services copy the replaced tables, not the ones it replaces.
+  std::function<void()> liveUpdate;
 };
 
 // The kept object "GameRoot" with the services every scene of the game calls: the

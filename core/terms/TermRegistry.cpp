@@ -130,7 +130,7 @@ const std::vector<std::string>& TermRegistry::MessageKeys() {
   static const std::vector<std::string> keys = {
       "success_Buy",    "success_Reward",  "max_Cash",    "max_Coin",       "max_Inventory",
       "notEnough_Coin", "notEnough_Item",  "etc_Locked",  "etc_EntranceLv", "etc_SaveFailed",
-      "success_Quest",  "success_Achieve", "etc_LevelUp",
+      "success_Quest",  "success_Achieve", "etc_LevelUp", "etc_MapBroken",
   };
   return keys;
 }
