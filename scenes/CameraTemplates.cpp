@@ -47,7 +47,8 @@ video::SpriteRenderer* Layer(engine::World& world, Object* parent, const char* n
                              video::PlaceholderShape shape) {
   Object* o = world.CreateObject(name, parent);
   o->localPosition = at;
-  video::SpriteRenderer* s = PlaceholderSprite(o, "Background/Layer", tint, size, order, shape);
+  // No picture until the background puts the map's own on it when it starts.
+  video::SpriteRenderer* s = PlaceholderSprite(o, "", tint, size, order, shape);
   s->sprite.label = " ";
   return s;
 }

@@ -147,7 +147,10 @@ void AddControls(engine::World& world, Object* root) {
                                     {kJumpSize, kJumpSize}, kJump, [c] {
                                       if (c) c->JumpButton();
                                     });
-  jump->object().GetComponent<ui::Image>()->sprite = Round("UI/Jump", {1, 1, 1, 1});
+  // The drawn button in its own colours; its stand-in keeps the jump's blue.
+  ui::Image* jumpImage = jump->object().GetComponent<ui::Image>();
+  jumpImage->sprite = Round(tables::art::kJumpButton, kJump);
+  jumpImage->color = {1, 1, 1, 1};
   LabelledButton(canvas, "TeleportUp", "Control/control_TeleportUp", kTeleportUpAt, kTeleportSize,
                  kButton, [c] {
                    if (c) c->TeleportUp();

@@ -92,9 +92,7 @@ void Arrow(cairo_t* cr, double c, double dy, double size, Rgb colour) {
 void ControlGlyph(cairo_t* cr, const char* path, double size) {
   const double c = size / 2, s = size * 0.22;
   const std::string_view p = path;
-  if (p == art::kJumpButton) {
-    Arrow(cr, c, 1, s, Hex(0x9fe86a));
-  } else if (p == art::kAttackButton) {
+  if (p == art::kAttackButton) {
     cairo_save(cr);
     cairo_translate(cr, c, c);
     cairo_rotate(cr, kPi / 4);
@@ -256,7 +254,12 @@ SheetJob InterfaceSheet() {
        {art::kJumpButton, art::kAttackButton, art::kSkillButton, art::kPotionButton,
         art::kAutoButton, art::kTeleportUpButton, art::kTeleportDownButton})
     job.AddFill({control}, 112, 112, [control](cairo_t* cr) {
-      Round(cr, 112, std::string_view(control) == art::kAttackButton ? kGold : Hex(0x9aa3b5), 0.8);
+      const std::string_view name = control;
+      Round(cr, 112,
+            name == art::kAttackButton ? kGold
+            : name == art::kJumpButton ? Hex(0x9fe86a)
+                                       : Hex(0x9aa3b5),
+            0.8);
       ControlGlyph(cr, control, 112);
     });
   for (art::Currency c : art::kCurrencies)
