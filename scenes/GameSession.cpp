@@ -7,9 +7,9 @@
 #include "core/sound/SFX.h"
 #include "items/store/ItemDatabase.h"
 #include "platform/audio/NullAudio.h"
-#include "platform/engine/DebugLog.h"
 #include "platform/engine/World.h"
 #include "platform/loc/Localization.h"
+#include "platform/logging/Log.h"
 #include "platform/storage/MemoryPreferences.h"
 #include "scenes/SaveNotice.h"
 #include "tables/Content.h"
@@ -60,7 +60,7 @@ std::shared_ptr<const loc::TermTable> Terms(const GameSessionOptions& options) {
   if (options.terms) return options.terms;
   auto table =
       std::make_shared<const loc::TermTable>(loc::TermTable::FromFile(tables::TermsFile()));
-  if (!table->issues().empty()) std::fputs(table->IssueReport().c_str(), stderr);
+  table->LogIssues();
   return table;
 }
 

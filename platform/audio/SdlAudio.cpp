@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/audio/NullAudio.h"
+
 namespace audio {
 namespace {
 
@@ -14,6 +16,16 @@ int MixerVolume(float volume, bool muted) {
   return muted ? 0 : static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
 }
 
+std::string Reason(const char* error) {
+  return error && *error ? error : "the sound system gave no reason";
+}
+
+// Silence that holds SDL's audio subsystem open and closes it when it goes.
+class SilenceHoldingSdl : public NullAudio {
+ public:
+  ~SilenceHoldingSdl() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+};
+
 }  // namespace
 
 void SdlAudio::ChunkFree::operator()(Mix_Chunk* chunk) const {
@@ -23,17 +35,16 @@ void SdlAudio::MusicFree::operator()(Mix_Music* music) const {
   Mix_FreeMusic(music);
 }
 
-std::unique_ptr<SdlAudio> SdlAudio::Open(ClipLibrary clips, std::string& error) {
+std::unique_ptr<AudioBackend> SdlAudio::Open(ClipLibrary clips, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    error = SDL_GetError();
-    return nullptr;
+    error = Reason(SDL_GetError());
+    return std::make_unique<NullAudio>();
   }
   Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);  // WAV needs no decoder
   if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
-    error = Mix_GetError();
+    error = Reason(Mix_GetError());
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return std::make_unique<SilenceHoldingSdl>();
   }
   Mix_AllocateChannels(kChannels);
   auto audio = std::unique_ptr<SdlAudio>(new SdlAudio(std::move(clips)));

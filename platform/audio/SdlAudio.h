@@ -18,8 +18,11 @@ class SdlAudio : public AudioBackend {
  public:
   static constexpr int kChannels = 16;
 
-  // Opens the default sound device; null with the reason in error when it cannot.
-  static std::unique_ptr<SdlAudio> Open(ClipLibrary clips, std::string& error);
+  // Opens the default sound device. When there is none, the output plays nothing (a
+  // NullAudio) and error says why; SDL's audio subsystem then stays up until that
+  // output goes, because closing it waits for SDL's device watcher (about 100 ms with
+  // no device), which the start of the game should not.
+  static std::unique_ptr<AudioBackend> Open(ClipLibrary clips, std::string& error);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;

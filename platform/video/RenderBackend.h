@@ -23,6 +23,9 @@ class RenderBackend {
   // The point an image stands on when its art places it by a pivot, as a fraction of
   // the image from its bottom-left corner; none for images that fill their box.
   virtual std::optional<engine::Vec2> ImagePivot(std::string_view) { return std::nullopt; }
+  // Whether what is drawn can be seen; while it cannot, the frame's drawing is skipped
+  // and everything else goes on.
+  virtual bool Showing() const { return true; }
 };
 
 }  // namespace video

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "platform/logging/Log.h"
 
 namespace video {
 namespace {
@@ -51,10 +52,9 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path artRoot
   std::string error;
   atlas_ = ArtAtlas::Read(index, error);
   if (!error.empty())
-    std::fprintf(stderr, "video: %s; sprites without their own file are placeholders\n",
-                 error.c_str());
+    logging::Warn("video", "{}; sprites without their own file are placeholders", error);
   for (const std::string& problem : atlas_.Problems())
-    std::fprintf(stderr, "video: %s: %s\n", index.c_str(), problem.c_str());
+    logging::Warn("video", "{}: {}", index.string(), problem);
   sheets_.resize(atlas_.sheets().size());
   sheetTried_.resize(atlas_.sheets().size());
 }
@@ -96,8 +96,7 @@ const TextureCache::Picture* TextureCache::Image(std::string_view path) {
   else if (const AtlasFrame* frame = atlas_.Find(path))
     loaded = LoadFrame(*frame);
   else if (!artRoot_.empty())
-    std::fprintf(stderr, "video: no art for %.*s; drawing a placeholder\n",
-                 static_cast<int>(path.size()), path.data());
+    logging::Warn("video", "no art for {}; drawing a placeholder", path);
   auto [pos, added] = images_.emplace(std::string(path), loaded);
   return pos->second ? &*pos->second : nullptr;
 }
@@ -106,8 +105,8 @@ std::optional<TextureCache::Picture> TextureCache::LoadFile(const std::filesyste
   SDL_Texture* t = IMG_LoadTexture(renderer_, file.c_str());
   if (!t) {
     // A broken file is drawn as a placeholder like a missing one, but said once.
-    std::fprintf(stderr, "video: cannot read image %s (%s); drawing a placeholder\n", file.c_str(),
-                 IMG_GetError());
+    logging::Warn("video", "cannot read image {} ({}); drawing a placeholder", file.string(),
+                  IMG_GetError());
     return std::nullopt;
   }
   Picture p;
@@ -132,9 +131,8 @@ const TextureCache::Texture* TextureCache::Sheet(int index) {
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
       sheets_[i] = sheet;
     } else {
-      std::fprintf(stderr,
-                   "video: cannot read sprite sheet %s (%s); its sprites are placeholders\n",
-                   file.c_str(), IMG_GetError());
+      logging::Warn("video", "cannot read sprite sheet {} ({}); its sprites are placeholders",
+                    file.string(), IMG_GetError());
     }
   }
   return sheets_[i] ? &*sheets_[i] : nullptr;

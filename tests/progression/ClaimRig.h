@@ -47,6 +47,8 @@ struct ClaimRig : GameWorld {
     system->AddComponent<core::SystemManager>()->SetEnabled(false);
     world().CreateObject("online_Auth", system)->AddComponent<online::Online_Auth>()->uid =
         "player-1";
+    // The backend's rules keep events under the signed-in account.
+    backend->currentUser = services::User{"player-1", "", false};
     world().CreateObject("Online_Log", system)->AddComponent<online::Online_Log>()->analytics =
         backend;
     engine::Object* kept = world().CreateObject("Database");
