@@ -70,10 +70,11 @@ int Play(engine::World& world, engine::Object* system, AppWindow* window,
          const engine::Config& config, const GameStorage& storage, Options& options) {
   std::shared_ptr<const loc::TermTable> terms = LoadContent(!window);
   scenes::BootOptions boot = scenes::BootOptions::FromConfig(config);
-  GameRuntime game = StartGame(world, storage, std::move(terms), window != nullptr, options.slots,
-                               boot.sheet_LiveUpdate ? boot.loadLiveUpdate : nullptr);
   auto device = std::shared_ptr<services::Device>(window ? services::Device::Desktop()
                                                          : services::Device::Null());
+  GameRuntime game =
+      StartGame(world, config, storage, std::move(terms), window != nullptr, device, options.slots,
+                boot.sheet_LiveUpdate ? boot.loadLiveUpdate : nullptr);
   boot.attachSteps = scenes::OnlineStepsAttacher(scenes::OnlineStepsOptions::ForApp(
       config, game.dataFolder, game.preferences, device, world.dispatcher()));
   scenes::RegisterAll(world, std::move(boot));

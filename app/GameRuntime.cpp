@@ -5,6 +5,7 @@
 #include "app/StartupChecks.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/OpenAudio.h"
+#include "platform/engine/Config.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/services/Device.h"
 #include "scenes/GameSession.h"
@@ -17,8 +18,9 @@ GameRuntime::~GameRuntime() = default;
 GameRuntime::GameRuntime(GameRuntime&&) noexcept = default;
 GameRuntime& GameRuntime::operator=(GameRuntime&&) noexcept = default;
 
-GameRuntime StartGame(engine::World& world, const GameStorage& storage,
-                      std::shared_ptr<const loc::TermTable> terms, bool sound, bool loadSave,
+GameRuntime StartGame(engine::World& world, const engine::Config& config,
+                      const GameStorage& storage, std::shared_ptr<const loc::TermTable> terms,
+                      bool sound, std::shared_ptr<services::Device> device, bool loadSave,
                       std::function<void()> liveUpdate) {
   GameRuntime runtime;
   runtime.physics = physics::PhysicsWorld::Attach(world);
@@ -34,6 +36,10 @@ GameRuntime StartGame(engine::World& world, const GameStorage& storage,
   options.terms = std::move(terms);
   options.language = services::Device::Desktop()->SystemLanguage();
   options.loadSave = loadSave;
+  options.device = std::move(device);
+  options.storeAddress = config.GetString("storeAddress");
+  options.loungeAddress = config.GetString("loungeAddress");
+  options.developmentRun = engine::kDevelopmentBuild && config.GetBool("devRun");
   options.liveUpdate = std::move(liveUpdate);
   runtime.root = scenes::InstallGameRoot(world, options);
   runtime.dataFolder = options.dataFolder;

@@ -8,6 +8,7 @@ namespace audio {
 class AudioBackend;
 }
 namespace engine {
+class Config;
 class Object;
 class World;
 }  // namespace engine
@@ -16,6 +17,9 @@ class TermTable;
 }
 namespace physics {
 class PhysicsWorld;
+}
+namespace services {
+class Device;
 }
 namespace storage {
 class Preferences;
@@ -45,11 +49,13 @@ struct GameRuntime {
 // StartupChecks.h) with the texts of `terms` in the system language, and opens the
 // sound device when `sound` is set (silence when there is none). The stored save is
 // read at once only when `loadSave` is set (entering "Slots" directly); the start-up
-// chain's cloud check reads it against the signed-in account. `liveUpdate`, when
-// given, is the table store's live update (BootOptions): it runs before any of the
-// kept services copies a table.
-GameRuntime StartGame(engine::World& world, const GameStorage& storage,
-                      std::shared_ptr<const loc::TermTable> terms, bool sound, bool loadSave = true,
+// chain's cloud check reads it against the signed-in account. The screens reach
+// `device` and the addresses `config` names. `liveUpdate`, when given, is the table
+// store's live update (BootOptions): it runs before any of the kept services copies a
+// table.
+GameRuntime StartGame(engine::World& world, const engine::Config& config,
+                      const GameStorage& storage, std::shared_ptr<const loc::TermTable> terms,
+                      bool sound, std::shared_ptr<services::Device> device, bool loadSave = true,
                       std::function<void()> liveUpdate = {});
 
 }  // namespace app

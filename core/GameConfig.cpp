@@ -41,8 +41,11 @@ std::vector<engine::ConfigKey> GameConfigKeys() {
        "Base address of the terms and privacy pages; empty means the pages shipped in the "
        "legal/ folder of the game's content."},
       {"storeAddress", "", false,
-       "The game's page in the app store, opened by the update panel's button; empty opens "
-       "nothing."},
+       "The game's page in the app store, opened by the update panel's button and the review "
+       "prompt; empty opens nothing."},
+      {"loungeAddress", "", false,
+       "The community lounge's page, opened by the settings window's lounge button; empty "
+       "opens nothing."},
   };
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/GameSession.h"
 
+#include "core/OutsideLinks.h"
 #include "core/SystemManager.h"
 #include "core/save/Database.h"
 #include "core/sound/AudioSource.h"
@@ -93,6 +94,11 @@ engine::Object* InstallGameRoot(engine::World& world, const GameSessionOptions& 
     if (options.cipher) InstallSaveNotice(*root, *db);
     AddMusic(world, root, output, prefs);
     AddEffects(world, root, output, prefs);
+    auto* links = root->AddComponent<core::OutsideLinks>();
+    if (options.device) links->device = options.device;
+    links->storeAddress = options.storeAddress;
+    links->loungeAddress = options.loungeAddress;
+    links->developmentRun = options.developmentRun;
   }
   world.KeepAcrossLoads(root);
   // A save that cannot be read is logged by Database and never written over.

@@ -52,7 +52,9 @@ std::unique_ptr<AudioBackend> SdlAudio::Open(ClipLibrary clips, std::string& err
   return audio;
 }
 
-SdlAudio::SdlAudio(ClipLibrary clips) : clips_(std::move(clips)) {}
+SdlAudio::SdlAudio(ClipLibrary clips) : clips_(std::move(clips)) {
+  channelScale_.fill(1);
+}
 
 SdlAudio::~SdlAudio() {
   Mix_HaltMusic();
@@ -99,8 +101,15 @@ void SdlAudio::EndMusic() {
   Mix_HaltMusic();
 }
 
-void SdlAudio::StartEffect(const std::string& clip) {
-  if (Mix_Chunk* chunk = Chunk(clip)) Mix_PlayChannel(-1, chunk, 0);
+void SdlAudio::StartEffect(const std::string& clip, float scale) {
+  Mix_Chunk* chunk = Chunk(clip);
+  if (!chunk) return;
+  // The volume goes on the channel first: a free one still holds its last effect's scale.
+  const int channel = Mix_GroupAvailable(-1);
+  if (channel < 0 || channel >= kChannels) return;  // every channel busy: dropped
+  channelScale_[static_cast<size_t>(channel)] = scale;
+  Mix_Volume(channel, MixerVolume(effectVolume() * scale, muted()));
+  Mix_PlayChannel(channel, chunk, 0);
 }
 
 float SdlAudio::ClipLength(const std::string& clip) {
@@ -114,7 +123,8 @@ float SdlAudio::ClipLength(const std::string& clip) {
 
 void SdlAudio::ApplyVolumes() {
   Mix_VolumeMusic(MixerVolume(musicVolume(), muted()));
-  Mix_Volume(-1, MixerVolume(effectVolume(), muted()));
+  for (int c = 0; c < kChannels; ++c)
+    Mix_Volume(c, MixerVolume(effectVolume() * channelScale_[static_cast<size_t>(c)], muted()));
 }
 
 }  // namespace audio

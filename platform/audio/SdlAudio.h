@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,7 +33,7 @@ class SdlAudio : public AudioBackend {
  protected:
   void StartMusic(const std::string& clip) override;
   void EndMusic() override;
-  void StartEffect(const std::string& clip) override;
+  void StartEffect(const std::string& clip, float scale) override;
   void ApplyVolumes() override;
 
  private:
@@ -50,6 +51,8 @@ class SdlAudio : public AudioBackend {
   ClipLibrary clips_;
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>, std::less<>> chunks_;
   std::map<std::string, std::unique_ptr<Mix_Music, MusicFree>, std::less<>> music_;
+  // The scale of the effect each channel plays, kept through every volume change.
+  std::array<float, kChannels> channelScale_;
 };
 
 }  // namespace audio

@@ -11,6 +11,7 @@
 #include "platform/engine/HeadlessRunner.h"
 #include "platform/engine/Object.h"
 #include "platform/logging/Log.h"
+#include "platform/services/Device.h"
 #include "scenes/BootScene.h"
 #include "scenes/SceneNames.h"
 #include "tables/Accessors.h"
@@ -42,7 +43,8 @@ TEST(GameRuntimeTest, TheLiveUpdateReachesTheItemStoreBeforeItCopiesItsTables) {
   engine::HeadlessRunner runner;
   scenes::BootOptions boot = scenes::BootOptions::FromConfig(config);
   StorageOf storage(config);
-  app::GameRuntime game = app::StartGame(runner.world(), storage.storage, nullptr, false, false,
+  app::GameRuntime game = app::StartGame(runner.world(), config, storage.storage, nullptr, false,
+                                         services::Device::Null(), false,
                                          boot.sheet_LiveUpdate ? boot.loadLiveUpdate : nullptr);
   const auto& items = game.root->GetComponent<items::ItemDatabase>()->equipmentDB;
   ASSERT_EQ(items.size(), 1u);
@@ -67,8 +69,8 @@ TEST(GameRuntimeTest, ALiveUpdateThatFailsLeavesTheContentAndTheStartGoesOn) {
   scenes::BootOptions boot = scenes::BootOptions::FromConfig(config);
   StorageOf storage(config);
   app::GameRuntime game;
-  ASSERT_NO_THROW(game = app::StartGame(runner.world(), storage.storage, nullptr, false, false,
-                                        boot.loadLiveUpdate));
+  ASSERT_NO_THROW(game = app::StartGame(runner.world(), config, storage.storage, nullptr, false,
+                                        services::Device::Null(), false, boot.loadLiveUpdate));
   EXPECT_GT(game.root->GetComponent<items::ItemDatabase>()->equipmentDB.size(), 1u)
       << "the built asset's rows";
 }

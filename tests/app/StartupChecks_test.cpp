@@ -15,6 +15,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 #include "platform/logging/Log.h"
+#include "platform/services/Device.h"
 #include "platform/storage/MemoryPreferences.h"
 #include "tests/support/TempDir.h"
 
@@ -42,8 +43,8 @@ TEST_F(StartupChecksTest, AFailedSaveIsWrittenToTheLogFileOfTheDataFolder) {
   full->FailWrites("disk full");
   storage.preferences = full;
   engine::World world;
-  app::GameRuntime game =
-      app::StartGame(world, storage, app::LoadContent(false), /*sound=*/false, false);
+  app::GameRuntime game = app::StartGame(world, config, storage, app::LoadContent(false),
+                                         /*sound=*/false, services::Device::Null(), false);
   auto* db = game.root->GetComponent<core::Database>();
   db->Save();
   db->Save();
