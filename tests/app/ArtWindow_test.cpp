@@ -74,12 +74,13 @@ std::vector<uint32_t> ReadPicture(const fs::path& file) {
   return cells;
 }
 
-void PressKey(video::SdlBackend& backend, SDL_Keycode key, bool down) {
+void PressKey(video::SdlBackend& backend, SDL_Scancode key, bool down) {
   SDL_Event e{};
   e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
   e.key.windowID = backend.windowId();
   e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  e.key.keysym.sym = key;
+  e.key.keysym.scancode = key;
+  e.key.keysym.sym = SDL_GetKeyFromScancode(key);
   SDL_PushEvent(&e);
 }
 
@@ -119,11 +120,11 @@ TEST(ArtWindow, TheStartMapWithTheCharacterWalkingAMonsterAndLootLooksAsBefore) 
   Loot(world, art::LootGlow(), foot + engine::Vec3{2.4f, 0.3f, 0}, {});
   Loot(world, art::ItemIcon(1011300), foot + engine::Vec3{2.4f, 0.3f, 0}, {0.5f, 0.5f});
   Loot(world, art::Frame(art::kCoin.name, 0), foot + engine::Vec3{1.6f, 0.15f, 0}, {0.3f, 0.3f});
-  PressKey(window->backend(), SDLK_RIGHT, true);
+  PressKey(window->backend(), SDL_SCANCODE_RIGHT, true);
   game.Frames(40);
 
   auto shot = testing_support::Shoot(world, *window);
-  PressKey(window->backend(), SDLK_RIGHT, false);
+  PressKey(window->backend(), SDL_SCANCODE_RIGHT, false);
   ASSERT_TRUE(shot);
   testing_support::SaveForPeople(*shot, "quomb-art-map00113");
   const std::vector<uint32_t> seen = Shrunk(*shot);
