@@ -177,6 +177,11 @@ engine::TemplateFactory Effect(const char* path, Color tint, engine::Vec2 size, 
 
 }  // namespace
 
+video::Sprite CostumeLook(int costume) {
+  const size_t set = field::PlayerCostume::SetOf(costume);
+  return FigureLook(FramePath(set, kPoses[0]));
+}
+
 void RegisterPlayerTemplates(engine::World& world) {
   world.RegisterTemplate(field::MapManager::kPlayerTemplate, MakePlayer);
   world.RegisterTemplate(kDashEffect, Effect(kDashEffect, {0.85f, 0.95f, 1, 0.8f}, {1.0f, 0.5f},

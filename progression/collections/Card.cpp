@@ -130,6 +130,9 @@ void Card::RefreshBonus() {
 }
 
 void Card::Open() {
+  // The save may have changed since the window last drew (a cloud load, a new run).
+  RefreshCardImages();
+  RefreshBonus();
   ShowWindow(*this, true);
 }
 
