@@ -110,7 +110,8 @@ void Card::RefreshCardImages() const {
   for (const auto& group : groups->children())
     for (const auto& cell : group->children()) {
       auto n = engine::DigitsIn(cell->name);
-      const int count = n ? Count(*db, *n) : 0;
+      if (!n) continue;  // a group's title, not a card
+      const int count = Count(*db, *n);
       const auto& parts = cell->children();
       if (!parts.empty())
         if (auto* image = parts[0]->GetComponent<ui::Graphic>())

@@ -50,12 +50,7 @@ void Costume::Awake() {
   field::StatInputs* inputs = field::StatInputs::Instance();
   if (!inputs) return;
   // Worked from the save at every recompute, whichever map's Stat asks.
-  inputs->wornCostume = [rows = costumeDB, basic = basic_]() {
-    const core::Database* db = core::Database::Instance();
-    const int worn = db && db->slot ? db->slot->costumeEquip : 0;
-    auto row = rows.Find([worn](const tables::CostumeTable& r) { return r.id == worn; });
-    return row ? row : basic;
-  };
+  inputs->wornCostume = [rows = costumeDB, basic = basic_] { return WornIn(rows, basic); };
   inputs->ownedCostumes = [] {
     const core::Database* db = core::Database::Instance();
     return db ? OwnedCount(*db) : 0;
@@ -74,9 +69,16 @@ tables::RowRef<tables::CostumeTable> Costume::Row(int id) const {
 }
 
 tables::RowRef<tables::CostumeTable> Costume::Worn() const {
+  return WornIn(costumeDB, basic_);
+}
+
+tables::RowRef<tables::CostumeTable> Costume::WornIn(
+    const tables::RowList<tables::CostumeTable>& rows,
+    const tables::RowRef<tables::CostumeTable>& basic) {
   const core::Database* db = core::Database::Instance();
-  auto row = db && db->slot ? Row(db->slot->costumeEquip) : nullptr;
-  return row ? row : basic_;
+  const int worn = db && db->slot ? db->slot->costumeEquip : 0;
+  auto row = rows.Find([worn](const tables::CostumeTable& r) { return r.id == worn; });
+  return row ? row : basic;
 }
 
 bool Costume::Owned(const core::Database& db, int id) {
@@ -142,7 +144,7 @@ void Costume::Update() {
   if (!db) return;
   const bool shown = WindowShown();
   const int worn = db->slot ? db->slot->costumeEquip : 0;
-  ownedCount = 0;
+  ownedCount = OwnedCount(*db);  // as the derived stats count them
   for (int i = 0; i < cellCount; ++i) {
     engine::Object* cell = Child(content.Get(), static_cast<size_t>(i));
     engine::Object* equip = Child(cell, kEquip);
@@ -157,7 +159,6 @@ void Costume::Update() {
     if (!Owned(*db, i)) continue;
     Show(equip, true);
     Show(Child(cell, kBuy), false);
-    ++ownedCount;
   }
   if (shown) RefreshCells();
 }

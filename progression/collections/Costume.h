@@ -70,6 +70,10 @@ class Costume : public engine::Singleton<Costume> {
   static std::string StatsText(const tables::CostumeTable& row);
 
  private:
+  // The row of the current character's costume among `rows`, else `basic`.
+  static tables::RowRef<tables::CostumeTable> WornIn(
+      const tables::RowList<tables::CostumeTable>& rows,
+      const tables::RowRef<tables::CostumeTable>& basic);
   engine::Routine PollLoop();
   bool Wear(int id) const;
   void RefreshCells() const;

@@ -6,10 +6,12 @@
 #include <string>
 
 #include "core/save/Purchases.h"
+#include "core/time/TimeCheck.h"
 #include "field/maps/MapManager.h"
 #include "field/stats/Stat.h"
 #include "items/inventory/Slot.h"
 #include "items/store/ItemDatabase.h"
+#include "platform/engine/Format.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -82,6 +84,31 @@ TEST(RewardWindows, TheCalendarPaysTheTableRowMarksTheDayAndHidesItsButton) {
   EXPECT_FALSE(Shown(daily->panel->children()[1]->children()[2].get()));
   EXPECT_FALSE(Shown(daily->rewardButton.Get()));
   EXPECT_FALSE(Shown(daily->rewardRed.Get()));
+}
+
+TEST(RewardWindows, AfterDayTwentyEightEveryDayIsMarkedUntilTheReset) {
+  InGame g;
+  g.db().dailyReward = 27;
+  auto* daily = progression::Daily::Instance();
+  ASSERT_NE(daily, nullptr);
+  daily->Open();
+  auto marked = [&] {
+    g.Frame();
+    int n = 0;
+    for (size_t i = 0; i < progression::Daily::kDays; ++i)
+      n += Shown(daily->panel->children()[i]->children()[2].get()) ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(marked(), 27);
+  daily->Reward();
+  EXPECT_EQ(marked(), 28);
+  EXPECT_FALSE(Shown(daily->rewardButton.Get()));
+  auto* check = g.world().CreateObject("Reset")->AddComponent<core::TimeCheck>();
+  check->SetEnabled(false);
+  g.db().loginTime_Day = engine::FormatTime({2025, 3, 9, 12, 0, 0});
+  check->DailyReset({2025, 3, 10, 0, 0, 1});
+  EXPECT_EQ(marked(), 0) << "the calendar starts again at day 1";
+  EXPECT_TRUE(Shown(daily->rewardButton.Get()));
 }
 
 TEST(RewardWindows, ACostumeBoughtForCashIsWornAndItsCellsSaySo) {
