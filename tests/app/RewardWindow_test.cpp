@@ -23,13 +23,10 @@
 
 namespace {
 
+using testing_support::Area;
 using testing_support::Box;
 using testing_support::BoxOf;
 using testing_support::CountNear;
-
-int Area(Box b) {
-  return (b.right - b.left) * (b.bottom - b.top);
-}
 
 void Click(engine::Object* o) {
   ASSERT_NE(o, nullptr);
