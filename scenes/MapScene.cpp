@@ -11,6 +11,7 @@
 #include "field/stats/Stat.h"
 #include "platform/engine/World.h"
 #include "platform/loc/LocalizedText.h"
+#include "platform/logging/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/EdgeCollider.h"
 #include "platform/ui/Canvas.h"
@@ -112,7 +113,7 @@ void AddNpcs(engine::World& world, Object* map, const field::MapFile& file) {
 }  // namespace
 
 void BuildMapScene(engine::World& world, const field::MapFile& file) {
-  for (const auto& e : file.errors) std::fprintf(stderr, "map: %s\n", e.c_str());
+  for (const auto& e : file.errors) logging::Error("map", e);
   // The managers of the map's character: its derived stats and the experience table.
   Object* managers = world.CreateObject("Field");
   managers->AddComponent<field::Stat>();
@@ -161,7 +162,7 @@ int RegisterMapScenes(engine::World& world, const std::filesystem::path& folder)
     RegisterMapScene(world, id, [file = entry.path()] { return field::MapFile::Read(file); });
     ++count;
   }
-  if (ec) std::fprintf(stderr, "map: %s: %s\n", folder.string().c_str(), ec.message().c_str());
+  if (ec) logging::Error("map", "{}: {}", folder.string(), ec.message());
   return count;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
+#include "scenes/SceneParts.h"
 
 // The frame every window opened from the interface shares: its canvas, back panel,
 // title and close button.
@@ -36,9 +37,7 @@ template <class Manager>
 Manager* Window(engine::World& world, engine::Object* root, std::string name, std::string titleTerm,
                 engine::Vec2 size = kWindowSize, int order = core::SortOrder::kWindow,
                 bool modal = true) {
-  engine::Object* canvas =
-      ui::CreateCanvas(world, std::move(name), ui::RenderMode::ScreenOverlay, order);
-  canvas->SetParent(root, false);
+  engine::Object* canvas = InterfaceCanvas(world, root, std::move(name), order);
   canvas->GetComponent<ui::Canvas>()->modal = modal;
   canvas->GetComponent<ui::Canvas>()->SetEnabled(false);
   auto* manager = canvas->AddComponent<Manager>();

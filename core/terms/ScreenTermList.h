@@ -53,9 +53,31 @@
   X(Menu, menu_Settings) \
   X(Menu, menu_Music) \
   X(Menu, menu_Effects) \
+  X(Menu, menu_Sleep) \
   X(Menu, menu_Daily) \
   X(Menu, menu_Costume) \
   X(Menu, menu_Card)
+#define QUOMB_SCREEN_TERMS_SETTING(X) \
+  X(Setting, setting_AccountId) \
+  X(Setting, setting_Copy) \
+  X(Setting, setting_LinkOffer) \
+  X(Setting, setting_Link) \
+  X(Setting, setting_CloudSave) \
+  X(Setting, setting_CloudSaveAsk) \
+  X(Setting, setting_Upload) \
+  X(Setting, setting_Lounge)
+#define QUOMB_SCREEN_TERMS_REVIEW(X) \
+  X(Review, review_Ask) \
+  X(Review, review_Reward) \
+  X(Review, review_Go)
+#define QUOMB_SCREEN_TERMS_SLEEP(X) \
+  X(Sleep, sleep_Title) \
+  X(Sleep, sleep_Battery) \
+  X(Sleep, sleep_Close)
+#define QUOMB_SCREEN_TERMS_EXIT(X) \
+  X(Exit, exit_Ask)
+#define QUOMB_SCREEN_TERMS_EVENT(X) \
+  X(Event, event_Banner)
 #define QUOMB_SCREEN_TERMS_DAILY(X) \
   X(Daily, daily_Title) \
   X(Daily, daily_Reward)
@@ -80,5 +102,10 @@
   G(Daily, QUOMB_SCREEN_TERMS_DAILY) \
   G(Playtime, QUOMB_SCREEN_TERMS_PLAYTIME) \
   G(Costume, QUOMB_SCREEN_TERMS_COSTUME) \
-  G(Card, QUOMB_SCREEN_TERMS_CARD)
+  G(Card, QUOMB_SCREEN_TERMS_CARD) \
+  G(Setting, QUOMB_SCREEN_TERMS_SETTING) \
+  G(Review, QUOMB_SCREEN_TERMS_REVIEW) \
+  G(Sleep, QUOMB_SCREEN_TERMS_SLEEP) \
+  G(Exit, QUOMB_SCREEN_TERMS_EXIT) \
+  G(Event, QUOMB_SCREEN_TERMS_EVENT)
 // clang-format on

@@ -1,7 +1,8 @@
 #include "field/maps/MapCatalog.h"
 
-#include <cstdio>
 #include <utility>
+
+#include "core/ProblemLog.h"
 
 namespace field {
 
@@ -24,7 +25,7 @@ bool MapCatalog::Check(int mapId) {
       if (report)
         report(fault);
       else
-        std::fprintf(stderr, "map: %s; it is not entered\n", fault.c_str());
+        core::LogProblem("map", fault + "; it is not entered");
     }
   return false;
 }

@@ -20,7 +20,7 @@ class MapCatalog : public engine::Singleton<MapCatalog> {
   using Reader = std::function<MapFile()>;
   using Reporter = std::function<void(const std::string&)>;
 
-  // Where the faults of a refused map go, once per map; standard error when empty.
+  // Where the faults of a refused map go, once per map; the game's log when empty.
   Reporter report;
 
   void Add(int mapId, Reader read);

@@ -1,10 +1,10 @@
 #include "platform/physics/PhysicsScene.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <numbers>
 #include <string>
 
+#include "platform/logging/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -314,7 +314,7 @@ void PhysicsScene::RefuseLayer(ColliderSlot& slot, const Collider& collider, int
   if (report)
     report(fault);
   else
-    std::fprintf(stderr, "physics: %s\n", fault.c_str());
+    logging::Error("physics", fault);
 }
 
 void PhysicsScene::FinishBody(BodySlot& slot) {

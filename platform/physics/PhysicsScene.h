@@ -56,7 +56,7 @@ class PhysicsScene {
   PhysicsScene& operator=(const PhysicsScene&) = delete;
 
   using Reporter = std::function<void(const std::string&)>;
-  // Where the faults of objects go (a layer outside 0 to 31); standard error when empty.
+  // Where the faults of objects go (a layer outside 0 to 31); the program's log when empty.
   Reporter report;
 
   b2World& world() { return world_; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/StartupChecks.h"
 #include "core/GameConfig.h"
 #include "core/SystemManager.h"
 #include "items/store/ItemDatabase.h"
@@ -9,6 +10,8 @@
 #include "platform/engine/DebugLog.h"
 #include "platform/engine/HeadlessRunner.h"
 #include "platform/engine/Object.h"
+#include "platform/logging/Log.h"
+#include "platform/services/Device.h"
 #include "scenes/BootScene.h"
 #include "scenes/SceneNames.h"
 #include "tables/Accessors.h"
@@ -17,6 +20,13 @@
 #include "tests/support/TempDir.h"
 
 namespace {
+
+// The data folder's storage as the app opens it, its log file closed again after.
+struct StorageOf {
+  app::GameStorage storage;
+  explicit StorageOf(const engine::Config& config) : storage(app::OpenStorage(config)) {}
+  ~StorageOf() { logging::CloseFile(); }
+};
 
 // The app's own order: the boot options from the configuration, the kept services,
 // then the boot scene with its start-up manager.
@@ -32,7 +42,9 @@ TEST(GameRuntimeTest, TheLiveUpdateReachesTheItemStoreBeforeItCopiesItsTables) {
 
   engine::HeadlessRunner runner;
   scenes::BootOptions boot = scenes::BootOptions::FromConfig(config);
-  app::GameRuntime game = app::StartGame(runner.world(), config, false, false,
+  StorageOf storage(config);
+  app::GameRuntime game = app::StartGame(runner.world(), config, storage.storage, nullptr, false,
+                                         services::Device::Null(), false,
                                          boot.sheet_LiveUpdate ? boot.loadLiveUpdate : nullptr);
   const auto& items = game.root->GetComponent<items::ItemDatabase>()->equipmentDB;
   ASSERT_EQ(items.size(), 1u);
@@ -55,8 +67,10 @@ TEST(GameRuntimeTest, ALiveUpdateThatFailsLeavesTheContentAndTheStartGoesOn) {
   config.Set("liveUpdateAsset", (data.path() / "missing.db").string());
   engine::HeadlessRunner runner;
   scenes::BootOptions boot = scenes::BootOptions::FromConfig(config);
+  StorageOf storage(config);
   app::GameRuntime game;
-  ASSERT_NO_THROW(game = app::StartGame(runner.world(), config, false, false, boot.loadLiveUpdate));
+  ASSERT_NO_THROW(game = app::StartGame(runner.world(), config, storage.storage, nullptr, false,
+                                        services::Device::Null(), false, boot.loadLiveUpdate));
   EXPECT_GT(game.root->GetComponent<items::ItemDatabase>()->equipmentDB.size(), 1u)
       << "the built asset's rows";
 }

@@ -299,6 +299,7 @@ TEST(Maps, TheTeleportReportsTheCoinsItTookToAnalytics) {
   account->SetActive(false);  // signed in already: only its account id is read
   auto* auth = account->AddComponent<online::Online_Auth>();
   auth->uid = "player-1";
+  backend->currentUser = services::User{"player-1", "", false};
   engine::Object* logObject = t.world().CreateObject("Online_Log");
   auto* log = logObject->AddComponent<online::Online_Log>();
   log->analytics = backend;

@@ -41,6 +41,7 @@ struct TimeRig {
     game = o->AddComponent<core::GameManager>();
     auth = world().CreateObject("online_Auth", o)->AddComponent<online::Online_Auth>();
     auth->uid = "player-1";
+    backend->currentUser = services::User{"player-1", "", false};
     engine::Object* db = world().CreateObject("Database");
     database = db->AddComponent<core::Database>();
     database->storage = {prefs, {}, testing_support::TestSaveCipher()};
