@@ -207,6 +207,11 @@ engine::TemplateFactory Effect(const art::FrameRun& run, Color tint, engine::Vec
 
 }  // namespace
 
+video::Sprite CostumeLook(int costume) {
+  const size_t set = field::PlayerCostume::SetOf(costume);
+  return FigureLook(FramePath(set, kPoses[0]));
+}
+
 void RegisterPlayerTemplates(engine::World& world) {
   world.RegisterTemplate(field::MapManager::kPlayerTemplate, MakePlayer);
   world.RegisterTemplate(std::string(art::kDash.name),
