@@ -209,7 +209,7 @@ engine::TemplateFactory Effect(const art::FrameRun& run, Color tint, engine::Vec
 
 video::Sprite CostumeLook(int costume) {
   const size_t set = field::PlayerCostume::SetOf(costume);
-  return FigureLook(FramePath(set, kPoses[0]));
+  return FigureLook(art::CostumeFigure(static_cast<int>(set)));
 }
 
 void RegisterPlayerTemplates(engine::World& world) {

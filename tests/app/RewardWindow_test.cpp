@@ -20,6 +20,7 @@
 #include "progression/rewards/Playtime.h"
 #include "scenes/GameScenes.h"
 #include "tests/app/WindowChecks.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -41,7 +42,14 @@ constexpr engine::Color kWorn{1, 100 / 255.0f, 0, 1};
 constexpr engine::Color kCardLook{0.55f, 0.75f, 0.95f, 1};
 constexpr engine::Color kRed{1, 0.2f, 0.2f, 1};
 
+// The windows' stand-in colours are checked, so the game draws with an empty art folder.
+const std::filesystem::path& NoArt() {
+  static testing_support::TempDir folder("quomb-no-art");
+  return folder.path();
+}
+
 struct OnMap : testing_support::GameInWindow {
+  OnMap() : GameInWindow(NoArt()) {}
   bool Enter() {
     if (!world.LoadSceneNow(scenes::kSlotsScene)) return false;
     Frames(3);
