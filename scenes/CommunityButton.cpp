@@ -13,6 +13,7 @@
 #include "platform/ui/WidgetFactory.h"
 #include "progression/community/Cafe.h"
 #include "scenes/SceneParts.h"
+#include "tables/ArtPaths.h"
 
 namespace scenes {
 namespace {
@@ -32,9 +33,9 @@ progression::Cafe* AddCommunityButton(Object* menu, const char* name, float x, f
   ui::CreateText(button, "Caption", "", {24, 0}, {96, 60}, 17)->wrap = true;
   button->AddComponent<ui::Button>()->targetGraphic = frame->ref<ui::Graphic>();
   auto* cafe = button->AddComponent<progression::Cafe>();
-  cafe->cafe = video::Sprite::FromPath("UI/Icon/Lounge", {0.35f, 0.75f, 0.4f, 1});
+  cafe->cafe = video::Sprite::FromPath(tables::art::kLoungeIcon, {0.35f, 0.75f, 0.4f, 1});
   cafe->cafe.label = " ";
-  cafe->chatServer = video::Sprite::FromPath("UI/Icon/ChatServer", {0.5f, 0.5f, 0.95f, 1});
+  cafe->chatServer = video::Sprite::FromPath(tables::art::kChatServerIcon, {0.5f, 0.5f, 0.95f, 1});
   cafe->chatServer.label = " ";
   button->GetComponent<ui::Button>()->onClick.AddListener(Call(cafe, &progression::Cafe::Open));
   return cafe;

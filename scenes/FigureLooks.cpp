@@ -3,15 +3,13 @@
 #include <array>
 
 #include "platform/anim/AnimatorController.h"
+#include "tables/ArtPaths.h"
 #include "tables/CopyTable.h"
 #include "tables/RowRecords.h"
 
 namespace scenes {
 namespace {
 
-constexpr int kPetStages = 5;
-constexpr const char* kCostumeStem = "Character/Costume_";
-constexpr const char* kPetStem = "Pet/";
 constexpr std::array<engine::Color, 5> kCostumeTints{{
     {0.95f, 0.8f, 0.3f, 1},
     {0.9f, 0.45f, 0.3f, 1},
@@ -47,34 +45,30 @@ int NumberAfter(const std::string& frame, const std::string& stem) {
 
 }  // namespace
 
-std::string CostumeFigure(int costume) {
-  return kCostumeStem + std::to_string(costume);
-}
-
-std::string PetFigure(int stage) {
-  return kPetStem + std::to_string(stage);
-}
-
 Looks CostumeLooks() {
   Looks looks;
   for (const auto& row : tables::CopyTable<tables::CostumeTable>())
     if (row.id >= 0 && static_cast<size_t>(row.id) == looks.size())
-      looks.push_back(StandingLook("Look_" + std::to_string(row.id), CostumeFigure(row.id)));
-  if (looks.empty()) looks.push_back(StandingLook("Look_0", CostumeFigure(0)));
+      looks.push_back(
+          StandingLook("Look_" + std::to_string(row.id), tables::art::CostumeFigure(row.id)));
+  if (looks.empty()) looks.push_back(StandingLook("Look_0", tables::art::CostumeFigure(0)));
   return looks;
 }
 
 Looks PetLooks() {
   Looks looks;
-  for (int stage = 0; stage < kPetStages; ++stage)
-    looks.push_back(StandingLook("Pet_" + std::to_string(stage), PetFigure(stage)));
+  for (int stage = 0; stage < tables::art::kPetStages; ++stage)
+    looks.push_back(StandingLook("Pet_" + std::to_string(stage), tables::art::PetFigure(stage)));
   return looks;
 }
 
 video::Sprite FigureSprite(const std::string& frame) {
   engine::Color tint{0.6f, 0.85f, 1, 1};
   video::PlaceholderShape shape = video::PlaceholderShape::Circle;
-  if (int costume = NumberAfter(frame, kCostumeStem); costume >= 0) {
+  // The costumes' standing figures end in their number, which picks the stand-in's tint.
+  std::string costumeStem = tables::art::CostumeFigure(0);
+  costumeStem.pop_back();
+  if (int costume = NumberAfter(frame, costumeStem); costume >= 0) {
     tint = kCostumeTints[static_cast<size_t>(costume) % kCostumeTints.size()];
     shape = video::PlaceholderShape::Box;
   }

@@ -23,6 +23,7 @@
 #include "scenes/FigureLooks.h"
 #include "scenes/ItemCell.h"
 #include "scenes/SceneParts.h"
+#include "tables/ArtPaths.h"
 
 namespace scenes {
 namespace {
@@ -72,8 +73,8 @@ Object* MakeRankRow(engine::World& world) {
   RowText(row, "Name", {30, 33}, {220, 30}, 20, video::HAlign::Left)->richText = false;
   RowText(row, "Level", {215, 33}, {120, 30}, 20, video::HAlign::Right);
   RowText(row, "Combat", {60, 3}, {420, 28}, 18, video::HAlign::Left);
-  AnimatedFigure(row, "Character", {-248, 4}, {50, 88}, CostumeFigure(0));
-  AnimatedFigure(row, "Pet", {-206, -31}, {30, 30}, PetFigure(0));
+  AnimatedFigure(row, "Character", {-248, 4}, {50, 88}, tables::art::CostumeFigure(0));
+  AnimatedFigure(row, "Pet", {-206, -31}, {30, 30}, tables::art::PetFigure(0));
   Object* cells = ui::CreateRect(row, "Equipment", {60, -31}, {kCellPitch * 12, kCellSize});
   for (int k = 0; k < 12; ++k)
     CreateItemCell(cells, "Cell" + std::to_string(k),

@@ -15,6 +15,7 @@
 #include "scenes/FigureLooks.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneParts.h"
+#include "tables/ArtPaths.h"
 
 namespace scenes {
 namespace {
@@ -38,7 +39,7 @@ Object* Cell(Object* canvas, int i, core::Slots* slots) {
   label->vAlign = video::VAlign::Top;
   ui::CreateText(cell, "Level", "Lv.1", {0, -160}, {280, 60}, 40);
   ui::Image* figure = ui::CreateImage(cell, "Figure", {0, 10}, {120, 200}, {1, 1, 1, 1});
-  figure->sprite = FigureSprite(CostumeFigure(0));
+  figure->sprite = FigureSprite(tables::art::CostumeFigure(0));
   figure->raycastTarget = false;
   figure->object().AddComponent<anim::Animator>();
   auto ref = slots->ref<core::Slots>();

@@ -26,15 +26,20 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "progression/achievements/Achievement.h"
+#include "progression/collections/Card.h"
+#include "progression/collections/Costume.h"
 #include "progression/community/Cafe.h"
 #include "progression/quests/Quest.h"
+#include "progression/rewards/Daily.h"
 #include "scenes/CommunityButton.h"
 #include "scenes/FieldScreens.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ProgressWindows.h"
 #include "scenes/RankWindow.h"
+#include "scenes/RewardWindows.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiControls.h"
+#include "tables/ArtPaths.h"
 
 namespace scenes {
 namespace {
@@ -116,10 +121,9 @@ void AddInfoLog(Object* hud) {
   log->AddComponent<core::InfoText>();
 }
 
-// A menu icon that opens a window and carries the window's red dot as its third child,
-// which also lights the menu's own dot.
+// A menu icon that opens a window.
 template <class Window>
-Object* BadgeIcon(Object* menuObject, std::string name, std::string term, Vec2 at, Window* window) {
+Object* MenuIcon(Object* menuObject, std::string name, std::string term, Vec2 at, Window* window) {
   ui::Button* icon = ui::CreateButton(menuObject, std::move(name), "", at, {150, 70}, kButton);
   auto* label = icon->object().children()[0]->GetComponent<ui::Text>();
   label->fontSize = 17;
@@ -127,29 +131,36 @@ Object* BadgeIcon(Object* menuObject, std::string name, std::string term, Vec2 a
   icon->onClick.AddListener([w = window->template ref<Window>()] {
     if (w) w->Open();
   });
-  ui::CreateRect(&icon->object(), "Icon", {}, {150, 70});
-  window->red = ui::CreateImage(&icon->object(), "Red", {48, 28}, {16, 16}, {1, 0.2f, 0.2f, 1})
-                    ->object()
-                    .ref();
-  window->red->SetActive(false);
   return &icon->object();
 }
 
-// The ranking and the community buttons stand in a second column, beside the quest
-// and achievement icons, clear of the controls at the foot of the screen.
-void AddCommunityIcons(core::Menu* menu, Object* menuObject, online::Online_Rank* rank, float y6,
-                       float y7) {
-  constexpr float kColumn = -165;
+// A menu icon that also carries the window's red dot (its field `red`) as its third
+// child, which lights the menu's own dot.
+template <class Window>
+Object* BadgeIcon(Object* menuObject, std::string name, std::string term, Vec2 at, Window* window,
+                  engine::Ref<Object> Window::*red = &Window::red) {
+  Object* icon = MenuIcon(menuObject, std::move(name), std::move(term), at, window);
+  ui::CreateRect(icon, "Icon", {}, {150, 70});
+  window->*red =
+      ui::CreateImage(icon, "Red", {48, 28}, {16, 16}, {1, 0.2f, 0.2f, 1})->object().ref();
+  (window->*red)->SetActive(false);
+  return icon;
+}
+
+// The ranking and the community buttons end the second column.
+void AddCommunityIcons(core::Menu* menu, Object* menuObject, online::Online_Rank* rank, Vec2 rankAt,
+                       Vec2 communityAt) {
   ui::Button* ranking =
-      TermButton(menuObject, "Icon8", MenuTerm::menu_Rank, {kColumn, y6}, {150, 70}, kButton);
+      TermButton(menuObject, "Icon11", MenuTerm::menu_Rank, rankAt, {150, 70}, kButton);
   ranking->object().children()[0]->GetComponent<ui::Text>()->fontSize = 22;
   ranking->onClick.AddListener(Call(rank, &online::Online_Rank::Open));
   menu->icon.push_back(ranking->object().ref());
-  menu->icon.push_back(AddCommunityButton(menuObject, "Icon9", kColumn, y7)->object().ref());
+  menu->icon.push_back(
+      AddCommunityButton(menuObject, "Icon12", communityAt.x, communityAt.y)->object().ref());
 }
 
 void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows,
-             online::Online_Rank* rank) {
+             const RewardWindows& rewards, online::Online_Rank* rank) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto setting = settings->ref<online::Setting>();
@@ -188,7 +199,16 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
   menu->icon.push_back(
       BadgeIcon(menuObject, "Icon7", "Achieve/achieve_Title", place(7), windows.achievement)
           ->ref());
-  AddCommunityIcons(menu, menuObject, rank, place(6).y, place(7).y);
+  // A second column beside the first.
+  auto beside = [](int row) { return Vec2{-160, -90.0f * static_cast<float>(row)}; };
+  menu->icon.push_back(BadgeIcon(menuObject, "Icon8", MenuTerm::menu_Daily, beside(1),
+                                 rewards.daily, &progression::Daily::rewardRed)
+                           ->ref());
+  menu->icon.push_back(
+      MenuIcon(menuObject, "Icon9", MenuTerm::menu_Costume, beside(2), rewards.costume)->ref());
+  menu->icon.push_back(
+      MenuIcon(menuObject, "Icon10", MenuTerm::menu_Card, beside(3), rewards.card)->ref());
+  AddCommunityIcons(menu, menuObject, rank, beside(4), beside(5));
   menu->close = menu->icon[3]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->open = menu->icon[4]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->red =
@@ -198,7 +218,7 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
 void AddMapName(engine::World& world, Object* root) {
   Object* banner = InterfaceCanvas(world, root, "MapName", core::SortOrder::kBanner);
   ui::Image* image = ui::CreateImage(banner, "Banner", {0, 200}, {640, 90}, {1, 1, 1, 0});
-  image->sprite = video::Sprite::FromPath("UI/MapNameBanner", {0.1f, 0.1f, 0.15f, 1});
+  image->sprite = video::Sprite::FromPath(tables::art::kMapNameBanner, {0.1f, 0.1f, 0.15f, 1});
   image->sprite.label = " ";
   image->raycastTarget = false;
   ui::CreateText(&image->object(), "Name", "", {}, {620, 80}, 44);
@@ -253,7 +273,8 @@ void BuildUi(engine::World& world) {
   AddInfoLog(hud);
   online::Setting* settings = AddSettingsWindow(world, root);
   ProgressWindows progress = AddProgressWindows(world, root);
-  AddMenu(hud, settings, progress, AddRankWindow(world, root));
+  RewardWindows rewards = AddRewardWindows(world, root);
+  AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root));
   AddControls(world, root);
   AddFieldScreens(world, root, hud);
   AddMapName(world, root);

@@ -54,6 +54,9 @@
   X(Menu, menu_Music) \
   X(Menu, menu_Effects) \
   X(Menu, menu_Sleep) \
+  X(Menu, menu_Daily) \
+  X(Menu, menu_Costume) \
+  X(Menu, menu_Card) \
   X(Menu, menu_Rank)
 #define QUOMB_SCREEN_TERMS_RANK(X) \
   X(Rank, rank_Title) \
@@ -81,6 +84,18 @@
   X(Exit, exit_Ask)
 #define QUOMB_SCREEN_TERMS_EVENT(X) \
   X(Event, event_Banner)
+#define QUOMB_SCREEN_TERMS_DAILY(X) \
+  X(Daily, daily_Title) \
+  X(Daily, daily_Reward)
+#define QUOMB_SCREEN_TERMS_PLAYTIME(X) \
+  X(Playtime, playtime_Title) \
+  X(Playtime, playtime_Open)
+#define QUOMB_SCREEN_TERMS_COSTUME(X) \
+  X(Costume, costume_Buy) \
+  X(Costume, costume_BuyAsk) \
+  X(Costume, costume_BuyConfirm)
+#define QUOMB_SCREEN_TERMS_CARD(X) \
+  X(Card, card_Hint)
 
 // G(Group, list macro), one entry per group.
 #define QUOMB_SCREEN_TERM_GROUPS(G) \
@@ -90,6 +105,10 @@
   G(Transfer, QUOMB_SCREEN_TERMS_TRANSFER) \
   G(Guard, QUOMB_SCREEN_TERMS_GUARD) \
   G(Menu, QUOMB_SCREEN_TERMS_MENU) \
+  G(Daily, QUOMB_SCREEN_TERMS_DAILY) \
+  G(Playtime, QUOMB_SCREEN_TERMS_PLAYTIME) \
+  G(Costume, QUOMB_SCREEN_TERMS_COSTUME) \
+  G(Card, QUOMB_SCREEN_TERMS_CARD) \
   G(Rank, QUOMB_SCREEN_TERMS_RANK) \
   G(Setting, QUOMB_SCREEN_TERMS_SETTING) \
   G(Review, QUOMB_SCREEN_TERMS_REVIEW) \

@@ -125,7 +125,7 @@ TEST(RankWindow, TwentyEntriesWithTheCurrentCharactersRowAmongThem) {
   rank->timestamp = [] { return std::string("03/07/2026 10:00:00"); };
   f.world.FindObjectOfType<core::Menu>()->Open();
   f.Frames(2);
-  f.world.Find("Icon8")->GetComponent<ui::Button>()->Click();
+  f.world.Find("Icon11")->GetComponent<ui::Button>()->Click();
   ASSERT_TRUE(f.StepUntil([&] { return !rank->refreshing(); }));
   f.Frames(3);
   auto shot = f.Shot("ranking-window");

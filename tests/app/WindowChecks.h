@@ -46,6 +46,11 @@ inline Box BoxOf(const engine::Object& o) {
           static_cast<int>(std::lround(video::kScreenHeight - corners[0].y))};
 }
 
+// The pixels a box covers.
+inline int Area(Box b) {
+  return (b.right - b.left) * (b.bottom - b.top);
+}
+
 // The game's kept root in a real, software-drawn window with its scenes registered,
 // before any is loaded and without a save; `window` is empty when it cannot open
 // (`error` says why).
@@ -56,10 +61,12 @@ struct GameInWindow {
   std::unique_ptr<app::AppWindow> window;
   core::Database* db = nullptr;
 
-  GameInWindow() {
+  // Sprites come from the given art folder; without one, from the game's own art.
+  explicit GameInWindow(const std::filesystem::path& artRoot = {}) {
     ui::InstallEventSystem(world);
     video::WindowOptions windowOptions;
     windowOptions.software = true;
+    windowOptions.artRoot = artRoot;
     window = app::AppWindow::Open(world, error, windowOptions);
     if (!window) return;
     scenes::GameSessionOptions options;
