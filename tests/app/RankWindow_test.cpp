@@ -93,10 +93,6 @@ struct Field : testing_support::GameInWindow {
   }
 };
 
-int Area(Box b) {
-  return (b.right - b.left) * (b.bottom - b.top);
-}
-
 TEST(RankWindow, TwentyEntriesWithTheCurrentCharactersRowAmongThem) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
   Field f;
