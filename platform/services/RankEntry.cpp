@@ -44,8 +44,10 @@ struct Member {
 std::string CheckMembers(const ValueMap& map, const std::vector<Member>& members,
                          std::string_view where) {
   for (const auto& [name, value] : map) {
+    // clang 14 cannot capture a structured binding in a lambda.
+    const std::string& key = name;
     auto m = std::find_if(members.begin(), members.end(),
-                          [&](const Member& x) { return name == x.name; });
+                          [&key](const Member& x) { return key == x.name; });
     if (m == members.end()) return std::string(where) + " has no member \"" + name + "\"";
     if (auto why = m->check(value); !why.empty())
       return std::string(where) + " \"" + name + "\" " + why;
