@@ -122,7 +122,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  auto [http, widen] = MakeServer(o);
+  // Named members, not a structured binding: clang 14 cannot capture one in the stopper.
+  Made made = MakeServer(o);
+  std::unique_ptr<httplib::Server>& http = made.http;
+  std::function<void()>& widen = made.widen;
   if (!http) {
     std::fprintf(stderr, "quomb-server: the certificate or key cannot be used\n");
     return 1;
