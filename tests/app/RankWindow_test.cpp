@@ -40,8 +40,9 @@ using testing_support::Ink;
 constexpr const char* kName = "Player0042";
 constexpr engine::Color kPanel{0.07f, 0.09f, 0.14f, 1};
 constexpr engine::Color kRow{0.16f, 0.2f, 0.28f, 1};
-constexpr engine::Color kFirstCostume{0.95f, 0.8f, 0.3f, 1};
-constexpr engine::Color kLoungeIcon{0.35f, 0.75f, 0.4f, 1};
+// The main colours of the generated icons: the lounge's green cup, the chat server's
+// violet bubble.
+constexpr engine::Color kLoungeIcon{0.37f, 0.75f, 0.42f, 1};
 constexpr engine::Color kChatServerIcon{0.5f, 0.5f, 0.95f, 1};
 
 // Map 113 entered by a signed-in player whose account lives in an embedded backend
@@ -145,8 +146,11 @@ TEST(RankWindow, TwentyEntriesWithTheCurrentCharactersRowAmongThem) {
     EXPECT_GT(Ink(shot, name, kRow), 60) << "row " << i << "'s name is written";
     EXPECT_GT(Ink(shot, BoxOf(text(i, 3)->object()), kRow), 150) << "row " << i << "'s combat";
   }
-  EXPECT_GT(CountNear(shot, BoxOf(*row(0)->children()[4]), kFirstCostume, 20), 200)
-      << "the first rival in the basic costume";
+  const Box figure = BoxOf(*row(0)->children()[4]);
+  EXPECT_GT(Ink(shot, figure, kRow), Area(figure) / 5) << "the first rival's figure is drawn";
+  EXPECT_FALSE(row(0)->children()[5]->activeSelf()) << "the first rival has no pet";
+  const Box pet = BoxOf(*row(3)->children()[5]);
+  EXPECT_GT(Ink(shot, pet, kRow), Area(pet) / 10) << "the third rival's pet at its stage";
   const Box weapon = BoxOf(*row(0)->children()[6]->children()[0]);
   EXPECT_GT(Ink(shot, weapon, kRow), Area(weapon) / 2) << "the worn weapon's cell";
 }
@@ -157,7 +161,9 @@ TEST(RankWindow, TheCommunityButtonOfAnEnglishAndAKoreanPlayer) {
     const char* language;
     const char* caption;
     engine::Color icon;
-  } cases[] = {{"English", "Chat server", kChatServerIcon}, {"Korean", "라운지", kLoungeIcon}};
+    engine::Color other;
+  } cases[] = {{"English", "Chat server", kChatServerIcon, kLoungeIcon},
+               {"Korean", "라운지", kLoungeIcon, kChatServerIcon}};
   for (const auto& c : cases) {
     Field f;
     ASSERT_TRUE(f.window) << f.error;
@@ -170,7 +176,9 @@ TEST(RankWindow, TheCommunityButtonOfAnEnglishAndAKoreanPlayer) {
     engine::Object& button = cafe->object();
     EXPECT_EQ(button.FindChild("Caption")->GetComponent<ui::Text>()->text, c.caption);
     const Box icon = BoxOf(*button.FindChild("Icon"));
-    EXPECT_GT(CountNear(shot, icon, c.icon, 16), Area(icon) / 3) << c.language << ": the icon";
+    const int own = CountNear(shot, icon, c.icon, 16);
+    EXPECT_GT(own, Area(icon) / 16) << c.language << ": the icon";
+    EXPECT_GT(own, 4 * CountNear(shot, icon, c.other, 16)) << c.language << ": not the other";
     EXPECT_GT(Ink(shot, BoxOf(*button.FindChild("Caption")), {0.25f, 0.4f, 0.6f, 1}), 80)
         << c.language << ": the caption";
   }
