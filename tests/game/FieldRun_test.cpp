@@ -34,7 +34,11 @@ struct MapRun : GameHarness {
   engine::Object* hero = nullptr;
   int outOfBounds = 0;
 
-  explicit MapRun(int map, int level = 1) { hero = EnterMap({.level = level, .map = map}); }
+  // The character wears nothing, so that it moves and fights on the base stats alone.
+  explicit MapRun(int map, int level = 1) {
+    hero = EnterMap({.level = level, .map = map});
+    db().slot->equipInfo.clear();
+  }
 
   field::PlayerJump& jump() { return *hero->GetComponent<field::PlayerJump>(); }
   // Frames of the game at 60 a second, checking the camera's view after each.
@@ -171,7 +175,7 @@ TEST(FieldRun, TheStatsInputsSurviveAMapChange) {
   auto row =
       r.items().equipmentDB.Find([](const tables::EquipmentTable& e) { return e.speed == 0; });
   ASSERT_TRUE(row);
-  inputs.equipment.push_back(std::make_shared<tables::EquipmentInfo>(
+  r.db().slot->equipInfo.push_back(std::make_shared<tables::EquipmentInfo>(
       row->id, r.items().NewUid(), 0, 0, 0, 0, 0, std::vector<tables::EquipmentOption>{{8, 20}}));
   r.Frames(2);
   EXPECT_FLOAT_EQ(field::Stat::Instance()->exp, 107);
