@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/Always.h"
+#include "core/Events.h"
 #include "core/save/Database.h"
 #include "core/screens/FadeInOut.h"
 #include "core/screens/InfoText.h"
@@ -15,7 +16,9 @@
 #include "field/maps/MapName.h"
 #include "field/maps/Recall.h"
 #include "field/maps/Teleport.h"
+#include "field/maps/WorldMap.h"
 #include "field/stats/StatInputs.h"
+#include "items/inventory/Inventory.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/World.h"
@@ -30,6 +33,7 @@
 #include "progression/achievements/Achievement.h"
 #include "progression/quests/Quest.h"
 #include "scenes/GameScenes.h"
+#include "scenes/InventoryWindows.h"
 #include "scenes/ProgressWindows.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiControls.h"
@@ -167,7 +171,8 @@ Object* BadgeIcon(Object* menuObject, std::string name, std::string term, Vec2 a
   return &icon->object();
 }
 
-void AddMenu(Object* hud, Object* settings, const ProgressWindows& windows) {
+void AddMenu(Object* hud, Object* settings, const ProgressWindows& windows,
+             items::Inventory* inventory) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto settingsCanvas = settings->GetComponent<ui::Canvas>()->ref<ui::Canvas>();
@@ -206,6 +211,10 @@ void AddMenu(Object* hud, Object* settings, const ProgressWindows& windows) {
   menu->icon.push_back(
       BadgeIcon(menuObject, "Icon7", "Achieve/achieve_Title", place(7), windows.achievement)
           ->ref());
+  // The full badge lights while the inventory is full, the window open or not.
+  menu->icon.push_back(BadgeIcon(menuObject, "Icon8", core::ScreenTerms::Inventory::inventory_Title,
+                                 place(8), inventory)
+                           ->ref());
   menu->close = menu->icon[3]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->open = menu->icon[4]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->red =
@@ -249,6 +258,13 @@ void AddTeleport(engine::World& world, Object* root) {
   panel->GetComponent<ui::Canvas>()->SetEnabled(false);
 }
 
+// The world map's manager and its tabs, for the teleport scroll to open.
+void AddWorldMap(engine::World& world, Object* root) {
+  Object* map = world.CreateObject("WorldMap", root);
+  map->AddComponent<field::WorldMap>();
+  map->AddComponent<field::WorldMap_Tab>();
+}
+
 void AddFade(engine::World& world, Object* root) {
   Object* fade = Canvas(world, root, "Fade", core::SortOrder::kFade);
   ui::Image* image = ui::CreateImage(fade, "Image", {}, {1280, 720}, {0, 0, 0, 0});
@@ -264,11 +280,14 @@ void BuildUi(engine::World& world) {
   Object* root = world.CreateObject("UI");
   root->AddComponent<core::Always>();
   root->AddComponent<field::MapManager>();
-  root->AddComponent<field::StatInputs>();
+  auto* inputs = root->AddComponent<field::StatInputs>();
+  root->AddComponent<core::Events>();
+  AddWorldMap(world, root);
   Object* hud = Canvas(world, root, "HUD", core::SortOrder::kHud);
   AddPanels(root, hud);
   AddInfoLog(hud);
-  AddMenu(hud, SettingsWindow(world, root), AddProgressWindows(world, root));
+  const InventoryWindows inventory = AddInventoryWindows(world, root, *inputs);
+  AddMenu(hud, SettingsWindow(world, root), AddProgressWindows(world, root), inventory.inventory);
   AddControls(world, root);
   AddMapName(world, root);
   AddTeleport(world, root);

@@ -53,6 +53,39 @@
   X(Menu, menu_Settings) \
   X(Menu, menu_Music) \
   X(Menu, menu_Effects)
+#define QUOMB_SCREEN_TERMS_INVENTORY(X) \
+  X(Inventory, inventory_Title) \
+  X(Inventory, inventory_Tab_0) \
+  X(Inventory, inventory_Tab_1) \
+  X(Inventory, inventory_Tab_2) \
+  X(Inventory, inventory_Tab_3) \
+  X(Inventory, inventory_Worn) \
+  X(Inventory, inventory_Expand) \
+  X(Inventory, inventory_Back) \
+  X(Inventory, inventory_ExpandTitle) \
+  X(Inventory, inventory_ExpandSize) \
+  X(Inventory, inventory_ExpandCost) \
+  X(Inventory, inventory_Buy) \
+  X(Inventory, inventory_Price) \
+  X(Inventory, inventory_Hp) \
+  X(Inventory, inventory_Mp)
+#define QUOMB_SCREEN_TERMS_ITEMBUTTON(X) \
+  X(ItemButton, itemButton_Delete) \
+  X(ItemButton, itemButton_Sell) \
+  X(ItemButton, itemButton_SellAll) \
+  X(ItemButton, itemButton_Lock) \
+  X(ItemButton, itemButton_Unlock) \
+  X(ItemButton, itemButton_Equip) \
+  X(ItemButton, itemButton_Unequip) \
+  X(ItemButton, itemButton_Enchant) \
+  X(ItemButton, itemButton_Upgrade) \
+  X(ItemButton, itemButton_Transcendence) \
+  X(ItemButton, itemButton_Extract) \
+  X(ItemButton, itemButton_Refining) \
+  X(ItemButton, itemButton_Sort) \
+  X(ItemButton, itemButton_PotionEquip) \
+  X(ItemButton, itemButton_PotionUnequip) \
+  X(ItemButton, itemButton_Use)
 
 // G(Group, list macro), one entry per group.
 #define QUOMB_SCREEN_TERM_GROUPS(G) \
@@ -61,5 +94,7 @@
   G(Online, QUOMB_SCREEN_TERMS_ONLINE) \
   G(Transfer, QUOMB_SCREEN_TERMS_TRANSFER) \
   G(Guard, QUOMB_SCREEN_TERMS_GUARD) \
-  G(Menu, QUOMB_SCREEN_TERMS_MENU)
+  G(Menu, QUOMB_SCREEN_TERMS_MENU) \
+  G(Inventory, QUOMB_SCREEN_TERMS_INVENTORY) \
+  G(ItemButton, QUOMB_SCREEN_TERMS_ITEMBUTTON)
 // clang-format on
