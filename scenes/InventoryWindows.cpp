@@ -161,7 +161,7 @@ items::Equipment* AddWornCells(Object* window, field::StatInputs& inputs) {
 
 items::Inventory* InventoryWindow(engine::World& world, Object* root, Object*& window) {
   window = Window(world, root, "Inventory");
-  Picture(window, "Back", "UI/Panel", kInventoryAt, kInventorySize, kPanel);
+  Picture(window, "Panel", "UI/Panel", kInventoryAt, kInventorySize, kPanel);
   Ink(TermText(window, "Title", Terms::inventory_Title, At(kInventoryAt, {-400, 295}), {260, 50},
                34));
   auto* inventory = window->AddComponent<items::Inventory>();
@@ -179,7 +179,7 @@ items::Inventory* InventoryWindow(engine::World& world, Object* root, Object*& w
 
 items::SlotBuy* SlotBuyWindow(engine::World& world, Object* root) {
   Object* window = Window(world, root, "SlotBuy");
-  Picture(window, "Back", "UI/Panel", {}, {560, 320}, kPanel);
+  Picture(window, "Panel", "UI/Panel", {}, {560, 320}, kPanel);
   auto* buy = window->AddComponent<items::SlotBuy>();
   Ink(TermText(window, "Title", Terms::inventory_ExpandTitle, {0, 115}, {520, 50}, 30));
   Ink(TermText(window, "SizeLabel", Terms::inventory_ExpandSize, {-150, 40}, {180, 40}, 24));
@@ -309,7 +309,7 @@ items::ItemPanel::Field FieldOfThePanel() {
 items::ItemPanel* ItemPanelWindow(engine::World& world, Object* root, items::Equipment& equipment,
                                   Object* inventoryWindow) {
   Object* window = Window(world, root, "ItemPanel");
-  Picture(window, "Back", "UI/Panel", {}, {820, 600}, kPanel);
+  Picture(window, "Panel", "UI/Panel", {}, {820, 600}, kPanel);
   auto* panel = window->AddComponent<items::ItemPanel>();
   panel->inventory = inventoryWindow->GetComponent<ui::Canvas>()->ref<ui::Canvas>();
   panel->field = FieldOfThePanel();
