@@ -68,6 +68,7 @@ int Inventory::PrebuiltCount() {
 void Inventory::Start() {
   RefreshSize();
   Prebuild();
+  TabClick(nowInventory);  // the tab buttons show which is chosen from the start
 }
 
 void Inventory::Prebuild() {
