@@ -13,6 +13,7 @@
 #include "field/controls/ControllerPotion.h"
 #include "field/maps/MapManager.h"
 #include "field/player/Player.h"
+#include "field/player/PlayerCalc.h"
 #include "platform/ui/Image.h"
 #include "scenes/ItemCell.h"
 #include "tests/game/InventoryRig.h"
@@ -136,11 +137,9 @@ TEST(ItemPanel, NothingIsUsedDeadWhileTheButtonRestsOrOnceTheStackHasGone) {
   struct Case {
     const char* what;
     int potion;
-  } cases[] = {{"dead", 2010000},
-               {"the HP button resting", 2010000},
-               {"the stack gone", 2010000},
-               {"a potion without its row", 2019999},
-               {"a box gone", 2040000}};
+  } cases[] = {{"dead", 2010000},           {"the HP button resting", 2010000},
+               {"the stack gone", 2010000}, {"a potion without its row", 2019999},
+               {"a box gone", 2040000},     {"a return scroll gone", items::kReturnScroll}};
   for (const auto& c : cases) {
     InventoryRig g;
     ASSERT_NE(g.hero, nullptr) << c.what;
@@ -153,7 +152,7 @@ TEST(ItemPanel, NothingIsUsedDeadWhileTheButtonRestsOrOnceTheStackHasGone) {
     if (what == "the HP button resting")
       field::Controller::Instance()->object().GetComponent<field::ControllerPotion>()->cool[0] =
           true;
-    if (what == "the stack gone" || what == "a box gone") {
+    if (what.ends_with("gone")) {
       std::erase(g.items().consumeInfo, stack);
       g.items().ConsumeAdd(c.potion, 3);  // another stack of the id, not the one shown
     }
@@ -162,6 +161,8 @@ TEST(ItemPanel, NothingIsUsedDeadWhileTheButtonRestsOrOnceTheStackHasGone) {
     EXPECT_EQ(g.Held(c.potion), held) << c.what;
     EXPECT_EQ(g.db().slot->hp, 10) << c.what;
     EXPECT_EQ(g.saves(), saves) << c.what;
+    EXPECT_EQ(field::MapManager::Instance()->Target_Map(), 113) << c.what << ": no travel";
+    EXPECT_TRUE(InventoryRig::Open(g.panel())) << c.what;
   }
 }
 
@@ -307,6 +308,25 @@ TEST(ItemPanel, ThePotionButtonsLeaveTheStackThePanelShows) {
   EXPECT_EQ(g.panel().ShownStack(), "");
   field::Controller::Instance()->HpPotionUse();
   EXPECT_EQ(g.Held(2010000), 99);
+}
+
+// So does the death protection: the stack on show stays, and the penalty falls.
+TEST(ItemPanel, TheDeathProtectionLeavesTheStackThePanelShows) {
+  InventoryRig g;
+  ASSERT_NE(g.hero, nullptr);
+  const int protection = field::PlayerCalc::kDeathProtection;
+  g.items().EtcAdd(protection, 1);
+  g.TapInGrid(g.items().etcInfo.back()->uid, 3);
+  g.db().slot->exp = 100;
+  g.player()->Die();
+  ASSERT_EQ(g.items().etcInfo.size(), 1u) << "kept while shown";
+  EXPECT_LT(g.db().slot->exp, 100);
+  g.panel().Back();
+  g.player()->die = false;
+  g.db().slot->exp = 100;
+  g.player()->Die();
+  EXPECT_TRUE(g.items().etcInfo.empty()) << "taken once the panel is closed";
+  EXPECT_EQ(g.db().slot->exp, 100);
 }
 
 // A saved item whose id has no table row: drawn plain, shown without stats or price,
