@@ -52,7 +52,7 @@ class ItemPanel : public engine::Singleton<ItemPanel> {
   engine::Ref<engine::Object> buttonDelete, buttonSell, buttonSellAll, buttonLock,
       buttonEquipUnequip, buttonEnchant, buttonUpgrade, buttonTranscendence, buttonExtract,
       buttonRefining, buttonSort, buttonPotionEquip, buttonUse;
-  // The inventory's canvas, which the scroll uses close with the panel.
+  // The inventory window's canvas: the scrolls close it with the panel.
   engine::Ref<ui::Canvas> inventory;
   Field field;
 
