@@ -1,7 +1,9 @@
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "field/maps/Map.h"
+#include "field/maps/MapCatalog.h"
 #include "field/maps/MapFile.h"
 #include "field/maps/MapRules.h"
 #include "field/maps/Portal.h"
@@ -9,6 +11,7 @@
 #include "field/stats/Stat.h"
 #include "platform/engine/World.h"
 #include "platform/loc/LocalizedText.h"
+#include "platform/logging/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/EdgeCollider.h"
 #include "platform/ui/Canvas.h"
@@ -109,7 +112,7 @@ void AddNpcs(engine::World& world, Object* map, const field::MapFile& file) {
 }  // namespace
 
 void BuildMapScene(engine::World& world, const field::MapFile& file) {
-  for (const auto& e : file.errors) std::fprintf(stderr, "map: %s\n", e.c_str());
+  for (const auto& e : file.errors) logging::Error("map", e);
   // The managers of the map's character: its derived stats and the experience table.
   Object* managers = world.CreateObject("Field");
   managers->AddComponent<field::Stat>();
@@ -131,6 +134,19 @@ void BuildMapScene(engine::World& world, const field::MapFile& file) {
   component->bgm = file.music;
 }
 
+field::MapCatalog& MapCatalogOf(engine::World& world) {
+  if (auto* catalog = world.FindObjectOfType<field::MapCatalog>(true)) return *catalog;
+  Object* o = world.CreateObject("MapCatalog");
+  world.KeepAcrossLoads(o);
+  return *o->AddComponent<field::MapCatalog>();
+}
+
+void RegisterMapScene(engine::World& world, int mapId, field::MapCatalog::Reader read) {
+  world.RegisterScene(field::MapRules::SceneName(mapId),
+                      [read](engine::World& w) { BuildMapScene(w, read()); });
+  MapCatalogOf(world).Add(mapId, std::move(read));
+}
+
 int RegisterMapScenes(engine::World& world, const std::filesystem::path& folder) {
   int count = 0;
   std::error_code ec;
@@ -140,12 +156,10 @@ int RegisterMapScenes(engine::World& world, const std::filesystem::path& folder)
     if (std::sscanf(name.c_str(), "Map%d.tmj", &id) != 1 ||
         field::MapFile::PathOf(id, folder).filename() != name)
       continue;
-    const std::filesystem::path file = entry.path();
-    world.RegisterScene(field::MapRules::SceneName(id),
-                        [file](engine::World& w) { BuildMapScene(w, field::MapFile::Read(file)); });
+    RegisterMapScene(world, id, [file = entry.path()] { return field::MapFile::Read(file); });
     ++count;
   }
-  if (ec) std::fprintf(stderr, "map: %s: %s\n", folder.string().c_str(), ec.message().c_str());
+  if (ec) logging::Error("map", "{}: {}", folder.string(), ec.message());
   return count;
 }
 

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Events.h"
 #include "core/GameManager.h"
 #include "core/save/Database.h"
 #include "core/screens/PanelManager.h"
 #include "core/sound/SFX.h"
 #include "core/terms/ScreenTerms.h"
+#include "items/events/Events.h"
 #include "items/inventory/Inventory.h"
 #include "items/inventory/ItemTexts.h"
 #include "items/inventory/Slot.h"
@@ -330,8 +330,8 @@ void ItemPanel::UseReturnScroll() {
   if (field.travel) field.travel(db->slot->map / 100 * 100);
 }
 
-// The box leaves the inventory only once the opening is sure to grant, so a refusal
-// (no room, no row) keeps it.
+// The box leaves the inventory only once its opening has granted, so a refusal (a full
+// inventory, the soul cap, a box without rows) keeps it and changes nothing.
 void ItemPanel::UseBox() {
   Inventory* inventory = Inventory::Instance();
   if (!inventory || inventory->RefreshFull()) {
@@ -341,11 +341,12 @@ void ItemPanel::UseBox() {
   const std::shared_ptr<tables::ConsumeInfo> stack = HeldStack();
   ItemDatabase* store = ItemDatabase::Instance();
   core::Database* db = core::Database::Instance();
-  core::Events* events = core::Events::Instance();
+  Events* events = Events::Instance();
   if (!stack || !store || !db || !events) return;
   const std::string uid = stack->uid;
-  const bool opened = events->ItemOpen(stack->id, [&] { return store->ConsumeRemove(uid, 1); });
-  if (!opened) return;
+  // The opening settles its reward and the room for it before it changes anything.
+  if (!events->ItemOpen(stack->id)) return;
+  store->ConsumeRemove(uid, 1);
   if (core::SFX* sfx = core::SFX::Instance()) sfx->Play_Box();
   CloseWhenGone(uid);
   db->Save();

@@ -19,6 +19,9 @@ class RenderBackend {
   virtual void Render(const DrawList& list) = 0;
   // The pixel size of a sprite's image; none when the file is missing or unreadable.
   virtual std::optional<PixelSize> ImageSize(std::string_view path) = 0;
+  // Whether what is drawn can be seen; while it cannot, the frame's drawing is skipped
+  // and everything else goes on.
+  virtual bool Showing() const { return true; }
 };
 
 }  // namespace video

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/video/Screen.h"
 #include "platform/video/TextRenderer.h"
@@ -34,6 +35,27 @@ void SourceAndDestination(const DrawItem& item, int tw, int th, SDL_Rect& src, S
          s.h * item.rect.h};
 }
 
+// SDL's stand-ins for a display, which show nothing: SDL falls back on them when the
+// display it was pointed at cannot be reached.
+bool IsStandInDriver(const char* driver) {
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// Whether SDL_VIDEODRIVER (a driver name or a comma-separated list) names `driver`.
+bool Requested(const char* driver) {
+  const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (!wanted || !driver) return false;
+  std::string list = std::string(",") + wanted + ",";
+  return list.find(std::string(",") + driver + ",") != std::string::npos;
+}
+
+bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
+  if (key.keysym.scancode == SDL_SCANCODE_F11) return true;
+  bool enter =
+      key.keysym.scancode == SDL_SCANCODE_RETURN || key.keysym.scancode == SDL_SCANCODE_KP_ENTER;
+  return enter && (key.keysym.mod & KMOD_ALT) != 0;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::string& error) {
@@ -48,6 +70,14 @@ bool SdlBackend::Init(const WindowOptions& options, std::string& error) {
     return false;
   }
   videoUp_ = true;
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      IsStandInDriver(driver) && !Requested(driver)) {
+    error = std::string("SDL reached no display and could only give its ") + driver +
+            " window, which shows nothing";
+    return false;
+  }
+  // The phone's screen never sleeps while the game runs; neither does the desktop's.
+  SDL_DisableScreenSaver();
   imageUp_ = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
   if (TTF_Init() != 0) {
     error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
@@ -59,7 +89,8 @@ bool SdlBackend::Init(const WindowOptions& options, std::string& error) {
   // hand them to OpenGL each frame, which under a virtual display is slower still.
   if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height, SDL_WINDOW_RESIZABLE);
+                             options.width, options.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -107,6 +138,31 @@ std::optional<PixelSize> SdlBackend::ImageSize(std::string_view path) {
   return textures_->ImageSize(path);
 }
 
+bool SdlBackend::Showing() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+bool SdlBackend::HandleEvent(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || !IsFullscreenKey(event.key)) return false;
+  if (event.key.repeat == 0) ToggleFullscreen();
+  return true;
+}
+
+void SdlBackend::ToggleFullscreen() {
+  // The desktop's own mode: no mode switch, and the canvas is letterboxed as in a window.
+  SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlBackend::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+float SdlBackend::density() const {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  return std::max(sx, 0.01f);
+}
+
 void SdlBackend::Render(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   engine::Color bg = list.clearColor;
@@ -128,6 +184,7 @@ void SdlBackend::Render(const DrawList& list) {
   } else {
     SDL_RenderClear(renderer_);
   }
+  text_->SetDensity(density());
   for (const DrawItem& item : list.items()) DrawItemOf(item);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (wantScreenshot_) Capture();

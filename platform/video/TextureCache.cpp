@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "platform/logging/Log.h"
 
 namespace video {
 namespace {
@@ -82,8 +83,8 @@ const TextureCache::Texture* TextureCache::Image(std::string_view path) {
       loaded = entry;
     } else {
       // A broken file is drawn as a placeholder like a missing one, but said once.
-      std::fprintf(stderr, "video: cannot read image %s (%s); drawing a placeholder\n",
-                   file.c_str(), IMG_GetError());
+      logging::Warn("video", "cannot read image {} ({}); drawing a placeholder", file.string(),
+                    IMG_GetError());
     }
   }
   auto [pos, added] = images_.emplace(std::string(path), loaded);

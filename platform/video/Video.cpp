@@ -65,6 +65,7 @@ const DrawList& Video::BuildDrawList() {
 }
 
 void Video::Draw() {
+  if (!backend_->Showing()) return;
   backend_->Render(BuildDrawList());
 }
 

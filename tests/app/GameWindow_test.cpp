@@ -35,7 +35,7 @@ namespace {
 using testing_support::Box;
 using testing_support::BoxOf;
 using testing_support::CountNear;
-using testing_support::Near;
+using testing_support::Ink;
 
 // A world object's screen box, for its size in world units.
 Box WorldBox(const video::Camera& camera, engine::Vec3 at, float w, float h) {
@@ -43,15 +43,6 @@ Box WorldBox(const video::Camera& camera, engine::Vec3 at, float w, float h) {
   engine::Vec2 b = camera.WorldToDraw({at.x + w / 2, at.y - h / 2, 0});
   return {static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x),
           static_cast<int>(b.y)};
-}
-
-// Some pixels of the box differ from the colour around the text: something is written.
-int Ink(const video::Screenshot& shot, Box b, engine::Color back) {
-  int n = 0;
-  for (int y = std::max(0, b.top); y < std::min(shot.h, b.bottom); ++y)
-    for (int x = std::max(0, b.left); x < std::min(shot.w, b.right); ++x)
-      if (!Near(shot.At(x, y), back, 40)) ++n;
-  return n;
 }
 
 TEST(GameWindow, SlotsThenTheStartMapWithItsGroundPortalMonstersAndBanner) {

@@ -88,6 +88,15 @@ inline int CountNear(const video::Screenshot& shot, Box b, engine::Color c, int 
   return n;
 }
 
+// The pixels of the box that differ from the colour around a text: something is written.
+inline int Ink(const video::Screenshot& shot, Box b, engine::Color back) {
+  int n = 0;
+  for (int y = std::max(0, b.top); y < std::min(shot.h, b.bottom); ++y)
+    for (int x = std::max(0, b.left); x < std::min(shot.w, b.right); ++x)
+      if (!Near(shot.At(x, y), back, 40)) ++n;
+  return n;
+}
+
 // Kept in the temporary folder for a person to look at, named by process so that
 // parallel runs never collide.
 inline void SaveForPeople(const video::Screenshot& shot, const std::string& stem) {

@@ -67,6 +67,7 @@ std::shared_ptr<testing_support::FakeBackend> Analytics(InventoryRig& g) {
   account->SetActive(false);
   auto* auth = account->AddComponent<online::Online_Auth>();
   auth->uid = "player-1";
+  backend->currentUser = services::User{"player-1", "", false};
   auto* log = g.world().CreateObject("Online_Log")->AddComponent<online::Online_Log>();
   log->analytics = backend;
   log->auth = auth->ref<online::Online_Auth>();

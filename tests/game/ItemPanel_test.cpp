@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "scenes/ItemCell.h"
 #include "tests/game/InventoryRig.h"
+#include "tests/support/ScriptedDraws.h"
 
 namespace {
 
@@ -210,25 +211,53 @@ TEST(ItemPanel, TheTeleportScrollOpensTheWorldMapAndIsNotSpentThere) {
   }
 }
 
-// The box is taken only once its opening grants: a full inventory, or an opening that
-// grants nothing (no reward table yet), keeps it with nothing saved.
-TEST(ItemPanel, ABoxIsNeverLostToARefusal) {
+// The box is taken only once its opening has granted: a full inventory, the soul cap or
+// a box without rows keeps it with nothing saved.
+TEST(ItemPanel, ABoxIsTakenOnlyOnceItsOpeningHasGranted) {
   InventoryRig g;
   ASSERT_NE(g.hero, nullptr);
   g.items().ConsumeAdd(2040000, 2);
   g.TapInGrid(g.Stack(2040000)->uid);
-  int saves = g.saves();
-  g.panel().Using();
-  EXPECT_EQ(g.Held(2040000), 2) << "the opening grants nothing";
-  EXPECT_EQ(g.saves(), saves);
-  EXPECT_TRUE(InventoryRig::Open(g.panel()));
 
   g.LeaveFreeCells(0);
-  saves = g.saves();
+  int saves = g.saves();
   g.panel().Using();
   EXPECT_EQ(g.Held(2040000), 2) << "a full inventory";
   EXPECT_EQ(g.saves(), saves);
   EXPECT_EQ(g.Said(), std::vector<std::string>{InventoryRig::Message("max_Inventory")});
+  g.items().equipmentInfo.clear();
+
+  // The first row of box 2040000 is the soul, 1 to 3 of it.
+  auto draws = testing_support::ItemDraws(g.world());
+  g.db().soul = core::Database::kSoulCap - 2;
+  draws.Floats({1}).Ints({3});
+  saves = g.saves();
+  g.panel().Using();
+  EXPECT_EQ(g.Held(2040000), 2) << "the soul cap";
+  EXPECT_EQ(g.db().soul, core::Database::kSoulCap - 2);
+  EXPECT_EQ(g.saves(), saves);
+  EXPECT_EQ(g.Said(), std::vector<std::string>{InventoryRig::Message("max_Soul")});
+
+  g.db().soul = 0;
+  draws.Floats({1}).Ints({3});
+  g.panel().Using();
+  EXPECT_EQ(g.db().soul, 3);
+  EXPECT_EQ(g.Held(2040000), 1) << "granted, then taken";
+  EXPECT_GT(g.saves(), saves);
+  EXPECT_TRUE(InventoryRig::Open(g.panel())) << "one box left";
+  draws.Floats({1}).Ints({1});
+  g.panel().Using();
+  EXPECT_EQ(g.Held(2040000), 0);
+  EXPECT_FALSE(InventoryRig::Open(g.panel())) << "the last box";
+  EXPECT_EQ(draws.unscripted(), 0);
+
+  // A box the event table has no rows for.
+  g.items().ConsumeAdd(2049999, 1);
+  g.TapInGrid(g.Stack(2049999)->uid);
+  saves = g.saves();
+  g.panel().Using();
+  EXPECT_EQ(g.Held(2049999), 1);
+  EXPECT_EQ(g.saves(), saves);
 }
 
 TEST(ItemPanel, MergingStacksOf120And200And90GivesTwoFullStacksAndTenWithNewUids) {

@@ -7,12 +7,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
 #include "platform/video/DrawList.h"
+#include "platform/video/MessageScreen.h"
 #include "platform/video/Screen.h"
 
 // The X client libraries keep allocations for the life of the process.
@@ -230,6 +232,91 @@ TEST_F(SdlBackendWindow, AWiderWindowLetterboxesTheCanvas) {
   backend->CanvasToWindow(video::kScreenWidth, video::kScreenHeight, wx, wy);
   EXPECT_EQ(wx, 1440);
   EXPECT_EQ(wy, 720);
+}
+
+// Pixels of two screenshots' boxes (of one size) that differ in a channel by more
+// than a rounding would, and how many of the first's are inked at all.
+struct Difference {
+  int differing = 0, inked = 0;
+};
+Difference Compare(const video::Screenshot& a, int ax, int ay, const video::Screenshot& b, int bx,
+                   int by, int w, int h) {
+  Difference d;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint32_t p = Rgb(a.At(ax + x, ay + y)), q = Rgb(b.At(bx + x, by + y));
+      if (p != 0) ++d.inked;
+      for (int shift : {0, 8, 16})
+        if (std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                     static_cast<int>((q >> shift) & 0xFF)) > 24) {
+          ++d.differing;
+          break;
+        }
+    }
+  return d;
+}
+
+TEST_F(SdlBackendWindow, InAWindowTwiceTheCanvasTextsAreSetAtTheWindowsOwnPixels) {
+  // The same words at half the size in a window of twice the canvas's pixels must look
+  // as sharp as at full size in a window of the canvas's own: set at 60 pixels, not
+  // set at 30 and stretched.
+  auto words = [](float size, video::DrawRect box) {
+    DrawItem t = TextItem("Quomb 한국어", box);
+    t.runs[0].size = size;
+    t.style.hAlign = video::HAlign::Left;
+    t.style.vAlign = video::VAlign::Top;
+    return t;
+  };
+  video::DrawList full;
+  full.Add(words(60, {100, 100, 900, 120}));
+  video::Screenshot reference = Draw(full);
+
+  video::WindowOptions options;
+  options.software = true;
+  options.width = 2 * video::kScreenWidth;
+  options.height = 2 * video::kScreenHeight;
+  std::string error;
+  auto large = video::SdlBackend::Open(options, error);
+  ASSERT_TRUE(large) << error;
+  EXPECT_NE(SDL_GetWindowFlags(large->window()) & SDL_WINDOW_ALLOW_HIGHDPI, 0u);
+  EXPECT_FLOAT_EQ(large->density(), 2);
+  video::DrawList half;
+  half.Add(words(30, {50, 50, 450, 60}));
+  half.clearColor = {0, 0, 0, 1};
+  large->RequestScreenshot();
+  large->Render(half);
+  auto shot = large->TakeScreenshot();
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->w, options.width) << "the screenshot holds the window's own pixels";
+  Difference d = Compare(reference, 100, 100, *shot, 100, 100, 900, 120);
+  EXPECT_GT(d.inked, 2000);
+  EXPECT_LT(d.differing, d.inked / 50) << "differing " << d.differing << " of " << d.inked;
+}
+
+TEST(SdlBackendScreenSaverWindow, TheScreenSaverStaysOffWhileTheWindowIsOpen) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+  // Even where the desktop's settings would let SDL allow it.
+  ::setenv("SDL_VIDEO_ALLOW_SCREENSAVER", "1", 1);
+  video::WindowOptions options;
+  options.software = true;
+  std::string error;
+  auto backend = video::SdlBackend::Open(options, error);
+  ::unsetenv("SDL_VIDEO_ALLOW_SCREENSAVER");
+  ASSERT_TRUE(backend) << error;
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+}
+
+TEST_F(SdlBackendWindow, AMessageAloneIsShownInTheWindow) {
+  backend->RequestScreenshot();
+  video::ShowMessageUntilDismissed(*backend, "the content asset cannot be read", 1);
+  auto shot = backend->TakeScreenshot();
+  ASSERT_TRUE(shot);
+  int light = 0;
+  for (int y = 300; y < 420; ++y)
+    for (int x = 0; x < shot->w; ++x)
+      if ((Rgb(shot->At(x, y)) & 0xFF) > 200) ++light;
+  EXPECT_GT(light, 500) << "the message's letters in the middle of the window";
+  EXPECT_LT(Rgb(shot->At(20, 20)) & 0xFF, 60) << "on a dark ground";
 }
 
 }  // namespace
