@@ -10,50 +10,29 @@
 #include <memory>
 #include <vector>
 
-#include "core/screens/Slots.h"
 #include "items/inventory/Inventory.h"
 #include "items/store/ItemDatabase.h"
-#include "platform/audio/NullAudio.h"
 #include "platform/engine/HeadlessRunner.h"
-#include "platform/engine/Object.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/storage/MemoryPreferences.h"
-#include "platform/ui/EventSystem.h"
-#include "scenes/GameScenes.h"
-#include "scenes/GameSession.h"
 #include "tables/RowRecords.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
 constexpr int kRecordsOfEachKind = 100;
 
 struct OpenInventory {
-  engine::HeadlessRunner runner;
-  std::unique_ptr<physics::PhysicsWorld> physics = physics::PhysicsWorld::Attach(runner.world());
-  engine::Object* system = ui::InstallEventSystem(runner.world());
+  testing_support::GameHarness game;
   items::Inventory* inventory = nullptr;
 
   bool Enter() {
-    scenes::GameSessionOptions options;
-    options.audio = std::make_shared<audio::NullAudio>();
-    options.preferences = std::make_shared<storage::MemoryPreferences>();
-    options.loadSave = false;
-    scenes::InstallGameRoot(runner.world(), options);
-    scenes::RegisterGameScenes(runner.world());
-    if (!runner.Load(scenes::kSlotsScene)) return false;
-    runner.Step(1);
-    auto* slots = runner.world().FindObjectOfType<core::Slots>();
-    if (!slots) return false;
-    slots->Play(0);
-    if (!runner.StepUntil([&] { return runner.world().ActiveSceneName() == "Map00113"; }, 600))
-      return false;
-    runner.Step(60);
+    if (!game.EnterMap()) return false;
+    game.runner.Step(60);
     Fill();
     inventory = items::Inventory::Instance();
     if (!inventory) return false;
     inventory->Open();
     inventory->TabClick(0);
-    runner.Step(2);
+    game.runner.Step(2);
     return true;
   }
 
@@ -106,7 +85,7 @@ void FrameWithTheInventoryOpen(benchmark::State& state) {
     state.SkipWithError("map 113 was not reached");
     return;
   }
-  TimeEach(state, [&] { game.runner.world().Tick(engine::HeadlessRunner::kFrame); });
+  TimeEach(state, [&] { game.game.runner.world().Tick(engine::HeadlessRunner::kFrame); });
 }
 BENCHMARK(FrameWithTheInventoryOpen)->Unit(benchmark::kMicrosecond);
 
