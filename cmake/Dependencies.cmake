@@ -1,6 +1,8 @@
 # Every outside library comes from Debian packages (scripts/setup.sh installs them).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+# The art generator draws with cairo.
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 find_package(box2d CONFIG REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(OpenSSL 3 REQUIRED)

@@ -34,6 +34,7 @@
 #include "scenes/ButtonBar.h"
 #include "scenes/ItemCell.h"
 #include "scenes/SceneParts.h"
+#include "tables/ArtPaths.h"
 
 namespace scenes {
 namespace {
@@ -63,12 +64,19 @@ Vec2 At(Vec2 window, Vec2 offset) {
 }
 
 // A picture of the interface art, drawn as a plain shape of `placeholder` until it comes.
-ui::Image* Picture(Object* parent, std::string name, const char* path, Vec2 at, Vec2 size,
+ui::Image* Picture(Object* parent, std::string name, std::string path, Vec2 at, Vec2 size,
                    Color placeholder) {
   ui::Image* image = ui::CreateImage(parent, std::move(name), at, size, {1, 1, 1, 1});
-  image->sprite = video::Sprite::FromPath(path, placeholder);
+  image->sprite = video::Sprite::FromPath(std::move(path), placeholder);
   image->sprite.label = " ";
   return image;
+}
+
+// A window's back: a light panel of its own, not the art's dark one, so that the item
+// texts' dark ink reads on it.
+void Back(Object* window, Vec2 at, Vec2 size) {
+  ui::CreateImage(window, "Edge", at, {size.x + 8, size.y + 8}, kInk);
+  ui::CreateImage(window, "Panel", at, size, kPanel);
 }
 
 Object* Window(engine::World& world, Object* root, std::string name) {
@@ -110,7 +118,7 @@ void AddTabs(Object* window, items::Inventory& inventory) {
   for (int i = 0; i < items::Inventory::kTabs; ++i) {
     const Vec2 at = At(kInventoryAt, {-120 + 180.0f * static_cast<float>(i), 245});
     ui::Image* image =
-        Picture(window, "Tab" + std::to_string(i), "UI/TabActive", at, {170, 50}, kTab);
+        Picture(window, "Tab" + std::to_string(i), tables::art::kTabActive, at, {170, 50}, kTab);
     ui::Text* label = TermText(&image->object(), "Text", terms[i], {}, {160, 46}, 21);
     label->color = kInk;
     image->object().AddComponent<ui::Button>()->onClick.AddListener(
@@ -161,7 +169,7 @@ items::Equipment* AddWornCells(Object* window, field::StatInputs& inputs) {
 
 items::Inventory* InventoryWindow(engine::World& world, Object* root, Object*& window) {
   window = Window(world, root, "Inventory");
-  Picture(window, "Panel", "UI/Panel", kInventoryAt, kInventorySize, kPanel);
+  Back(window, kInventoryAt, kInventorySize);
   Ink(TermText(window, "Title", Terms::inventory_Title, At(kInventoryAt, {-400, 295}), {260, 50},
                34));
   auto* inventory = window->AddComponent<items::Inventory>();
@@ -179,13 +187,14 @@ items::Inventory* InventoryWindow(engine::World& world, Object* root, Object*& w
 
 items::SlotBuy* SlotBuyWindow(engine::World& world, Object* root) {
   Object* window = Window(world, root, "SlotBuy");
-  Picture(window, "Panel", "UI/Panel", {}, {560, 320}, kPanel);
+  Back(window, {}, {560, 320});
   auto* buy = window->AddComponent<items::SlotBuy>();
   Ink(TermText(window, "Title", Terms::inventory_ExpandTitle, {0, 115}, {520, 50}, 30));
   Ink(TermText(window, "SizeLabel", Terms::inventory_ExpandSize, {-150, 40}, {180, 40}, 24));
   buy->sizeText = Ink(ui::CreateText(window, "Size", "", {90, 40}, {240, 40}, 26))->ref<ui::Text>();
   Ink(TermText(window, "CostLabel", Terms::inventory_ExpandCost, {-150, -20}, {180, 40}, 24));
-  Picture(window, "Cash", "UI/Currency/cash", {10, -20}, {32, 32}, {0.4f, 0.8f, 1, 1});
+  Picture(window, "Cash", tables::art::CurrencyIcon(tables::art::Currency::Cash), {10, -20},
+          {32, 32}, {0.4f, 0.8f, 1, 1});
   buy->costText =
       Ink(ui::CreateText(window, "Cost", "", {110, -20}, {160, 40}, 26))->ref<ui::Text>();
   auto b = buy->ref<items::SlotBuy>();
@@ -309,7 +318,7 @@ items::ItemPanel::Field FieldOfThePanel() {
 items::ItemPanel* ItemPanelWindow(engine::World& world, Object* root, items::Equipment& equipment,
                                   Object* inventoryWindow) {
   Object* window = Window(world, root, "ItemPanel");
-  Picture(window, "Panel", "UI/Panel", {}, {820, 600}, kPanel);
+  Back(window, {}, {820, 600});
   auto* panel = window->AddComponent<items::ItemPanel>();
   panel->inventory = inventoryWindow->GetComponent<ui::Canvas>()->ref<ui::Canvas>();
   panel->field = FieldOfThePanel();
@@ -326,10 +335,10 @@ items::ItemPanel* ItemPanelWindow(engine::World& world, Object* root, items::Equ
   panel->info_1 = text("Info_1", {90, -40}, {560, 300}, 19);
   panel->info_1->vAlign = video::VAlign::Top;
   Ink(TermText(window, "PriceLabel", Terms::inventory_Price, {-300, 60}, {170, 30}, 20));
-  panel->priceIcon =
-      Picture(window, "Coin", "UI/Currency/coin", {-350, 22}, {30, 30}, {1, 0.8f, 0.2f, 1})
-          ->object()
-          .ref();
+  panel->priceIcon = Picture(window, "Coin", tables::art::CurrencyIcon(tables::art::Currency::Coin),
+                             {-350, 22}, {30, 30}, {1, 0.8f, 0.2f, 1})
+                         ->object()
+                         .ref();
   panel->price = text("Price", {-260, 22}, {140, 36}, 24);
   auto p = panel->ref<items::ItemPanel>();
   Action(window, "Back", Terms::inventory_Back, {330, 255}, {130, 50}, [p] {

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -21,6 +23,7 @@
 #include "platform/video/SpriteRenderer.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneParts.h"
+#include "tables/ArtPaths.h"
 
 namespace scenes {
 namespace {
@@ -31,21 +34,38 @@ using engine::Object;
 constexpr int kGroundLayer = 8;
 constexpr int kMonsterLayer = 11;
 constexpr int kNpcLayer = 15;
+// A ground or platform strip, and how far its top stands above the walked line.
+constexpr float kStripHeight = 0.375f;
+constexpr float kEdgeAbove = 0.08f;
+namespace art = tables::art;
 
+// The walking surfaces: each segment's edge as a strip whose top stands a little above
+// the line (grass over the edge), and under ground segments the earth down to the
+// map's bottom.
 void AddSegments(engine::World& world, Object* map, const field::MapFile& file) {
+  const std::string theme = art::Theme(file.mapId);
+  const float bottom = file.boundsCentre.y - file.boundsSize.y / 2;
   Object* group = world.CreateObject("Ground", map);
   for (const auto& seg : file.segments) {
     Object* o = world.CreateObject(seg.platform ? "Platform" : "Ground", group);
     o->layer = kGroundLayer;
     o->AddComponent<physics::EdgeCollider>()->points = seg.points;
-    // The walking surface, drawn as a thin strip under each segment.
     for (size_t i = 1; i < seg.points.size(); ++i) {
       const engine::Vec2 a = seg.points[i - 1], b = seg.points[i];
+      const float width = std::max(0.1f, std::abs(b.x - a.x)), y = (a.y + b.y) / 2;
       Object* strip = world.CreateObject("Surface", o);
-      strip->localPosition = {(a.x + b.x) / 2, (a.y + b.y) / 2 - 0.15f, 0};
-      PlaceholderSprite(strip, seg.platform ? "Map/Platform" : "Map/Ground",
+      strip->localPosition = {(a.x + b.x) / 2, y + kEdgeAbove - kStripHeight / 2, 0};
+      PlaceholderSprite(strip, seg.platform ? art::PlatformTile(theme) : art::GroundTop(theme),
                         seg.platform ? Color{0.55f, 0.4f, 0.25f, 1} : Color{0.3f, 0.55f, 0.25f, 1},
-                        {std::max(0.1f, std::abs(b.x - a.x)), 0.3f}, -10);
+                        {width, kStripHeight}, -10);
+      const float depth = y + kEdgeAbove - kStripHeight - bottom;
+      if (seg.platform || depth <= 0) continue;
+      Object* earth = world.CreateObject("Earth", o);
+      earth->localPosition = {(a.x + b.x) / 2, bottom + depth / 2, 0};
+      // No stand-in without art: the sky shows below the strip, as it always did.
+      PlaceholderSprite(earth, art::GroundFill(theme), {0.35f, 0.25f, 0.15f, 0}, {width, depth},
+                        -11)
+          ->sprite.label = " ";
     }
   }
 }
@@ -66,7 +86,7 @@ void AddPortals(engine::World& world, Object* map, const field::MapFile& file) {
     auto* trigger = o->AddComponent<physics::BoxCollider>();
     trigger->isTrigger = true;
     trigger->size = {1.0f, 1.6f};
-    PlaceholderSprite(o, "Map/Portal", {0.55f, 0.35f, 0.95f, 0.85f}, {1.0f, 1.6f}, -5,
+    PlaceholderSprite(o, art::PortalFigure(), {0.55f, 0.35f, 0.95f, 0.85f}, {1.0f, 1.6f}, -5,
                       video::PlaceholderShape::Diamond)
         ->flipX = p.flip;
   }
@@ -80,8 +100,8 @@ void AddMonsters(engine::World& world, Object* map, const field::MapFile& file) 
     o->layer = kMonsterLayer;
     o->tag = "Monster";
     o->SetPosition(m.position);
-    PlaceholderSprite(o, "Monster/" + std::to_string(m.monster), {0.85f, 0.3f, 0.35f, 1},
-                      {0.8f, 0.8f}, 10, video::PlaceholderShape::Circle);
+    PlaceholderSprite(o, art::MonsterFigure(m.monster), {0.85f, 0.3f, 0.35f, 1}, {0.8f, 0.8f}, 10,
+                      video::PlaceholderShape::Circle);
   }
 }
 
@@ -94,7 +114,7 @@ void AddNpcs(engine::World& world, Object* map, const field::MapFile& file) {
     auto* box = o->AddComponent<physics::BoxCollider>();
     box->isTrigger = true;
     box->size = {0.8f, 1.2f};
-    PlaceholderSprite(o, "NPC/" + n.object.name, {0.35f, 0.7f, 0.9f, 1}, {0.8f, 1.2f}, 5);
+    PlaceholderSprite(o, art::NpcFigure(n.object.name), {0.35f, 0.7f, 0.9f, 1}, {0.8f, 1.2f}, 5);
     if (n.talk.empty()) continue;
     // The speech bubble; its blinking comes with the NPCs' issue.
     Object* bubble = ui::CreateCanvas(world, "Talk", ui::RenderMode::WorldSpace);

@@ -16,6 +16,7 @@
 #include "platform/ui/WidgetFactory.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneParts.h"
+#include "tables/ArtPaths.h"
 #include "tables/CopyTable.h"
 
 namespace scenes {
@@ -36,7 +37,7 @@ std::shared_ptr<const anim::AnimatorController> Look(int costume) {
   anim::AnimatorState idle;
   idle.name = "Idle";
   idle.clip.name = "Idle";
-  idle.clip.frames = {"Character/Costume_" + std::to_string(costume)};
+  idle.clip.frames = {tables::art::CostumeFigure(costume)};
   anim::AnimatorLayer layer;
   layer.name = "Base";
   layer.states.push_back(std::move(idle));
@@ -55,7 +56,7 @@ Object* Cell(Object* canvas, int i, core::Slots* slots) {
   label->vAlign = video::VAlign::Top;
   ui::CreateText(cell, "Level", "Lv.1", {0, -160}, {280, 60}, 40);
   ui::Image* figure = ui::CreateImage(cell, "Figure", {0, 10}, {120, 200}, {1, 1, 1, 1});
-  figure->sprite = video::Sprite::FromPath("Character/Costume_0", {0.95f, 0.8f, 0.3f, 1});
+  figure->sprite = video::Sprite::FromPath(tables::art::CostumeFigure(0), {0.95f, 0.8f, 0.3f, 1});
   figure->sprite.label = " ";
   figure->raycastTarget = false;
   figure->object().AddComponent<anim::Animator>();

@@ -34,6 +34,7 @@
 #include "scenes/ProgressWindows.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiControls.h"
+#include "tables/ArtPaths.h"
 
 namespace scenes {
 namespace {
@@ -187,7 +188,7 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
 void AddMapName(engine::World& world, Object* root) {
   Object* banner = InterfaceCanvas(world, root, "MapName", core::SortOrder::kBanner);
   ui::Image* image = ui::CreateImage(banner, "Banner", {0, 200}, {640, 90}, {1, 1, 1, 0});
-  image->sprite = video::Sprite::FromPath("UI/MapNameBanner", {0.1f, 0.1f, 0.15f, 1});
+  image->sprite = video::Sprite::FromPath(tables::art::kMapNameBanner, {0.1f, 0.1f, 0.15f, 1});
   image->sprite.label = " ";
   image->raycastTarget = false;
   ui::CreateText(&image->object(), "Name", "", {}, {620, 80}, 44);

@@ -31,7 +31,8 @@ struct WindowOptions {
   int width = 1280, height = 720;
   bool software = false;  // the SDL software renderer instead of an accelerated one
   bool vsync = false;
-  std::filesystem::path artRoot;  // empty: no art, every sprite a placeholder
+  // Sprite files and the atlas of sheets; empty: no art, every sprite a placeholder.
+  std::filesystem::path artRoot;
   FontFiles fonts = FontFiles::Installed();
 };
 
@@ -51,6 +52,7 @@ class SdlBackend : public RenderBackend {
 
   void Render(const DrawList& list) override;
   std::optional<PixelSize> ImageSize(std::string_view path) override;
+  std::optional<engine::Vec2> ImagePivot(std::string_view path) override;
   // False while the window is minimised or hidden: nothing is drawn then.
   bool Showing() const override;
 

@@ -1,6 +1,8 @@
 // The game in a real window (Xvfb in CI), entered at "Slots": a screenshot shows
 // the slot cells with their levels, then, after a tap on a cell, map 113 with its
-// ground, a portal, the monsters' stand-ins and the map-name banner.
+// ground, a portal, the monsters' stand-ins and the map-name banner. It runs with an
+// empty art folder, so that every sprite is the stand-in a missing picture falls back
+// to; ArtWindow_test.cpp shows the drawn art.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -29,6 +31,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/GameSession.h"
 #include "tests/app/WindowChecks.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -47,7 +50,8 @@ Box WorldBox(const video::Camera& camera, engine::Vec3 at, float w, float h) {
 
 TEST(GameWindow, SlotsThenTheStartMapWithItsGroundPortalMonstersAndBanner) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
-  testing_support::GameInWindow game;
+  testing_support::TempDir noArt("quomb-no-art");
+  testing_support::GameInWindow game(noArt.path());
   ASSERT_TRUE(game.window) << game.error;
   engine::World& world = game.world;
   auto& window = game.window;

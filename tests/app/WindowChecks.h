@@ -54,10 +54,12 @@ struct GameInWindow {
   std::unique_ptr<app::AppWindow> window;
   core::Database* db = nullptr;
 
-  GameInWindow() {
+  // Sprites come from the given art folder; without one, from the game's own art.
+  explicit GameInWindow(const std::filesystem::path& artRoot = {}) {
     ui::InstallEventSystem(world);
     video::WindowOptions windowOptions;
     windowOptions.software = true;
+    windowOptions.artRoot = artRoot;
     window = app::AppWindow::Open(world, error, windowOptions);
     if (!window) return;
     scenes::GameSessionOptions options;

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <random>
 
+#include "platform/video/ArtAtlas.h"
 #include "platform/video/DrawList.h"
 #include "platform/video/MessageScreen.h"
 #include "platform/video/Screen.h"
@@ -46,6 +47,7 @@ class SdlBackendWindow : public ::testing::Test {
     WriteHalves(art / "Item" / "halves.png");
     std::ofstream(art / "Broken" / "bad.png") << "not a picture";
     WriteHalves(Outside());
+    WriteAtlas();
     video::WindowOptions options;
     options.software = true;
     options.artRoot = art;
@@ -71,6 +73,25 @@ class SdlBackendWindow : public ::testing::Test {
       for (int x = 0; x < 4; ++x) px[y * (s->pitch / 4) + x] = x < 2 ? 0xFFFF0000u : 0xFF0000FFu;
     IMG_SavePNG(s, file.c_str());
     SDL_FreeSurface(s);
+  }
+
+  // A sheet of three 4 x 4 squares, red, blue and green, drawn at twice the canvas's
+  // pixels, and its index: the red one fills, the blue one (two names) stands on a
+  // pivot, the green one repeats; "Item/halves" also names a frame, but its file wins.
+  void WriteAtlas() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 12, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    constexpr uint32_t kColours[] = {0xFFFF0000u, 0xFF0000FFu, 0xFF00FF00u};
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 12; ++x) px[y * (s->pitch / 4) + x] = kColours[x / 4];
+    IMG_SavePNG(s, (art / "sheet_0.png").c_str());
+    SDL_FreeSurface(s);
+    std::ofstream(art / video::ArtAtlas::kIndexName) << R"({"format": 1, "sheets": [
+      {"file": "sheet_0.png", "w": 12, "h": 4, "scale": 2, "frames": [
+        {"names": ["Atlas/red", "Item/halves"], "rect": [0, 0, 4, 4], "pivot": [2, 2], "place": "fill"},
+        {"names": ["Atlas/blue", "Atlas/alias"], "rect": [4, 0, 4, 4], "pivot": [2, 4],
+         "place": "pivot"},
+        {"names": ["Atlas/green"], "rect": [8, 0, 4, 4], "pivot": [2, 2], "place": "repeat"}]}]})";
   }
 
   video::Screenshot Draw(video::DrawList& list) {
@@ -119,6 +140,34 @@ TEST_F(SdlBackendWindow, ImagesLoadByPathAndMissingOrBrokenOnesArePlaceholders) 
   uint32_t half = Rgb(shot.At(910, 120));
   EXPECT_NEAR(static_cast<int>(half >> 16), 128, 3) << "half opaque over black";
   EXPECT_EQ(Rgb(shot.At(50, 50)), 0u);
+}
+
+TEST_F(SdlBackendWindow, AtlasFramesDrawTheirPartOfTheSheetAndAMissingPathIsSaidOnce) {
+  EXPECT_EQ(backend->ImageSize("Atlas/red")->w, 2) << "in canvas pixels: the sheet is finer";
+  EXPECT_FALSE(backend->ImagePivot("Atlas/red")) << "a filling frame has no pivot";
+  auto pivot = backend->ImagePivot("Atlas/alias");
+  ASSERT_TRUE(pivot);
+  EXPECT_FLOAT_EQ(pivot->x, 0.5f);
+  EXPECT_FLOAT_EQ(pivot->y, 0) << "measured from the bottom";
+  EXPECT_EQ(backend->ImageSize("Item/halves")->h, 2) << "the picture file, not the frame";
+
+  testing::internal::CaptureStderr();
+  video::DrawList list;
+  list.Add(Sprite("Atlas/red", {100, 100, 40, 40}));
+  list.Add(Sprite("Atlas/alias", {200, 100, 40, 40}));
+  list.Add(Sprite("Atlas/green", {300, 100, 100, 40}));
+  list.Add(Sprite("Atlas/none", {500, 100, 40, 40}));
+  video::Screenshot shot = Draw(list);
+  Draw(list);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Rgb(shot.At(120, 120)), 0xFF0000u);
+  EXPECT_EQ(Rgb(shot.At(220, 120)), 0x0000FFu) << "by either of its names";
+  for (int x : {305, 355, 395}) EXPECT_EQ(Rgb(shot.At(x, 120)), 0x00FF00u) << x;
+  EXPECT_EQ(Rgb(shot.At(405, 120)), 0u) << "the repeats end with the box";
+  EXPECT_EQ(Rgb(shot.At(520, 110)), 0x00FF00u) << "a missing frame is a placeholder";
+  const std::string line = "no art for Atlas/none";
+  ASSERT_NE(said.find(line), std::string::npos) << said;
+  EXPECT_EQ(said.find(line, said.find(line) + 1), std::string::npos) << "said once: " << said;
 }
 
 // Placeholder shapes carry their colour and opacity in the texture: a faded one blends
