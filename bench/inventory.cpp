@@ -10,9 +10,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "items/inventory/Inventory.h"
 #include "items/store/ItemDatabase.h"
 #include "platform/engine/HeadlessRunner.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/World.h"
 #include "tables/RowRecords.h"
 #include "tests/support/GameHarness.h"
 
@@ -25,6 +28,11 @@ struct OpenInventory {
   items::Inventory* inventory = nullptr;
 
   bool Enter() {
+    // The run-wide flags the start-up scene keeps, which the harness skips: without them
+    // every frame would search the scene for them.
+    engine::Object* flags = game.world().CreateObject("GameManager");
+    flags->AddComponent<core::GameManager>();
+    game.world().KeepAcrossLoads(flags);
     if (!game.EnterMap()) return false;
     game.runner.Step(60);
     Fill();
