@@ -33,6 +33,8 @@ TEST(Inventory, CapacityCellsMadeAtStartAndThePriceFollowTheExpansions) {
       {2, 1, kBase + 3 * kStep, kBase + 2 * 20 + 30, "55 -> 60", "300"},
       {19, 0, kBase + 19 * kStep, kBase + 19 * 20, "135 -> 140", "2000"},
       {20, 4, kBase + 24 * kStep, kBase + 20 * 20 + 4 * 30, "", ""},
+      // A damaged save's count: the start makes no more than the most cells.
+      {1000000, 0, kBase + 1000000 * kStep, items::Inventory::kMostPrebuilt, "", ""},
   };
   InventoryRig g;
   ASSERT_NE(g.hero, nullptr);
