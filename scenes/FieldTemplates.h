@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/video/Sprite.h"
+
 namespace engine {
 class World;
 }
@@ -9,6 +11,9 @@ namespace scenes {
 
 // The player character and its dash, teleport and level-up effects.
 void RegisterPlayerTemplates(engine::World& world);
+// The standing look of a costume (0 to 4) as the figure wears it, for previews; the
+// basic look for a number outside them.
+video::Sprite CostumeLook(int costume);
 // The map camera and the background layers.
 void RegisterCameraTemplates(engine::World& world);
 

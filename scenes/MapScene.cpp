@@ -22,6 +22,7 @@
 #include "platform/ui/WidgetFactory.h"
 #include "platform/video/SpriteRenderer.h"
 #include "scenes/GameScenes.h"
+#include "scenes/RewardWindows.h"
 #include "scenes/SceneParts.h"
 #include "tables/ArtPaths.h"
 
@@ -137,6 +138,8 @@ void BuildMapScene(engine::World& world, const field::MapFile& file) {
   Object* managers = world.CreateObject("Field");
   managers->AddComponent<field::Stat>();
   managers->AddComponent<field::PlayerExp>();
+  // Made with each map, so that its minute counting starts again with it.
+  AddPlaytime(world);
   Object* map = world.CreateObject("Map");
   auto* bounds = map->AddComponent<physics::BoxCollider>();
   bounds->offset = file.boundsCentre;

@@ -27,11 +27,15 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "progression/achievements/Achievement.h"
+#include "progression/collections/Card.h"
+#include "progression/collections/Costume.h"
 #include "progression/quests/Quest.h"
+#include "progression/rewards/Daily.h"
 #include "scenes/FieldScreens.h"
 #include "scenes/GameScenes.h"
 #include "scenes/InventoryWindows.h"
 #include "scenes/ProgressWindows.h"
+#include "scenes/RewardWindows.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiControls.h"
 #include "tables/ArtPaths.h"
@@ -116,10 +120,9 @@ void AddInfoLog(Object* hud) {
   log->AddComponent<core::InfoText>();
 }
 
-// A menu icon that opens a window and carries the window's red dot as its third child,
-// which also lights the menu's own dot.
+// A menu icon that opens a window.
 template <class Window>
-Object* BadgeIcon(Object* menuObject, std::string name, std::string term, Vec2 at, Window* window) {
+Object* MenuIcon(Object* menuObject, std::string name, std::string term, Vec2 at, Window* window) {
   ui::Button* icon = ui::CreateButton(menuObject, std::move(name), "", at, {150, 70}, kButton);
   auto* label = icon->object().children()[0]->GetComponent<ui::Text>();
   label->fontSize = 17;
@@ -127,16 +130,24 @@ Object* BadgeIcon(Object* menuObject, std::string name, std::string term, Vec2 a
   icon->onClick.AddListener([w = window->template ref<Window>()] {
     if (w) w->Open();
   });
-  ui::CreateRect(&icon->object(), "Icon", {}, {150, 70});
-  window->red = ui::CreateImage(&icon->object(), "Red", {48, 28}, {16, 16}, {1, 0.2f, 0.2f, 1})
-                    ->object()
-                    .ref();
-  window->red->SetActive(false);
   return &icon->object();
 }
 
+// A menu icon that also carries the window's red dot (its field `red`) as its third
+// child, which lights the menu's own dot.
+template <class Window>
+Object* BadgeIcon(Object* menuObject, std::string name, std::string term, Vec2 at, Window* window,
+                  engine::Ref<Object> Window::*red = &Window::red) {
+  Object* icon = MenuIcon(menuObject, std::move(name), std::move(term), at, window);
+  ui::CreateRect(icon, "Icon", {}, {150, 70});
+  window->*red =
+      ui::CreateImage(icon, "Red", {48, 28}, {16, 16}, {1, 0.2f, 0.2f, 1})->object().ref();
+  (window->*red)->SetActive(false);
+  return icon;
+}
+
 void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows,
-             items::Inventory* inventory) {
+             const RewardWindows& rewards, items::Inventory* inventory) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto setting = settings->ref<online::Setting>();
@@ -175,9 +186,18 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
   menu->icon.push_back(
       BadgeIcon(menuObject, "Icon7", "Achieve/achieve_Title", place(7), windows.achievement)
           ->ref());
+  // A second column beside the first.
+  auto beside = [](int row) { return Vec2{-160, -90.0f * static_cast<float>(row)}; };
+  menu->icon.push_back(BadgeIcon(menuObject, "Icon8", MenuTerm::menu_Daily, beside(1),
+                                 rewards.daily, &progression::Daily::rewardRed)
+                           ->ref());
+  menu->icon.push_back(
+      MenuIcon(menuObject, "Icon9", MenuTerm::menu_Costume, beside(2), rewards.costume)->ref());
+  menu->icon.push_back(
+      MenuIcon(menuObject, "Icon10", MenuTerm::menu_Card, beside(3), rewards.card)->ref());
   // The full badge lights while the inventory is full, the window open or not.
-  menu->icon.push_back(BadgeIcon(menuObject, "Icon8", core::ScreenTerms::Inventory::inventory_Title,
-                                 place(8), inventory)
+  menu->icon.push_back(BadgeIcon(menuObject, "Icon11",
+                                 core::ScreenTerms::Inventory::inventory_Title, place(8), inventory)
                            ->ref());
   menu->close = menu->icon[3]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->open = menu->icon[4]->GetComponent<ui::Image>()->ref<ui::Image>();
@@ -251,7 +271,7 @@ void BuildUi(engine::World& world) {
   AddInfoLog(hud);
   const InventoryWindows inventory = AddInventoryWindows(world, root, *inputs);
   AddMenu(hud, AddSettingsWindow(world, root), AddProgressWindows(world, root),
-          inventory.inventory);
+          AddRewardWindows(world, root), inventory.inventory);
   AddControls(world, root);
   AddFieldScreens(world, root, hud);
   AddMapName(world, root);
