@@ -171,7 +171,6 @@ TEST(FieldRun, ADefeatCostsExperienceAndTheGameOverButtonGoesToTown) {
 TEST(FieldRun, TheStatsInputsSurviveAMapChange) {
   MapRun r(113);
   ASSERT_NE(r.hero, nullptr);
-  field::StatInputs& inputs = *field::StatInputs::Instance();
   for (int n : progression::Card::Numbers()) {  // seven cards complete
     if (r.db().card.size() == 7) break;
     r.db().card.emplace_back(n, 500);
