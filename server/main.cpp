@@ -122,7 +122,11 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  auto [http, widen] = MakeServer(o);
+  // Named locals, not a structured binding: the stopper's lambda captures the server,
+  // which clang 14 refuses for a binding.
+  Made made = MakeServer(o);
+  std::unique_ptr<httplib::Server>& http = made.http;
+  const std::function<void()>& widen = made.widen;
   if (!http) {
     std::fprintf(stderr, "quomb-server: the certificate or key cannot be used\n");
     return 1;
