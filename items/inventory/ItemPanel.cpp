@@ -330,8 +330,9 @@ void ItemPanel::UseReturnScroll() {
   if (field.travel) field.travel(db->slot->map / 100 * 100);
 }
 
-// The box leaves the inventory only once its opening has granted, so a refusal (a full
-// inventory, the soul cap, a box without rows) keeps it and changes nothing.
+// The box leaves the inventory only once its opening has settled that it grants, so a
+// refusal (a full inventory, the soul cap, a box without rows) keeps it and changes
+// nothing; it leaves before the reward comes, so that no save holds both.
 void ItemPanel::UseBox() {
   Inventory* inventory = Inventory::Instance();
   if (!inventory || inventory->RefreshFull()) {
@@ -340,16 +341,14 @@ void ItemPanel::UseBox() {
   }
   const std::shared_ptr<tables::ConsumeInfo> stack = HeldStack();
   ItemDatabase* store = ItemDatabase::Instance();
-  core::Database* db = core::Database::Instance();
   Events* events = Events::Instance();
-  if (!stack || !store || !db || !events) return;
+  if (!stack || !store || !events) return;
   const std::string uid = stack->uid;
-  // The opening settles its reward and the room for it before it changes anything.
-  if (!events->ItemOpen(stack->id)) return;
-  store->ConsumeRemove(uid, 1);
+  // The opening settles its reward before it changes anything, takes the box, then adds
+  // the reward and saves both.
+  if (!events->ItemOpen(stack->id, [&] { return store->ConsumeRemove(uid, 1); })) return;
   if (core::SFX* sfx = core::SFX::Instance()) sfx->Play_Box();
   CloseWhenGone(uid);
-  db->Save();
 }
 
 }  // namespace items
