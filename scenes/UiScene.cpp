@@ -12,7 +12,9 @@
 #include "field/maps/MapName.h"
 #include "field/maps/Recall.h"
 #include "field/maps/Teleport.h"
+#include "field/maps/WorldMap.h"
 #include "field/stats/StatInputs.h"
+#include "items/inventory/Inventory.h"
 #include "online/Setting.h"
 #include "online/rank/Online_Rank.h"
 #include "platform/anim/Animator.h"
@@ -34,6 +36,7 @@
 #include "scenes/CommunityButton.h"
 #include "scenes/FieldScreens.h"
 #include "scenes/GameScenes.h"
+#include "scenes/InventoryWindows.h"
 #include "scenes/ProgressWindows.h"
 #include "scenes/RankWindow.h"
 #include "scenes/RewardWindows.h"
@@ -160,7 +163,7 @@ void AddCommunityIcons(core::Menu* menu, Object* menuObject, online::Online_Rank
 }
 
 void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows,
-             const RewardWindows& rewards, online::Online_Rank* rank) {
+             const RewardWindows& rewards, online::Online_Rank* rank, items::Inventory* inventory) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto setting = settings->ref<online::Setting>();
@@ -209,6 +212,10 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
   menu->icon.push_back(
       MenuIcon(menuObject, "Icon10", MenuTerm::menu_Card, beside(3), rewards.card)->ref());
   AddCommunityIcons(menu, menuObject, rank, beside(4), beside(5));
+  // The full badge lights while the inventory is full, the window open or not.
+  menu->icon.push_back(BadgeIcon(menuObject, "Icon13",
+                                 core::ScreenTerms::Inventory::inventory_Title, place(8), inventory)
+                           ->ref());
   menu->close = menu->icon[3]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->open = menu->icon[4]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->red =
@@ -252,6 +259,13 @@ void AddTeleport(engine::World& world, Object* root) {
   panel->GetComponent<ui::Canvas>()->SetEnabled(false);
 }
 
+// The world map's manager and its tabs, for the teleport scroll to open.
+void AddWorldMap(engine::World& world, Object* root) {
+  Object* map = world.CreateObject("WorldMap", root);
+  map->AddComponent<field::WorldMap>();
+  map->AddComponent<field::WorldMap_Tab>();
+}
+
 void AddFade(engine::World& world, Object* root) {
   Object* fade = InterfaceCanvas(world, root, "Fade", core::SortOrder::kFade);
   ui::Image* image = ui::CreateImage(fade, "Image", {}, {1280, 720}, {0, 0, 0, 0});
@@ -267,14 +281,16 @@ void BuildUi(engine::World& world) {
   Object* root = world.CreateObject("UI");
   root->AddComponent<core::Always>();
   root->AddComponent<field::MapManager>();
-  root->AddComponent<field::StatInputs>();
+  auto* inputs = root->AddComponent<field::StatInputs>();
+  AddWorldMap(world, root);
   Object* hud = InterfaceCanvas(world, root, "HUD", core::SortOrder::kHud);
   AddPanels(root, hud);
   AddInfoLog(hud);
   online::Setting* settings = AddSettingsWindow(world, root);
   ProgressWindows progress = AddProgressWindows(world, root);
   RewardWindows rewards = AddRewardWindows(world, root);
-  AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root));
+  const InventoryWindows inventory = AddInventoryWindows(world, root, *inputs);
+  AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root), inventory.inventory);
   AddControls(world, root);
   AddFieldScreens(world, root, hud);
   AddMapName(world, root);

@@ -96,6 +96,39 @@
   X(Costume, costume_BuyConfirm)
 #define QUOMB_SCREEN_TERMS_CARD(X) \
   X(Card, card_Hint)
+#define QUOMB_SCREEN_TERMS_INVENTORY(X) \
+  X(Inventory, inventory_Title) \
+  X(Inventory, inventory_Tab_0) \
+  X(Inventory, inventory_Tab_1) \
+  X(Inventory, inventory_Tab_2) \
+  X(Inventory, inventory_Tab_3) \
+  X(Inventory, inventory_Worn) \
+  X(Inventory, inventory_Expand) \
+  X(Inventory, inventory_Back) \
+  X(Inventory, inventory_ExpandTitle) \
+  X(Inventory, inventory_ExpandSize) \
+  X(Inventory, inventory_ExpandCost) \
+  X(Inventory, inventory_Buy) \
+  X(Inventory, inventory_Price) \
+  X(Inventory, inventory_Hp) \
+  X(Inventory, inventory_Mp)
+#define QUOMB_SCREEN_TERMS_ITEMBUTTON(X) \
+  X(ItemButton, itemButton_Delete) \
+  X(ItemButton, itemButton_Sell) \
+  X(ItemButton, itemButton_SellAll) \
+  X(ItemButton, itemButton_Lock) \
+  X(ItemButton, itemButton_Unlock) \
+  X(ItemButton, itemButton_Equip) \
+  X(ItemButton, itemButton_Unequip) \
+  X(ItemButton, itemButton_Enchant) \
+  X(ItemButton, itemButton_Upgrade) \
+  X(ItemButton, itemButton_Transcendence) \
+  X(ItemButton, itemButton_Extract) \
+  X(ItemButton, itemButton_Refining) \
+  X(ItemButton, itemButton_Sort) \
+  X(ItemButton, itemButton_PotionEquip) \
+  X(ItemButton, itemButton_PotionUnequip) \
+  X(ItemButton, itemButton_Use)
 
 // G(Group, list macro), one entry per group.
 #define QUOMB_SCREEN_TERM_GROUPS(G) \
@@ -114,5 +147,7 @@
   G(Review, QUOMB_SCREEN_TERMS_REVIEW) \
   G(Sleep, QUOMB_SCREEN_TERMS_SLEEP) \
   G(Exit, QUOMB_SCREEN_TERMS_EXIT) \
-  G(Event, QUOMB_SCREEN_TERMS_EVENT)
+  G(Event, QUOMB_SCREEN_TERMS_EVENT) \
+  G(Inventory, QUOMB_SCREEN_TERMS_INVENTORY) \
+  G(ItemButton, QUOMB_SCREEN_TERMS_ITEMBUTTON)
 // clang-format on

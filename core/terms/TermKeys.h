@@ -30,6 +30,10 @@ std::string Tip(int n);
 // for quest 101, "Achieve/achieve_200_00" for achievement 200.
 std::string QuestTitle(int questId);
 std::string AchieveTitle(int achievementId);
+// "Reinforce/reinforce_Grade_" + an upgrade grade (0 to 4): the grade's name.
+std::string Grade(int grade);
+// "Upgrade/upgrade_" + an upgrade option id (1 to 11): the option's stat.
+std::string UpgradeOption(int optionId);
 // "banned_" + the ban reason ("Refund", "Cheat" or ""): the ban panel's second line.
 std::string Banned(std::string_view reason);
 

@@ -13,10 +13,15 @@
 #include "core/screens/Slots.h"
 #include "core/screens/Tip.h"
 #include "core/terms/LocTerms.h"
+#include "core/terms/ScreenTerms.h"
 #include "core/terms/TermKeys.h"
 #include "core/terms/TermRegistry.h"
 #include "field/maps/MapName.h"
 #include "field/maps/MapRules.h"
+#include "items/inventory/Inventory.h"
+#include "items/inventory/ItemPanel.h"
+#include "items/inventory/ItemTexts.h"
+#include "items/inventory/SlotBuy.h"
 #include "online/Legal.h"
 #include "online/Online_BannedCheck.h"
 #include "online/Online_CloudCheck.h"
@@ -65,7 +70,8 @@ struct Shown {
 // Every panel the game has built so far, all in one world and all shown at once: the
 // start-up screen with the online steps' panels and the guards' covers, the games
 // platform's sign-in screen, the slots, the loading screen, the interface with its
-// windows, and a town with its NPCs. Walk() lists what each text widget can show in
+// windows (the inventory, the expansion window and the item panel among them), and a
+// town with its NPCs. Walk() lists what each text widget can show in
 // the current language: its own term, or each text its panel is given at run time.
 class PanelWalk {
  public:
@@ -205,6 +211,7 @@ class PanelWalk {
         {world().FindObjectOfType<online::Legal>(true)->addressText.Get(), LegalAddresses()});
     AddRewardTexts(d);
     AddFieldScreens(d);
+    AddInventoryTexts(d);
     return d;
   }
   static ui::Text* TextAt(const engine::Object* o, std::initializer_list<size_t> path) {
@@ -269,6 +276,53 @@ class PanelWalk {
                  {T("Menu/menu_Lounge"), T("Menu/menu_ChatServer")}});
     engine::Object* address = world().Find("LinkAddress");
     d.push_back({address->FindChild("Address")->GetComponent<ui::Text>(), LinkAddresses()});
+  }
+  // The inventory's counter, the expansion window's figures, and the item panel's texts
+  // for every item at its longest: enchant 20, grade 4, the lowest quality and three
+  // options of the longest name; and the labels its toggling buttons take.
+  void AddInventoryTexts(std::vector<std::pair<ui::Text*, std::vector<std::string>>>& d) {
+    using Buttons = core::ScreenTerms::ItemButton;
+    auto* inventory = world().FindObjectOfType<items::Inventory>(true);
+    d.push_back({inventory->slotCount.Get(), {"1000 / 1000"}});
+    auto* buy = world().FindObjectOfType<items::SlotBuy>(true);
+    d.push_back({buy->sizeText.Get(), {"1000 -> 1000"}});
+    d.push_back({buy->costText.Get(), {"100000"}});
+    auto* panel = world().FindObjectOfType<items::ItemPanel>(true);
+    std::vector<std::string> names, types, stats;
+    const tables::EquipmentOption longest{7, 100};
+    for (const auto& row : tables::CopyTable<tables::EquipmentTable>()) {
+      tables::EquipmentInfo item(row.id, "", 1, 20, 4, 0, -10, {longest, longest, longest});
+      item.itemDB = std::make_shared<const tables::EquipmentTable>(row);
+      names.push_back(items::ItemTexts::Name(row.id, item.enchant));
+      types.push_back(items::ItemTexts::Type(item));
+      stats.push_back(items::ItemTexts::Stats(item));
+    }
+    for (const auto& row : tables::CopyTable<tables::ConsumeTable>()) {
+      tables::ConsumeInfo stack(row.id, "", 200);
+      stack.itemDB = std::make_shared<const tables::ConsumeTable>(row);
+      names.push_back(items::ItemTexts::Name(row.id));
+      types.push_back(items::ItemTexts::Type(stack));
+    }
+    for (const auto& row : tables::CopyTable<tables::EtcTable>()) {
+      tables::EtcInfo stack(row.id, "", 200);
+      names.push_back(items::ItemTexts::Name(row.id));
+      types.push_back(items::ItemTexts::Type(stack));
+    }
+    d.push_back({panel->names.Get(), names});
+    d.push_back({panel->info_0.Get(), types});
+    d.push_back({panel->info_1.Get(), stats});
+    d.push_back({panel->price.Get(), {"1000000"}});
+    const std::pair<engine::Ref<engine::Object>*, std::vector<const char*>> toggles[] = {
+        {&panel->buttonLock, {Buttons::itemButton_Lock, Buttons::itemButton_Unlock}},
+        {&panel->buttonEquipUnequip, {Buttons::itemButton_Equip, Buttons::itemButton_Unequip}},
+        {&panel->buttonPotionEquip,
+         {Buttons::itemButton_PotionEquip, Buttons::itemButton_PotionUnequip}},
+    };
+    for (const auto& [button, terms] : toggles) {
+      std::vector<std::string> labels;
+      for (const char* term : terms) labels.push_back(T(term));
+      d.push_back({(*button)->children()[0]->GetComponent<ui::Text>(), labels});
+    }
   }
   ui::Text* LogText() {
     auto* log = world().FindObjectOfType<core::InfoText>(true);

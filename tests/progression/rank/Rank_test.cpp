@@ -56,6 +56,12 @@ Object* Row(engine::World& w) {
   return row;
 }
 
+tables::EquipmentTable EquipmentRow(int id) {
+  tables::EquipmentTable row;
+  row.id = id;
+  return row;
+}
+
 struct Boards {
   engine::HeadlessRunner runner;
   core::Database* db = nullptr;
@@ -69,7 +75,11 @@ struct Boards {
         loc::TermTable::FromText("key,English,Korean\nRank/rank_Rank,Rank,순위\nRank/"
                                  "rank_FinalDamage,Combat power,전투력\n")));
     db = root->AddComponent<core::Database>();
-    root->AddComponent<items::ItemDatabase>();
+    // A cell draws an item's icon only for an id with a table row.
+    auto* store = root->AddComponent<items::ItemDatabase>();
+    std::vector<tables::EquipmentTable> rows;
+    for (int id : {1010000, 1070000, 2010000}) rows.push_back(EquipmentRow(id));
+    store->equipmentDB = tables::RowList<tables::EquipmentTable>(std::move(rows));
     db->WireItemStore();
     w.RegisterTemplate(kTemplate, Row);
     Object* window = w.CreateObject("Rank");
