@@ -21,10 +21,10 @@
 #include "platform/engine/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "progression/achievements/Achievement.h"
 #include "scenes/EffectLife.h"
 #include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ProgressCounters.h"
 #include "scenes/SceneParts.h"
 
 namespace scenes {
@@ -154,10 +154,7 @@ Object* MakePlayer(engine::World& world) {
   o->AddComponent<field::PlayerBody>();
   auto* calc = o->AddComponent<field::PlayerCalc>();
   calc->levelUp = kLevelUpEffect;
-  calc->achievePlus = [](int eventId) {
-    if (auto* achievements = progression::Achievement::Instance())
-      achievements->AchievePlus(eventId);
-  };
+  calc->achievePlus = AchievementCounter();
   o->AddComponent<field::Player_Teleport>()->effect = kTeleportEffect;
   AddBody(o);
   AddFigure(o);

@@ -11,10 +11,14 @@
 #include "core/sound/SFX_Slider.h"
 #include "core/terms/ScreenTerms.h"
 #include "core/terms/TermKeys.h"
+#include "field/drops/MonsterDrop.h"
 #include "field/maps/MapManager.h"
 #include "field/maps/MapName.h"
 #include "field/maps/Recall.h"
 #include "field/maps/Teleport.h"
+#include "field/monsters/BossHp.h"
+#include "field/monsters/MonsterDatabase.h"
+#include "field/skills/SkillManager.h"
 #include "field/stats/StatInputs.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -28,7 +32,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "progression/achievements/Achievement.h"
+#include "progression/guide/Guide.h"
 #include "progression/quests/Quest.h"
+#include "progression/story/Story_Main.h"
+#include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ProgressWindows.h"
 #include "scenes/SceneParts.h"
@@ -249,6 +256,32 @@ void AddTeleport(engine::World& world, Object* root) {
   panel->GetComponent<ui::Canvas>()->SetEnabled(false);
 }
 
+// The big bar of a boss, across the top: closed until a boss binds it.
+void AddBossBar(engine::World& world, Object* root) {
+  Object* canvas = Canvas(world, root, "BossHp", core::SortOrder::kHud);
+  canvas->GetComponent<ui::Canvas>()->pointerInput = false;
+  ui::CreateImage(canvas, "Back", {0, 250}, {620, 34}, {0, 0, 0, 0.55f})->raycastTarget = false;
+  ui::CreateImage(canvas, "Frame", {0, 250}, {612, 26}, {0.35f, 0.1f, 0.1f, 1})->raycastTarget =
+      false;
+  ui::Slider* bar = ui::CreateSlider(canvas, "Slider", {0, 250}, {600, 18}, {0.2f, 0.05f, 0.05f, 1},
+                                     {0.85f, 0.15f, 0.2f, 1});
+  if (ui::RectTransform* handle = bar->handleRect.Get()) handle->object().SetActive(false);
+  bar->interactable = false;
+  canvas->AddComponent<field::BossHp>();
+  canvas->GetComponent<ui::Canvas>()->SetEnabled(false);
+}
+
+// The managers of the field's fights, kept with the interface for the character's run.
+void AddFieldManagers(Object* root) {
+  root->AddComponent<field::MonsterDatabase>();
+  root->AddComponent<field::MonsterDrop>();
+  auto* skills = root->AddComponent<field::SkillManager>();
+  skills->skill = SkillTemplates();
+  skills->icon = SkillIcons();
+  root->AddComponent<progression::Guide>();
+  root->AddComponent<progression::Story_Main>();
+}
+
 void AddFade(engine::World& world, Object* root) {
   Object* fade = Canvas(world, root, "Fade", core::SortOrder::kFade);
   ui::Image* image = ui::CreateImage(fade, "Image", {}, {1280, 720}, {0, 0, 0, 0});
@@ -265,11 +298,13 @@ void BuildUi(engine::World& world) {
   root->AddComponent<core::Always>();
   root->AddComponent<field::MapManager>();
   root->AddComponent<field::StatInputs>();
+  AddFieldManagers(root);
   Object* hud = Canvas(world, root, "HUD", core::SortOrder::kHud);
   AddPanels(root, hud);
   AddInfoLog(hud);
   AddMenu(hud, SettingsWindow(world, root), AddProgressWindows(world, root));
   AddControls(world, root);
+  AddBossBar(world, root);
   AddMapName(world, root);
   AddTeleport(world, root);
   AddFade(world, root);
