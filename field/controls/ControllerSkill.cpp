@@ -1,7 +1,7 @@
 #include "field/controls/ControllerSkill.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 
 #include "core/save/Database.h"
 #include "core/screens/InfoText.h"
@@ -71,9 +71,9 @@ void ControllerSkill::Cast(int s) {
 std::string ControllerSkill::SecondsText(float r) {
   if (r >= 1) return std::to_string(static_cast<int>(r));
   if (r <= 0) return {};
-  char text[16];
-  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(r));
-  return text;
+  // One decimal, the half rounded up, "." whatever the locale.
+  const int tenths = static_cast<int>(std::floor(static_cast<double>(r) * 10 + 0.5));
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
 void ControllerSkill::ShowCooldown(int b, float fill, const std::string& text) const {
