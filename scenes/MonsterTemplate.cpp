@@ -149,8 +149,8 @@ void AddHpBar(engine::World& world, Object* o) {
 }
 
 void AddLabel(engine::World& world, Object* o) {
-  Object* content = Overhead(world, o, "Name", kLabelAbove, {240, 30});
-  ui::Text* text = ui::CreateText(content, "Label", "", {}, {240, 30}, 20);
+  Object* content = Overhead(world, o, "Name", kLabelAbove, {320, 30});
+  ui::Text* text = ui::CreateText(content, "Label", "", {}, {320, 30}, 20);
   text->richText = false;
   content->parent()->AddComponent<field::MonsterName>()->label = text->ref<ui::Text>();
 }
