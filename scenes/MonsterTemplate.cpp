@@ -42,6 +42,9 @@ constexpr const char* kBossHit = "Monster/BossHit";
 // A monster stands on the ground half a unit below the point the map gives.
 constexpr float kFootBelow = 0.5f;
 constexpr Vec2 kBodySize{0.8f, 0.8f};
+// The body's box stands clear of the foot by more than the physics' margin round a box,
+// so the ray down from the foot never has another monster's body to test.
+constexpr float kBodyAboveFoot = 0.15f;
 constexpr float kFootHeight = 0.06f;
 constexpr float kProbeGap = 0.02f;  // the foot's bottom above the ground
 constexpr float kBarAbove = 0.42f, kLabelAbove = 0.62f;
@@ -102,8 +105,8 @@ void AddParts(Object* o) {
   o->AddComponent<physics::Rigidbody>()->bodyType = physics::BodyType::Kinematic;
   auto* body = o->AddComponent<physics::BoxCollider>();
   body->isTrigger = true;
-  body->size = kBodySize;
-  body->offset = {0, kBodySize.y / 2 - kFootBelow};
+  body->size = {kBodySize.x, kBodySize.y - kBodyAboveFoot};
+  body->offset = {0, (kBodySize.y + kBodyAboveFoot) / 2 - kFootBelow};
 }
 
 void AddSprite(engine::World& world, Object* o, const std::string& id) {
@@ -116,6 +119,8 @@ void AddSprite(engine::World& world, Object* o, const std::string& id) {
   Animate(sprite, MonsterPoses(id), kMonster, video::PlaceholderShape::Circle);
 }
 
+// The foot's box is read, never simulated: its front edge probes for the ground, its
+// width meets the walls and its middle is where the loot falls.
 void AddFoot(engine::World& world, Object* o) {
   Object* foot = world.CreateObject("Foot", o);
   foot->layer = field::Monster::kLayer;
@@ -123,6 +128,7 @@ void AddFoot(engine::World& world, Object* o) {
   auto* box = foot->AddComponent<physics::BoxCollider>();
   box->isTrigger = true;
   box->size = {kBodySize.x, kFootHeight};
+  box->SetEnabled(false);
 }
 
 // A world-space canvas over the monster whose content is drawn at 100 canvas units a

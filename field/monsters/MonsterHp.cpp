@@ -7,9 +7,10 @@ namespace field {
 
 void MonsterHp::Refresh(const Monster& monster) {
   ui::Slider* bar = monsterHp.Get();
-  if (!bar) return;
-  bar->SetMaxValue(static_cast<float>(monster.hp_Max));
-  bar->SetValueWithoutNotify(static_cast<float>(monster.hp));
+  const auto max = static_cast<float>(monster.hp_Max), value = static_cast<float>(monster.hp);
+  if (!bar || (bar->maxValue() == max && bar->value() == value)) return;
+  bar->SetMaxValue(max);
+  bar->SetValueWithoutNotify(value);
 }
 
 }  // namespace field

@@ -26,10 +26,12 @@ std::string MonsterName::Text() const {
 
 void MonsterName::Refresh(const Monster&) {
   ui::Text* text = label.Get();
-  if (!text) return;
-  text->SetText(Text());
   const core::Database* db = core::Database::Instance();
   const int character = db && db->slot ? db->slot->lv : 0;
+  if (!text || (shownLevel_ == lv && shownCharacter_ == character)) return;
+  shownLevel_ = lv;
+  shownCharacter_ = character;
+  text->SetText(Text());
   if (auto colour = ui::ParseColorValue(LabelLevelColor(character - lv))) text->SetColor(*colour);
 }
 

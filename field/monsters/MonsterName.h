@@ -28,6 +28,8 @@ class MonsterName : public MonsterOverhead {
 
  private:
   std::string monsterName_;
+  // What the label shows now: it is written again only when a level changes.
+  int shownLevel_ = -1, shownCharacter_ = -1;
 };
 
 }  // namespace field

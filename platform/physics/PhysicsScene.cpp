@@ -112,10 +112,19 @@ Collider* PhysicsScene::ActiveCollider(const b2Fixture& fixture) const {
   return collider && collider->isActiveAndEnabled() ? collider : nullptr;
 }
 
+static_assert(sizeof(uintptr_t) >= sizeof(uint64_t), "a fixture's user data holds 64 bits");
+
 int PhysicsScene::LayerOf(const b2Fixture& fixture) const {
+  if (const auto marked = static_cast<uint32_t>(UserData(fixture) >> 32))
+    return static_cast<int>(marked) - 1;
   const ColliderSlot* slot = FindCollider(IdOf(fixture));
   if (!slot) return -1;
   return IsLayer(slot->layer) ? slot->layer : 0;
+}
+
+void PhysicsScene::MarkLayer(b2Fixture& fixture, int layer) {
+  const uint64_t marked = static_cast<uint64_t>(IsLayer(layer) ? layer : 0) + 1;
+  fixture.GetUserData().pointer = static_cast<uintptr_t>((marked << 32) | IdOf(fixture));
 }
 
 // ---- Sync ----
@@ -285,6 +294,7 @@ void PhysicsScene::DropFixtures(ColliderSlot& slot) {
 void PhysicsScene::BuildFixtures(uint32_t id, ColliderSlot& slot, BodySlot& host) {
   DropFixtures(slot);
   slot.fixtures = CreateFixtures(*host.body, slot.shape, slot.trigger, id);
+  for (b2Fixture* fixture : slot.fixtures) MarkLayer(*fixture, slot.layer);
   slot.built = true;
   host.massDirty = true;
   if (host.body->GetType() != b2_dynamicBody) WakeAround(*host.body);
@@ -294,7 +304,10 @@ void PhysicsScene::SyncLayer(ColliderSlot& slot, int layer) {
   if (slot.layer == layer) return;
   slot.layer = layer;
   if (!IsLayer(layer)) engine::DebugLog::LogWarning("layer ", layer, " is not 0 to 31; using 0");
-  for (b2Fixture* fixture : slot.fixtures) fixture->Refilter();
+  for (b2Fixture* fixture : slot.fixtures) {
+    MarkLayer(*fixture, layer);
+    fixture->Refilter();
+  }
 }
 
 void PhysicsScene::FinishBody(BodySlot& slot) {

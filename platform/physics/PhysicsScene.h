@@ -79,12 +79,20 @@ class PhysicsScene {
   int LayerOf(const b2Fixture& fixture) const;
   const std::map<uint32_t, BodySlot>& bodies() const { return bodies_; }
 
+  // A fixture's user data holds its collider's slot id in the low 32 bits and, above
+  // them, its layer + 1 (0 until the layer is known), so that the contact filter and
+  // the queries read the layer without a search.
   static uint32_t IdOf(const b2Fixture& fixture) {
-    // Box2D 2.4 has no const accessor for the user data; reading it changes nothing.
-    return static_cast<uint32_t>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
+    return static_cast<uint32_t>(UserData(fixture) & 0xFFFFFFFFu);
   }
 
  private:
+  static uint64_t UserData(const b2Fixture& fixture) {
+    // Box2D 2.4 has no const accessor for the user data; reading it changes nothing.
+    return static_cast<uint64_t>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
+  }
+  static void MarkLayer(b2Fixture& fixture, int layer);
+
   uint32_t NewId() { return nextId_++; }
   void PruneColliders();
   void PruneBodies();
