@@ -23,7 +23,13 @@ std::unique_ptr<AppWindow> AppWindow::Open(engine::World& world, std::string& er
   ui::AttachDrawing(*window->video_);
   engine::Object* system = ui::InstallEventSystem(world);
   system->GetComponent<ui::EventSystem>()->sortingLayers = window->video_->sharedSortingLayers();
-  system->GetComponent<input::Input>()->SetSource(std::make_shared<input::SdlEventPump>());
+  // The window's own keys (the full-screen switch) are taken before the game sees them.
+  std::weak_ptr<video::SdlBackend> own = backend;
+  system->GetComponent<input::Input>()->SetSource(
+      std::make_shared<input::SdlEventPump>([own](const SDL_Event& e) {
+        auto window = own.lock();
+        return window && window->HandleEvent(e);
+      }));
   return window;
 }
 

@@ -2,8 +2,8 @@
 // between its walls, the whole game running (stats, controls, camera, background).
 // Each frame is timed on its own and the median is reported as "median_us", so a
 // stray slow frame (a save, a map-name tween starting) does not set the figure.
-// The software-render case draws into a real window: run it under Xvfb
-// (xvfb-run -a -s "-screen 0 1280x720x24").
+// The software-render case draws into a real window, with the stand-ins or with the
+// drawn art: run it under Xvfb (xvfb-run -a -s "-screen 0 1280x720x24").
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,6 +25,7 @@
 #include "platform/video/Video.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameSession.h"
+#include "tables/GameContent.h"
 
 namespace {
 
@@ -96,10 +97,12 @@ void FieldFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(FieldFrameHeadless)->Unit(benchmark::kMicrosecond);
 
+// Arg 0 draws every sprite as its stand-in shape; 1 draws the build's art.
 void FieldFrameSoftwareRender(benchmark::State& state) {
   std::string error;
   video::WindowOptions options;
   options.software = true;
+  if (state.range(0) == 1) options.artRoot = tables::ArtFolder();
   std::shared_ptr<video::SdlBackend> backend = video::SdlBackend::Open(options, error);
   if (!backend) {
     state.SkipWithError(("no window: " + error).c_str());
@@ -118,7 +121,7 @@ void FieldFrameSoftwareRender(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(video.list().size());
   }
 }
-BENCHMARK(FieldFrameSoftwareRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(FieldFrameSoftwareRender)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,10 @@
 # Build settings shared by every target of the project.
 
 add_library(quomb_options INTERFACE)
-target_compile_options(quomb_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+target_compile_options(quomb_options INTERFACE -Wall -Wextra -Wpedantic)
+if(QUOMB_WERROR)
+  target_compile_options(quomb_options INTERFACE -Werror)
+endif()
 # GCC 12 reports -Wrestrict inside libstdc++'s own string concatenation at -O2
 # (a false positive in the standard headers, not in our code).
 target_compile_options(quomb_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)

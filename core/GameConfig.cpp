@@ -26,15 +26,26 @@ std::vector<engine::ConfigKey> GameConfigKeys() {
       {"timeServers", nlohmann::json::array({"127.0.0.1:10013"}), false,
        "Daytime servers polled for server time, each \"host\" or \"host:port\" (port 13 when "
        "none), tried in turn."},
+      {"backend", "embedded", false,
+       "Which backend: \"embedded\" (a file on this machine) or \"network\" (the server at "
+       "backendAddress)."},
       {"backendFile", "", false,
        "Embedded backend file; empty means backend.sqlite in the data folder. Two data folders "
        "pointed at one file are two devices of one player."},
+      {"backendAddress", "", false,
+       "The network backend: https://host[:port], or http:// on this machine only."},
+      {"backendCaFile", "", false,
+       "PEM file of the certificate authorities the network backend's certificate must come "
+       "from; empty means the system's."},
       {"legalBaseAddress", "", false,
        "Base address of the terms and privacy pages; empty means the pages shipped in the "
        "legal/ folder of the game's content."},
       {"storeAddress", "", false,
-       "The game's page in the app store, opened by the update panel's button; empty opens "
-       "nothing."},
+       "The game's page in the app store, opened by the update panel's button and the review "
+       "prompt; empty opens nothing."},
+      {"loungeAddress", "", false,
+       "The community lounge's page, opened by the settings window's lounge button; empty "
+       "opens nothing."},
   };
 }
 

@@ -29,7 +29,7 @@ void SystemManager::Awake() {
   // The frame loop runs at 60 frames a second, the screen saver stays off while the
   // window is open, and number and time texts never depend on the locale: the app and
   // the engine hold these for the whole run.
-  if (sheet_LiveUpdate && loadLiveUpdate) LiveUpdate();
+  if (sheet_LiveUpdate && loadLiveUpdate) LiveUpdate(loadLiveUpdate);
   for (auto member : {&SystemManager::ui, &SystemManager::etc, &SystemManager::startButton,
                       &SystemManager::networkCheck, &SystemManager::legal,
                       &SystemManager::online_Init, &SystemManager::online_Auth,
@@ -39,12 +39,13 @@ void SystemManager::Awake() {
   Show(ui, true);
 }
 
-// This runs while the boot scene is woken, at the end of its construction, where an
-// exception would end the program. A replacement that cannot be used leaves the
-// content as it was (the store checks it whole before it swaps), and the run goes on.
-void SystemManager::LiveUpdate() {
+// This runs while a scene is woken, at the end of its construction, or while the kept
+// services are installed, where an exception would end the program. A replacement
+// that cannot be used leaves the content as it was (the store checks it whole before
+// it swaps), and the run goes on.
+void SystemManager::LiveUpdate(const std::function<void()>& update) {
   try {
-    loadLiveUpdate();
+    update();
   } catch (const std::exception& e) {
     LogProblem(
         "content",

@@ -66,10 +66,12 @@ class SystemManager : public engine::Singleton<SystemManager> {
   void StartButton();
   // The status line: the translation of a term key.
   void ShowProcess(std::string_view key);
+  // Runs a live update of the table store; one that fails is logged and the content
+  // stays as it was. The app has it run before the kept services copy their tables.
+  static void LiveUpdate(const std::function<void()>& update);
 
  private:
   struct Step;
-  void LiveUpdate();
   engine::Routine Delay();
   void FinishChain();
   static void Show(const engine::Ref<engine::Object>& object, bool shown);

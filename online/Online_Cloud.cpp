@@ -79,6 +79,7 @@ bool Online_Cloud::DataSave() {
 bool Online_Cloud::MarkAndSave(core::Database& db) {
   try {
     db.saveData.transferId = NewTransferId();
+    uploadMark_ = db.saveData.transferId;
   } catch (const std::exception& e) {
     FailUpload(std::string("no transfer id: ") + e.what());
     return false;
@@ -98,7 +99,27 @@ void Online_Cloud::FailUpload(const std::string& why) {
 
 void Online_Cloud::OnSaveTask(const services::TaskResult<services::Done>& result) {
   if (!result.succeeded()) engine::DebugLog::LogWarning("cloud upload: ", result.error);
+  if (result.status == services::TaskStatus::Faulted && backend && !uploadMark_.empty()) {
+    SettleByTheCopy();
+    return;
+  }
   save_ = OutcomeOf(result.status);
+}
+
+// A fault may come after the copy was made (the reply lost on the way, a timeout
+// after the commit): the copy decides. This upload's transfer id in it means the
+// upload is done; anything else, or a read that fails too, is the fault.
+void Online_Cloud::SettleByTheCopy() {
+  backend->GetDocument(
+      kCollection, Uid(), [self = ref<Online_Cloud>(), mark = uploadMark_](const auto& copy) {
+        Online_Cloud* me = self.Get();
+        if (!me) return;
+        const services::Value* found =
+            copy.succeeded() && copy.value.exists ? copy.value.fields.Find("transferId") : nullptr;
+        bool ours = found && found->ToText() == mark;
+        if (ours) engine::DebugLog::LogWarning("cloud upload: the copy was made all the same");
+        me->save_ = ours ? Outcome::Done : Outcome::Faulted;
+      });
 }
 
 void Online_Cloud::DataLoad() {

@@ -32,7 +32,8 @@ class Online_Auth;
 // - a restore reads and checks the whole copy into a new record before anything is
 //   stored, and the copy is deleted before the chain may go on;
 // - the save and its copy carry one transfer id (SaveData.transferId), so that the
-//   cloud check recognises a copy of the local save after an interruption;
+//   cloud check recognises a copy of the local save after an interruption, and an
+//   upload whose answer was lost is settled by reading the copy;
 // - an upload whose local save cannot be cleared afterwards is undone: the local
 //   save is written again and the copy deleted, so that one save stays; only when
 //   the copy cannot be deleted does the run end as after an upload;
@@ -91,6 +92,7 @@ class Online_Cloud : public engine::Component {
   std::string Uid();
   bool MarkAndSave(core::Database& db);
   void FailUpload(const std::string& why);
+  void SettleByTheCopy();
   void HandleUpload();
   void CompleteUpload();
   bool ClearLocalSave();
@@ -101,6 +103,7 @@ class Online_Cloud : public engine::Component {
   std::string NewTransferId();
 
   Step step_ = Step::None;  // the step under way; its outcome is handled in Update
+  std::string uploadMark_;  // the transfer id of the last upload
   Outcome save_ = Outcome::None;
   Outcome undo_ = Outcome::None;
   Outcome load_ = Outcome::None;

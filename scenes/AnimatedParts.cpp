@@ -7,23 +7,24 @@
 
 namespace scenes {
 
-std::vector<std::string> FramePaths(const std::string& stem, int frames) {
-  std::vector<std::string> paths;
-  for (int i = 0; i < frames; ++i) paths.push_back(stem + "_" + std::to_string(i));
-  return paths;
+namespace art = tables::art;
+
+anim::AnimationClip ArtClip(const art::FrameRun& run, const std::string& stem, float seconds) {
+  anim::AnimationClip clip;
+  clip.name = std::string(run.name);
+  clip.loop = run.loop;
+  clip.frameRate = seconds > 0 ? 0 : run.frameRate;
+  clip.length = seconds > 0 ? seconds : static_cast<float>(run.frames) / run.frameRate;
+  for (int i = 0; i < run.frames; ++i) clip.frames.push_back(art::Frame(stem, i));
+  return clip;
 }
 
-std::shared_ptr<const anim::AnimatorController> OneClip(const std::string& name,
-                                                        const std::string& stem, int frames,
-                                                        float seconds, bool loop) {
+std::shared_ptr<const anim::AnimatorController> OneClip(anim::AnimationClip clip) {
   auto controller = std::make_shared<anim::AnimatorController>();
-  controller->name = name;
+  controller->name = clip.name;
   anim::AnimatorState play;
   play.name = "Play";
-  play.clip.name = name;
-  play.clip.length = seconds;
-  play.clip.loop = loop;
-  play.clip.frames = FramePaths(stem, frames);
+  play.clip = std::move(clip);
   anim::AnimatorLayer layer;
   layer.name = "Base";
   layer.states.push_back(std::move(play));

@@ -1,7 +1,9 @@
 #include "scenes/BootScene.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "core/GameManager.h"
 #include "core/NetworkCheck.h"
@@ -95,8 +97,13 @@ BootOptions BootOptions::FromConfig(const engine::Config& config) {
   o.cloud_Test = config.GetBool("cloud_Test");
   o.sheet_LiveUpdate = config.GetBool("sheet_LiveUpdate");
   std::filesystem::path asset = config.GetString("liveUpdateAsset");
-  // A bad replacement asset throws from the boot scene's build, which stops the start.
-  o.loadLiveUpdate = [asset] { tables::LoadLiveUpdate(asset); };
+  // Once a run: the app has the update done before the kept services copy their
+  // tables (GameSessionOptions::liveUpdate), and the manager's own request at its
+  // creation then finds it done. A bad replacement asset throws.
+  o.loadLiveUpdate = [asset, done = std::make_shared<bool>(false)] {
+    if (std::exchange(*done, true)) return;
+    tables::LoadLiveUpdate(asset);
+  };
   return o;
 }
 

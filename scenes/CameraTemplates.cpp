@@ -15,13 +15,13 @@
 #include "platform/video/Camera.h"
 #include "scenes/FieldTemplates.h"
 #include "scenes/SceneParts.h"
+#include "tables/ArtPaths.h"
 
 namespace scenes {
 namespace {
 
 using engine::Object;
 
-constexpr engine::Color kSky{0.55f, 0.75f, 0.95f, 1};
 constexpr engine::Color kCloud{0.97f, 0.98f, 1, 0.9f};
 constexpr engine::Color kHills{0.6f, 0.76f, 0.74f, 1};  // far off: close to the sky
 constexpr engine::Vec2 kCloudSize{2.4f, 0.7f};
@@ -32,7 +32,10 @@ constexpr float kHillsBelow = -1.3f;  // the background picture's height under t
 Object* MakeCamera(engine::World& world) {
   Object* o = world.CreateObject("Main Camera");
   o->tag = "MainCamera";
-  o->AddComponent<video::Camera>()->backgroundColor = kSky;
+  // The sky of the map's theme, which its clouds and backdrop are drawn against.
+  const field::MapManager* maps = field::MapManager::Instance();
+  o->AddComponent<video::Camera>()->backgroundColor =
+      tables::art::SkyColour(tables::art::Theme(maps ? maps->Target_Map() : 0));
   o->AddComponent<field::CameraMove>();
   o->AddComponent<field::CameraWall>();
   o->AddComponent<field::Cameras>();
@@ -44,7 +47,8 @@ video::SpriteRenderer* Layer(engine::World& world, Object* parent, const char* n
                              video::PlaceholderShape shape) {
   Object* o = world.CreateObject(name, parent);
   o->localPosition = at;
-  video::SpriteRenderer* s = PlaceholderSprite(o, "Background/Layer", tint, size, order, shape);
+  // No picture until the background puts the map's own on it when it starts.
+  video::SpriteRenderer* s = PlaceholderSprite(o, "", tint, size, order, shape);
   s->sprite.label = " ";
   return s;
 }

@@ -2,11 +2,10 @@
 
 #include <filesystem>
 
+#include "field/maps/MapCatalog.h"
+
 namespace engine {
 class World;
-}
-namespace field {
-struct MapFile;
 }
 
 namespace scenes {
@@ -37,5 +36,10 @@ void RegisterGameTemplates(engine::World& world);
 void BuildMapScene(engine::World& world, const field::MapFile& file);
 // Registers one builder per map file; returns how many.
 int RegisterMapScenes(engine::World& world, const std::filesystem::path& folder);
+// Registers the scene of one map, built from what `read` gives, and enters the map in
+// the world's catalogue (a kept object "MapCatalog"), which every entry into a map
+// asks first.
+void RegisterMapScene(engine::World& world, int mapId, field::MapCatalog::Reader read);
+field::MapCatalog& MapCatalogOf(engine::World& world);
 
 }  // namespace scenes

@@ -1,14 +1,16 @@
 #include "scenes/GameSession.h"
 
+#include "core/OutsideLinks.h"
+#include "core/SystemManager.h"
 #include "core/save/Database.h"
 #include "core/sound/AudioSource.h"
 #include "core/sound/BGM.h"
 #include "core/sound/SFX.h"
 #include "items/store/ItemDatabase.h"
 #include "platform/audio/NullAudio.h"
-#include "platform/engine/DebugLog.h"
 #include "platform/engine/World.h"
 #include "platform/loc/Localization.h"
+#include "platform/logging/Log.h"
 #include "platform/storage/MemoryPreferences.h"
 #include "scenes/SaveNotice.h"
 #include "tables/Content.h"
@@ -59,7 +61,7 @@ std::shared_ptr<const loc::TermTable> Terms(const GameSessionOptions& options) {
   if (options.terms) return options.terms;
   auto table =
       std::make_shared<const loc::TermTable>(loc::TermTable::FromFile(tables::TermsFile()));
-  if (!table->issues().empty()) std::fputs(table->IssueReport().c_str(), stderr);
+  table->LogIssues();
   return table;
 }
 
@@ -67,6 +69,9 @@ std::shared_ptr<const loc::TermTable> Terms(const GameSessionOptions& options) {
 
 engine::Object* InstallGameRoot(engine::World& world, const GameSessionOptions& options) {
   tables::EnsureContentOpen();
+  // The item store copies its tables when it is made, here and long before the boot
+  // scene's start-up manager would ask for the live update: it runs before them.
+  if (options.liveUpdate) core::SystemManager::LiveUpdate(options.liveUpdate);
   auto output = options.audio ? options.audio : std::make_shared<audio::NullAudio>();
   auto prefs =
       options.preferences ? options.preferences : std::make_shared<storage::MemoryPreferences>();
@@ -89,6 +94,11 @@ engine::Object* InstallGameRoot(engine::World& world, const GameSessionOptions& 
     if (options.cipher) InstallSaveNotice(*root, *db);
     AddMusic(world, root, output, prefs);
     AddEffects(world, root, output, prefs);
+    auto* links = root->AddComponent<core::OutsideLinks>();
+    if (options.device) links->device = options.device;
+    links->storeAddress = options.storeAddress;
+    links->loungeAddress = options.loungeAddress;
+    links->developmentRun = options.developmentRun;
   }
   world.KeepAcrossLoads(root);
   // A save that cannot be read is logged by Database and never written over.

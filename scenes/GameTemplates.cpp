@@ -4,6 +4,7 @@
 #include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneParts.h"
+#include "tables/ArtPaths.h"
 
 namespace scenes {
 namespace {
@@ -14,8 +15,9 @@ using engine::Object;
 Object* MakePet(engine::World& world) {
   Object* o = world.CreateObject("Pet");
   o->layer = kPetLayer;
-  PlaceholderSprite(o, "Pet/Pet", {0.6f, 0.85f, 1, 1}, {0.35f, 0.35f}, 19,
-                    video::PlaceholderShape::Circle);
+  PlaceholderSprite(o, tables::art::PetFigure(0), {0.6f, 0.85f, 1, 1}, {0.35f, 0.35f}, 19,
+                    video::PlaceholderShape::Circle)
+      ->sprite.label = "Pet";
   return o;
 }
 

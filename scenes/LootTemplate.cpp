@@ -12,12 +12,14 @@
 #include "scenes/GameScenes.h"
 #include "scenes/ProgressCounters.h"
 #include "scenes/SceneParts.h"
+#include "tables/ArtPaths.h"
 
 namespace scenes {
 namespace {
 
 using engine::Color;
 using engine::Object;
+namespace art = tables::art;
 
 constexpr Color kCoin{1, 0.82f, 0.25f, 1};
 constexpr engine::Vec2 kPicture{0.35f, 0.35f};
@@ -44,14 +46,14 @@ Object* MakeLoot(engine::World& world) {
   item->mapWalls = MapWalls;
   item->achievePlus = AchievementCounter();
   Object* picture = world.CreateObject("Picture", o);
-  auto* sprite = PlaceholderSprite(picture, "Loot/Coin_0", kCoin, kPicture, 15,
+  auto* sprite = PlaceholderSprite(picture, art::Frame(art::kCoin.name, 0), kCoin, kPicture, 15,
                                    video::PlaceholderShape::Circle);
   sprite->sprite.label = " ";
   sprite->pivot = {0.5f, 0};
-  Animate(picture, OneClip("Coin", "Loot/Coin", 6, 0.6f, true), kCoin,
+  Animate(picture, OneClip(ArtClip(art::kCoin, std::string(art::kCoin.name))), kCoin,
           video::PlaceholderShape::Circle);
   Object* glow = world.CreateObject("Glow", o);
-  PlaceholderSprite(glow, "Loot/Glow", {1, 1, 0.8f, 0.35f}, {0.6f, 0.6f}, 14,
+  PlaceholderSprite(glow, art::LootGlow(), {1, 1, 0.8f, 0.35f}, {0.6f, 0.6f}, 14,
                     video::PlaceholderShape::Circle)
       ->sprite.label = " ";
   glow->localPosition = {0, 0.18f, 0};

@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "field/maps/Map.h"
+#include "field/maps/MapCatalog.h"
 #include "field/maps/MapFile.h"
 #include "field/maps/MapRules.h"
 #include "field/maps/Portal.h"
@@ -11,6 +15,7 @@
 #include "items/loot/Item.h"
 #include "platform/engine/World.h"
 #include "platform/loc/LocalizedText.h"
+#include "platform/logging/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/EdgeCollider.h"
 #include "platform/physics/LayerMatrix.h"
@@ -23,6 +28,7 @@
 #include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneParts.h"
+#include "tables/ArtPaths.h"
 
 namespace scenes {
 namespace {
@@ -33,21 +39,38 @@ using engine::Object;
 constexpr int kGroundLayer = 8;
 constexpr int kMonsterLayer = field::Monster::kLayer;
 constexpr int kNpcLayer = 15;
+// A ground or platform strip, and how far its top stands above the walked line.
+constexpr float kStripHeight = 0.375f;
+constexpr float kEdgeAbove = 0.08f;
+namespace art = tables::art;
 
+// The walking surfaces: each segment's edge as a strip whose top stands a little above
+// the line (grass over the edge), and under ground segments the earth down to the
+// map's bottom.
 void AddSegments(engine::World& world, Object* map, const field::MapFile& file) {
+  const std::string theme = art::Theme(file.mapId);
+  const float bottom = file.boundsCentre.y - file.boundsSize.y / 2;
   Object* group = world.CreateObject("Ground", map);
   for (const auto& seg : file.segments) {
     Object* o = world.CreateObject(seg.platform ? "Platform" : "Ground", group);
     o->layer = kGroundLayer;
     o->AddComponent<physics::EdgeCollider>()->points = seg.points;
-    // The walking surface, drawn as a thin strip under each segment.
     for (size_t i = 1; i < seg.points.size(); ++i) {
       const engine::Vec2 a = seg.points[i - 1], b = seg.points[i];
+      const float width = std::max(0.1f, std::abs(b.x - a.x)), y = (a.y + b.y) / 2;
       Object* strip = world.CreateObject("Surface", o);
-      strip->localPosition = {(a.x + b.x) / 2, (a.y + b.y) / 2 - 0.15f, 0};
-      PlaceholderSprite(strip, seg.platform ? "Map/Platform" : "Map/Ground",
+      strip->localPosition = {(a.x + b.x) / 2, y + kEdgeAbove - kStripHeight / 2, 0};
+      PlaceholderSprite(strip, seg.platform ? art::PlatformTile(theme) : art::GroundTop(theme),
                         seg.platform ? Color{0.55f, 0.4f, 0.25f, 1} : Color{0.3f, 0.55f, 0.25f, 1},
-                        {std::max(0.1f, std::abs(b.x - a.x)), 0.3f}, -10);
+                        {width, kStripHeight}, -10);
+      const float depth = y + kEdgeAbove - kStripHeight - bottom;
+      if (seg.platform || depth <= 0) continue;
+      Object* earth = world.CreateObject("Earth", o);
+      earth->localPosition = {(a.x + b.x) / 2, bottom + depth / 2, 0};
+      // No stand-in without art: the sky shows below the strip, as it always did.
+      PlaceholderSprite(earth, art::GroundFill(theme), {0.35f, 0.25f, 0.15f, 0}, {width, depth},
+                        -11)
+          ->sprite.label = " ";
     }
   }
 }
@@ -68,7 +91,7 @@ void AddPortals(engine::World& world, Object* map, const field::MapFile& file) {
     auto* trigger = o->AddComponent<physics::BoxCollider>();
     trigger->isTrigger = true;
     trigger->size = {1.0f, 1.6f};
-    PlaceholderSprite(o, "Map/Portal", {0.55f, 0.35f, 0.95f, 0.85f}, {1.0f, 1.6f}, -5,
+    PlaceholderSprite(o, art::PortalFigure(), {0.55f, 0.35f, 0.95f, 0.85f}, {1.0f, 1.6f}, -5,
                       video::PlaceholderShape::Diamond)
         ->flipX = p.flip;
   }
@@ -103,7 +126,7 @@ void AddNpcs(engine::World& world, Object* map, const field::MapFile& file) {
     auto* box = o->AddComponent<physics::BoxCollider>();
     box->isTrigger = true;
     box->size = {0.8f, 1.2f};
-    PlaceholderSprite(o, "NPC/" + n.object.name, {0.35f, 0.7f, 0.9f, 1}, {0.8f, 1.2f}, 5);
+    PlaceholderSprite(o, art::NpcFigure(n.object.name), {0.35f, 0.7f, 0.9f, 1}, {0.8f, 1.2f}, 5);
     if (n.talk.empty()) continue;
     // The speech bubble; its blinking comes with the NPCs' issue.
     Object* bubble = ui::CreateCanvas(world, "Talk", ui::RenderMode::WorldSpace);
@@ -121,7 +144,7 @@ void AddNpcs(engine::World& world, Object* map, const field::MapFile& file) {
 }  // namespace
 
 void BuildMapScene(engine::World& world, const field::MapFile& file) {
-  for (const auto& e : file.errors) std::fprintf(stderr, "map: %s\n", e.c_str());
+  for (const auto& e : file.errors) logging::Error("map", e);
   SetTouches(world);
   // The managers of the map's character: its derived stats and the experience table.
   Object* managers = world.CreateObject("Field");
@@ -144,6 +167,19 @@ void BuildMapScene(engine::World& world, const field::MapFile& file) {
   component->bgm = file.music;
 }
 
+field::MapCatalog& MapCatalogOf(engine::World& world) {
+  if (auto* catalog = world.FindObjectOfType<field::MapCatalog>(true)) return *catalog;
+  Object* o = world.CreateObject("MapCatalog");
+  world.KeepAcrossLoads(o);
+  return *o->AddComponent<field::MapCatalog>();
+}
+
+void RegisterMapScene(engine::World& world, int mapId, field::MapCatalog::Reader read) {
+  world.RegisterScene(field::MapRules::SceneName(mapId),
+                      [read](engine::World& w) { BuildMapScene(w, read()); });
+  MapCatalogOf(world).Add(mapId, std::move(read));
+}
+
 int RegisterMapScenes(engine::World& world, const std::filesystem::path& folder) {
   int count = 0;
   std::error_code ec;
@@ -153,12 +189,10 @@ int RegisterMapScenes(engine::World& world, const std::filesystem::path& folder)
     if (std::sscanf(name.c_str(), "Map%d.tmj", &id) != 1 ||
         field::MapFile::PathOf(id, folder).filename() != name)
       continue;
-    const std::filesystem::path file = entry.path();
-    world.RegisterScene(field::MapRules::SceneName(id),
-                        [file](engine::World& w) { BuildMapScene(w, field::MapFile::Read(file)); });
+    RegisterMapScene(world, id, [file = entry.path()] { return field::MapFile::Read(file); });
     ++count;
   }
-  if (ec) std::fprintf(stderr, "map: %s: %s\n", folder.string().c_str(), ec.message().c_str());
+  if (ec) logging::Error("map", "{}: {}", folder.string(), ec.message());
   return count;
 }
 

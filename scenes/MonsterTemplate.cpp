@@ -2,12 +2,14 @@
 // sprite, the foot, the HP bar and the label, as the map file places them; and the
 // boss's warning, its hit and the effect it shows on the player.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "field/monsters/BossAttack.h"
 #include "field/monsters/Monster.h"
 #include "field/monsters/MonsterBody.h"
 #include "field/monsters/MonsterCalc.h"
+#include "field/monsters/MonsterDatabase.h"
 #include "field/monsters/MonsterHp.h"
 #include "field/monsters/MonsterMove.h"
 #include "field/monsters/MonsterName.h"
@@ -27,6 +29,8 @@
 #include "scenes/FieldTemplates.h"
 #include "scenes/ProgressCounters.h"
 #include "scenes/SceneParts.h"
+#include "tables/ArtPaths.h"
+#include "tables/MonsterLook.h"
 
 namespace scenes {
 namespace {
@@ -34,6 +38,7 @@ namespace {
 using engine::Color;
 using engine::Object;
 using engine::Vec2;
+namespace art = tables::art;
 
 constexpr const char* kBossWarning = "Monster/BossWarning";
 constexpr const char* kBossAttack = "Monster/BossAttack";
@@ -46,19 +51,15 @@ constexpr Vec2 kBodySize{0.8f, 0.8f};
 // so the ray down from the foot never has another monster's body to test.
 constexpr float kBodyAboveFoot = 0.15f;
 constexpr float kFootHeight = 0.06f;
-constexpr float kProbeGap = 0.02f;  // the foot's bottom above the ground
-constexpr float kBarAbove = 0.42f, kLabelAbove = 0.62f;
-constexpr float kCanvasUnit = 0.01f;  // a world unit is 100 canvas units
+constexpr float kProbeGap = 0.02f;                       // the foot's bottom above the ground
+constexpr float kBarAbove = 0.12f, kLabelAbove = 0.32f;  // over the body's top
+constexpr float kCanvasUnit = 0.01f;                     // a world unit is 100 canvas units
 constexpr Color kMonster{0.85f, 0.3f, 0.35f, 1};
 
-std::string FramesStem(const std::string& id, const char* pose) {
-  return "Monster/" + id + "/" + pose;
-}
-
 // The blend state "Move" over the three poses, on the art's frames of the monster.
-std::shared_ptr<const anim::AnimatorController> MonsterPoses(const std::string& id) {
+std::shared_ptr<const anim::AnimatorController> MonsterPoses(int id) {
   auto set = std::make_shared<anim::AnimatorController>();
-  set->name = "Monster_" + id;
+  set->name = art::MonsterController(id);
   set->parameters = {{field::PlayerPose::kParameterX, field::kMonsterIdle.x},
                      {field::PlayerPose::kParameterY, field::kMonsterIdle.y}};
   anim::AnimatorState move;
@@ -67,21 +68,13 @@ std::shared_ptr<const anim::AnimatorController> MonsterPoses(const std::string& 
   move.blendY = field::PlayerPose::kParameterY;
   struct Motion {
     field::PlayerPose pose;
-    const char* name;
-    int frames;
-    float seconds;
-    bool loop;
+    art::MonsterPose art;
   };
-  for (const Motion& m : {Motion{field::kMonsterIdle, "idle", 2, 0.8f, true},
-                          Motion{field::kMonsterWalk, "walk", 4, 0.6f, true},
-                          Motion{field::kMonsterHit, "hit", 2, 0.4f, false}}) {
-    anim::AnimationClip clip;
-    clip.name = m.name;
-    clip.length = m.seconds;
-    clip.loop = m.loop;
-    clip.frames = FramePaths(FramesStem(id, m.name), m.frames);
-    move.motions.push_back({{m.pose.x, m.pose.y}, std::move(clip)});
-  }
+  for (const Motion& m : {Motion{field::kMonsterIdle, art::MonsterPose::Idle},
+                          Motion{field::kMonsterWalk, art::MonsterPose::Walk},
+                          Motion{field::kMonsterHit, art::MonsterPose::Hit}})
+    move.motions.push_back(
+        {{m.pose.x, m.pose.y}, ArtClip(art::RunOf(m.art), art::MonsterRun(id, m.art))});
   anim::AnimatorLayer layer;
   layer.name = "Base";
   layer.states.push_back(std::move(move));
@@ -89,7 +82,17 @@ std::shared_ptr<const anim::AnimatorController> MonsterPoses(const std::string& 
   return set;
 }
 
-void AddParts(Object* o) {
+// The size the art draws the monster at: its table row's look, or the basic size for
+// a monster without a row (it is left out of the map when it starts).
+Vec2 BodyOf(std::optional<int> id) {
+  const field::MonsterDatabase* table = field::MonsterDatabase::Instance();
+  const auto row = id && table ? table->Row(*id) : nullptr;
+  if (!row) return kBodySize;
+  const tables::MonsterLook look = tables::LookOf(*row);
+  return {look.width, look.height};
+}
+
+void AddParts(Object* o, Vec2 body) {
   auto* monster = o->AddComponent<field::Monster>();
   monster->bossAttackEffect = kBossWarning;
   monster->bossAttack = kBossAttack;
@@ -103,31 +106,29 @@ void AddParts(Object* o) {
   calc->storyMonster = StoryMonsterCounter();
   o->AddComponent<field::MonsterSpawn>();
   o->AddComponent<physics::Rigidbody>()->bodyType = physics::BodyType::Kinematic;
-  auto* body = o->AddComponent<physics::BoxCollider>();
-  body->isTrigger = true;
-  body->size = {kBodySize.x, kBodySize.y - kBodyAboveFoot};
-  body->offset = {0, (kBodySize.y + kBodyAboveFoot) / 2 - kFootBelow};
+  auto* box = o->AddComponent<physics::BoxCollider>();
+  box->isTrigger = true;
+  box->size = {body.x, body.y - kBodyAboveFoot};
+  box->offset = {0, (body.y + kBodyAboveFoot) / 2 - kFootBelow};
 }
 
-void AddSprite(engine::World& world, Object* o, const std::string& id) {
+void AddSprite(engine::World& world, Object* o, std::optional<int> id, Vec2 body) {
   Object* sprite = world.CreateObject("Sprite", o);
   sprite->localPosition = {0, -kFootBelow, 0};
-  auto* s = PlaceholderSprite(sprite, "Monster/" + id, kMonster, kBodySize, 10,
+  auto* s = PlaceholderSprite(sprite, id ? art::MonsterFigure(*id) : o->name, kMonster, body, 10,
                               video::PlaceholderShape::Circle);
   s->sprite.label = " ";
   s->pivot = {0.5f, 0};
-  Animate(sprite, MonsterPoses(id), kMonster, video::PlaceholderShape::Circle);
+  if (id) Animate(sprite, MonsterPoses(*id), kMonster, video::PlaceholderShape::Circle);
 }
 
-// The foot's box is read, never simulated: its front edge probes for the ground, its
-// width meets the walls and its middle is where the loot falls.
-void AddFoot(engine::World& world, Object* o) {
+void AddFoot(engine::World& world, Object* o, Vec2 body) {
   Object* foot = world.CreateObject("Foot", o);
   foot->layer = field::Monster::kLayer;
   foot->localPosition = {0, kProbeGap + kFootHeight / 2 - kFootBelow, 0};
   auto* box = foot->AddComponent<physics::BoxCollider>();
   box->isTrigger = true;
-  box->size = {kBodySize.x, kFootHeight};
+  box->size = {body.x, kFootHeight};
   box->SetEnabled(false);
 }
 
@@ -145,8 +146,8 @@ Object* Overhead(engine::World& world, Object* o, const char* name, float above,
   return content;
 }
 
-void AddHpBar(engine::World& world, Object* o) {
-  Object* content = Overhead(world, o, "Hp", kBarAbove, {80, 10});
+void AddHpBar(engine::World& world, Object* o, Vec2 body) {
+  Object* content = Overhead(world, o, "Hp", body.y - kFootBelow + kBarAbove, {80, 10});
   ui::Slider* bar = ui::CreateSlider(content, "Bar", {}, {80, 10}, {0.15f, 0.1f, 0.1f, 0.9f},
                                      {0.9f, 0.2f, 0.2f, 1});
   if (ui::RectTransform* handle = bar->handleRect.Get()) handle->object().SetActive(false);
@@ -154,24 +155,24 @@ void AddHpBar(engine::World& world, Object* o) {
   content->parent()->AddComponent<field::MonsterHp>()->monsterHp = bar->ref<ui::Slider>();
 }
 
-void AddLabel(engine::World& world, Object* o) {
-  Object* content = Overhead(world, o, "Name", kLabelAbove, {320, 30});
+void AddLabel(engine::World& world, Object* o, Vec2 body) {
+  Object* content = Overhead(world, o, "Name", body.y - kFootBelow + kLabelAbove, {320, 30});
   ui::Text* text = ui::CreateText(content, "Label", "", {}, {320, 30}, 20);
   text->richText = false;
   content->parent()->AddComponent<field::MonsterName>()->label = text->ref<ui::Text>();
 }
 
-// An effect that plays its frames once and goes.
-engine::TemplateFactory PlayedEffect(const char* name, const std::string& stem, int frames,
-                                     float seconds, Color tint, Vec2 size) {
+// An effect that plays the art's run once and goes.
+engine::TemplateFactory PlayedEffect(const char* name, const art::FrameRun& run, Color tint,
+                                     Vec2 size) {
   return [=](engine::World& world) {
     Object* o = world.CreateObject(name);
     o->AddComponent<field::Effect>();
     Object* picture = world.CreateObject("Picture", o);
-    auto* s =
-        PlaceholderSprite(picture, stem + "_0", tint, size, 40, video::PlaceholderShape::Diamond);
+    auto* s = PlaceholderSprite(picture, art::Frame(run.name, 0), tint, size, 40,
+                                video::PlaceholderShape::Diamond);
     s->sortingLayer = field::Effect::kSortingLayer;
-    Animate(picture, OneClip(name, stem, frames, seconds, false), tint,
+    Animate(picture, OneClip(ArtClip(run, std::string(run.name))), tint,
             video::PlaceholderShape::Diamond);
     return o;
   };
@@ -196,21 +197,22 @@ Object* BuildMonster(engine::World& world, Object* parent, const std::string& na
   o->tag = field::Monster::kTag;
   o->SetPosition(at);
   const auto id = field::Monster::IdOf(name);
-  const std::string shown = id ? std::to_string(*id) : name;
-  AddParts(o);
-  AddSprite(world, o, shown);
-  AddFoot(world, o);
-  AddHpBar(world, o);
-  AddLabel(world, o);
+  const Vec2 body = BodyOf(id);
+  AddParts(o, body);
+  AddSprite(world, o, id, body);
+  AddFoot(world, o, body);
+  AddHpBar(world, o, body);
+  AddLabel(world, o, body);
   return o;
 }
 
+// The warning shows at the boss, the strike at the player: both in the warning's art.
 void RegisterMonsterTemplates(engine::World& world) {
-  world.RegisterTemplate(kBossWarning, PlayedEffect("BossWarning", "Effect/BossWarning", 4, 0.5f,
+  world.RegisterTemplate(kBossWarning, PlayedEffect("BossWarning", art::kBossWarning,
                                                     {1, 0.35f, 0.2f, 0.8f}, {2.4f, 1.2f}));
   world.RegisterTemplate(kBossAttack, MakeBossAttack);
-  world.RegisterTemplate(kBossHit, PlayedEffect("BossHit", "Effect/BossHit", 4, 0.4f,
-                                                {1, 0.5f, 0.3f, 0.85f}, {1.2f, 1.2f}));
+  world.RegisterTemplate(
+      kBossHit, PlayedEffect("BossHit", art::kBossWarning, {1, 0.5f, 0.3f, 0.85f}, {1.2f, 1.2f}));
 }
 
 }  // namespace scenes

@@ -1,11 +1,11 @@
 #include "scenes/OnlineServices.h"
 
-#include <cstdio>
-
 #include "core/terms/ScreenTerms.h"
-#include "platform/engine/DebugLog.h"
+#include "platform/logging/Log.h"
+#include "platform/net/HostPort.h"
 #include "platform/services/DesktopGamesPlatform.h"
 #include "platform/services/EmbeddedBackend.h"
+#include "platform/services/NetworkBackend.h"
 #include "platform/services/SignInScreen.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StorageError.h"
@@ -29,14 +29,58 @@ std::filesystem::path OnlineServices::BackendFile(const engine::Config& config,
 }
 
 std::vector<std::string> OnlineServices::TimeServerTexts(const engine::Config& config) {
+  std::string where = config.WhereSet("timeServers");
+  where = where.empty() ? "the timeServers setting" : "the timeServers setting at " + where;
   std::vector<std::string> hosts;
-  for (const auto& entry : config.Get("timeServers")) {
-    if (entry.is_string())
-      hosts.push_back(entry.get<std::string>());
-    else
-      engine::DebugLog::LogWarning("timeServers: an entry that is not a text is skipped");
+  size_t entry = 0;
+  for (const auto& value : config.Get("timeServers")) {
+    ++entry;
+    if (!value.is_string()) {
+      logging::Warn("time", "{}: entry {} ({}) is not a text; it is skipped", where, entry,
+                    value.dump());
+    } else if (!net::HostPort::Parse(value.get<std::string>(), 13)) {
+      logging::Warn("time", "{}: entry {} (\"{}\") is not host or host:port; it is skipped", where,
+                    entry, value.get<std::string>());
+    } else {
+      hosts.push_back(value.get<std::string>());
+    }
   }
+  if (hosts.empty())
+    logging::Warn("time", "{} names no time server the game can ask; it cannot learn the time",
+                  where);
   return hosts;
+}
+
+std::shared_ptr<services::Backend> OnlineServices::MakeBackend(
+    const engine::Config& config, const std::filesystem::path& dataFolder,
+    std::shared_ptr<engine::Dispatcher> dispatcher, std::vector<std::string>* hosts) {
+  std::string kind = config.GetString("backend");
+  std::string error;
+  std::shared_ptr<services::Backend> backend;
+  if (kind != "embedded") {
+    services::NetworkBackendOptions options{config.GetString("backendAddress"),
+                                            config.GetString("backendCaFile"),
+                                            SessionFile(dataFolder)};
+    // An unknown kind gets a backend that cannot start: the service step then shows
+    // its panel, and no other account is used in its place.
+    if (kind != "network") options.address.clear();
+    auto network = std::make_shared<services::NetworkBackend>(dispatcher, options);
+    error = kind != "network" ? "backend must be \"embedded\" or \"network\", not \"" + kind + "\""
+                              : network->openError();
+    std::string why;
+    if (auto address = services::BackendAddress::Parse(options.address, &why))
+      hosts->push_back(address->host.ToText());
+    backend = network;
+  } else {
+    auto embedded = std::make_shared<services::EmbeddedBackend>(
+        dispatcher,
+        services::EmbeddedBackendOptions{BackendFile(config, dataFolder), SessionFile(dataFolder)});
+    error = embedded->openError();
+    backend = embedded;
+  }
+  // The service step then shows its panel; a backend file is left as it is.
+  if (!error.empty()) logging::Error("online", "the backend cannot be used ({})", error);
+  return backend;
 }
 
 std::shared_ptr<services::SignInScreen> OnlineServices::MakeSignInScreen() {
@@ -66,18 +110,11 @@ OnlineServices OnlineServices::Make(const engine::Config& config,
   s.timeServers = TimeServerTexts(config);
   s.legalBaseAddress = config.GetString("legalBaseAddress");
   s.storeAddress = config.GetString("storeAddress");
-  auto backend = std::make_shared<services::EmbeddedBackend>(
-      dispatcher,
-      services::EmbeddedBackendOptions{BackendFile(config, dataFolder), SessionFile(dataFolder)});
-  // The service step then shows its panel; the file itself is left as it is.
-  if (!backend->openError().empty())
-    std::fprintf(stderr, "Quomb RPG: the backend cannot be used (%s)\n",
-                 backend->openError().c_str());
-  s.backend = backend;
+  std::vector<std::string> hosts = s.timeServers;
+  s.backend = MakeBackend(config, dataFolder, dispatcher, &hosts);
   s.gamesPlatform = std::make_shared<services::DesktopGamesPlatform>(
       dispatcher, Profile(UserFolder(dataFolder), dataFolder), MakeSignInScreen());
-  // The backend is embedded, so only the time servers decide whether a network is needed.
-  s.reachability = std::make_shared<services::DesktopReachability>(s.timeServers, true);
+  s.reachability = std::make_shared<services::DesktopReachability>(hosts);
   return s;
 }
 

@@ -15,8 +15,9 @@
 
 namespace scenes {
 
-// The outside services of one run, made once from the configuration: the embedded
-// backend, the desktop games platform with its sign-in screen, and reachability.
+// The outside services of one run, made once from the configuration: the backend
+// (embedded, or the network backend of the "backend" setting), the desktop games
+// platform with its sign-in screen, and reachability.
 struct OnlineServices {
   std::shared_ptr<services::Backend> backend;
   std::shared_ptr<services::GamesPlatform> gamesPlatform;
@@ -30,6 +31,11 @@ struct OnlineServices {
 
   static OnlineServices Make(const engine::Config& config, const std::filesystem::path& dataFolder,
                              std::shared_ptr<engine::Dispatcher> dispatcher);
+  // The backend of the "backend" setting; the network backend's host joins hosts,
+  // which reachability watches.
+  static std::shared_ptr<services::Backend> MakeBackend(
+      const engine::Config& config, const std::filesystem::path& dataFolder,
+      std::shared_ptr<engine::Dispatcher> dispatcher, std::vector<std::string>* hosts);
 
   // The files the services keep in the data folder, outside the preferences store.
   static std::filesystem::path SessionFile(const std::filesystem::path& dataFolder);
@@ -40,7 +46,8 @@ struct OnlineServices {
                                         const std::filesystem::path& dataFolder);
   static std::filesystem::path BackendFile(const engine::Config& config,
                                            const std::filesystem::path& dataFolder);
-  // The texts of the timeServers setting; entries that are not texts are skipped.
+  // The texts of the timeServers setting; an entry that is not a text, or not host or
+  // host:port, is skipped with a warning in the log.
   static std::vector<std::string> TimeServerTexts(const engine::Config& config);
 };
 

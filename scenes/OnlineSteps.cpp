@@ -28,13 +28,6 @@ using engine::Ref;
 using Button = core::ScreenTerms::Button;
 using Online = core::ScreenTerms::Online;
 
-template <class C>
-std::function<void()> Call(C* component, void (C::*method)()) {
-  return [self = component->template ref<C>(), method] {
-    if (C* c = self.Get()) (c->*method)();
-  };
-}
-
 core::TimeServer* AddTimeServer(core::SystemManager& system, const OnlineStepsOptions& o) {
   Object* object = system.world().CreateObject("TimeServer", &system.object());
   auto* time = object->AddComponent<core::TimeServer>();

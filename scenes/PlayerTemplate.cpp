@@ -21,11 +21,13 @@
 #include "platform/engine/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "scenes/AnimatedParts.h"
 #include "scenes/EffectLife.h"
 #include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ProgressCounters.h"
 #include "scenes/SceneParts.h"
+#include "tables/ArtPaths.h"
 
 namespace scenes {
 namespace {
@@ -33,9 +35,7 @@ namespace {
 using engine::Color;
 using engine::Object;
 
-constexpr const char* kDashEffect = "Effect/Dash";
-constexpr const char* kTeleportEffect = "Effect/Teleport";
-constexpr const char* kLevelUpEffect = "Effect/LevelUp";
+namespace art = tables::art;
 
 // The body stands kStandHeight above what it rests on, as the platform teleport
 // places it; the figure is drawn from its feet.
@@ -43,17 +43,19 @@ constexpr engine::Vec2 kBodySize{0.5f, 0.9f};
 constexpr engine::Vec2 kBodyOffset{0, kBodySize.y / 2 - field::Player_Teleport::kStandHeight};
 constexpr engine::Vec2 kFigureSize{0.6f, 0.95f};
 
+// The animator's four poses, each with the art's frames and the stand-in shape shown
+// while a frame has no art.
 struct Pose {
-  const char* name;
+  art::Pose art;
   field::PlayerPose values;
   video::PlaceholderShape shape;
   float light;  // how much lighter than the costume's colour
 };
 constexpr std::array<Pose, 4> kPoses{{
-    {"idle", field::kIdlePose, video::PlaceholderShape::Box, 0},
-    {"walk", field::kWalkPose, video::PlaceholderShape::Box, 0.25f},
-    {"jump", field::kJumpPose, video::PlaceholderShape::Diamond, 0.1f},
-    {"attack", field::kAttackPose, video::PlaceholderShape::Circle, 0.35f},
+    {art::Pose::Idle, field::kIdlePose, video::PlaceholderShape::Box, 0},
+    {art::Pose::Walk, field::kWalkPose, video::PlaceholderShape::Box, 0.25f},
+    {art::Pose::Jump, field::kJumpPose, video::PlaceholderShape::Diamond, 0.1f},
+    {art::Pose::Attack, field::kAttackPose, video::PlaceholderShape::Circle, 0.35f},
 }};
 constexpr std::array<Color, field::PlayerCostume::kCostumes> kCostumeColors{{
     {0.95f, 0.8f, 0.3f, 1},
@@ -63,27 +65,23 @@ constexpr std::array<Color, field::PlayerCostume::kCostumes> kCostumeColors{{
     {0.95f, 0.55f, 0.8f, 1},
 }};
 
-std::string FramePath(size_t costume, const Pose& pose) {
-  return "Character/costume_" + std::to_string(costume) + "_" + pose.name;
+std::string PoseRun(size_t costume, const Pose& pose) {
+  return art::CharacterRun(static_cast<int>(costume), pose.art, art::Facing::Right);
 }
 
 // One blend state "Move" whose motions are the four poses.
 std::shared_ptr<const anim::AnimatorController> CostumeSet(size_t costume) {
   auto set = std::make_shared<anim::AnimatorController>();
-  set->name = "Costume" + std::to_string(costume);
+  set->name = art::CostumeController(static_cast<int>(costume), art::Facing::Right);
   set->parameters = {{field::PlayerPose::kParameterX, field::kIdlePose.x},
                      {field::PlayerPose::kParameterY, field::kIdlePose.y}};
   anim::AnimatorState move;
   move.name = field::PlayerPose::kState;
   move.blendX = field::PlayerPose::kParameterX;
   move.blendY = field::PlayerPose::kParameterY;
-  for (const Pose& pose : kPoses) {
-    anim::AnimationClip clip;
-    clip.name = pose.name;
-    clip.length = 0.4f;
-    clip.frames = {FramePath(costume, pose)};
-    move.motions.push_back({{pose.values.x, pose.values.y}, clip});
-  }
+  for (const Pose& pose : kPoses)
+    move.motions.push_back(
+        {{pose.values.x, pose.values.y}, ArtClip(art::RunOf(pose.art), PoseRun(costume, pose))});
   anim::AnimatorLayer layer;
   layer.name = "Base";
   layer.states.push_back(std::move(move));
@@ -91,11 +89,11 @@ std::shared_ptr<const anim::AnimatorController> CostumeSet(size_t costume) {
   return set;
 }
 
-// The placeholder of a frame: the costume's colour, the pose's shape, no label.
+// The stand-in of a frame: the costume's colour, the pose's shape, no label.
 video::Sprite FigureLook(const std::string& frame) {
   for (size_t costume = 0; costume < kCostumeColors.size(); ++costume)
     for (const Pose& pose : kPoses)
-      if (frame == FramePath(costume, pose)) {
+      if (frame.rfind(PoseRun(costume, pose) + "_", 0) == 0) {
         const Color c = kCostumeColors[costume];
         auto lighter = [&](float v) { return v + (1 - v) * pose.light; };
         video::Sprite s =
@@ -133,8 +131,9 @@ void AddFoot(engine::World& world, Object* o, field::Player* player) {
 }
 
 void AddFigure(Object* o) {
-  auto* sprite = PlaceholderSprite(o, FramePath(0, kPoses[0]), kCostumeColors[0], kFigureSize, 20);
-  sprite->sprite = FigureLook(FramePath(0, kPoses[0]));
+  const std::string first = art::Frame(PoseRun(0, kPoses[0]), 0);
+  auto* sprite = PlaceholderSprite(o, first, kCostumeColors[0], kFigureSize, 20);
+  sprite->sprite = FigureLook(first);
   sprite->pivot = {0.5f, field::Player_Teleport::kStandHeight / kFigureSize.y};
   auto* animator = o->AddComponent<anim::Animator>();
   auto* costume = o->AddComponent<field::PlayerCostume>();
@@ -149,24 +148,35 @@ Object* MakePlayer(engine::World& world) {
   o->tag = "Player";
   auto* player = o->AddComponent<field::Player>();
   o->AddComponent<field::PlayerMove>();
-  o->AddComponent<field::PlayerJump>()->effect = kDashEffect;
+  o->AddComponent<field::PlayerJump>()->effect = std::string(art::kDash.name);
   o->AddComponent<field::PlayerAttack>();
   o->AddComponent<field::PlayerBody>();
   auto* calc = o->AddComponent<field::PlayerCalc>();
-  calc->levelUp = kLevelUpEffect;
+  calc->levelUp = std::string(art::kLevelUp.name);
   calc->achievePlus = AchievementCounter();
-  o->AddComponent<field::Player_Teleport>()->effect = kTeleportEffect;
+  o->AddComponent<field::Player_Teleport>()->effect = std::string(art::kTeleport.name);
   AddBody(o);
   AddFigure(o);
   AddFoot(world, o, player);
   return o;
 }
 
-engine::TemplateFactory Effect(const char* path, Color tint, engine::Vec2 size, float seconds,
-                               video::PlaceholderShape shape) {
+// An effect made where the character stands: the art's run of frames played once,
+// standing on the character's feet, and faded out after its time.
+engine::TemplateFactory Effect(const art::FrameRun& run, Color tint, engine::Vec2 size,
+                               float seconds, video::PlaceholderShape shape) {
   return [=](engine::World& world) {
     Object* o = world.CreateObject("Effect");
-    PlaceholderSprite(o, path, tint, size, 25, shape)->sprite.label = " ";
+    auto* sprite = PlaceholderSprite(o, art::Frame(run.name, 0), tint, size, 25, shape);
+    sprite->sprite.label = " ";
+    sprite->pivot = {0.5f, field::Player_Teleport::kStandHeight / size.y};
+    const video::Sprite look = sprite->sprite;
+    o->AddComponent<anim::Animator>()->SetController(OneClip(ArtClip(run, std::string(run.name))));
+    o->AddComponent<anim::AnimatedSprite>()->look = [look](const std::string& frame) {
+      video::Sprite s = look;
+      s.path = frame;
+      return s;
+    };
     o->AddComponent<EffectLife>()->seconds = seconds;
     return o;
   };
@@ -176,13 +186,14 @@ engine::TemplateFactory Effect(const char* path, Color tint, engine::Vec2 size, 
 
 void RegisterPlayerTemplates(engine::World& world) {
   world.RegisterTemplate(field::MapManager::kPlayerTemplate, MakePlayer);
-  world.RegisterTemplate(kDashEffect, Effect(kDashEffect, {0.85f, 0.95f, 1, 0.8f}, {1.0f, 0.5f},
-                                             0.3f, video::PlaceholderShape::Diamond));
-  world.RegisterTemplate(kTeleportEffect,
-                         Effect(kTeleportEffect, {0.6f, 0.9f, 1, 0.8f}, {0.8f, 1.2f}, 0.4f,
+  world.RegisterTemplate(std::string(art::kDash.name),
+                         Effect(art::kDash, {0.85f, 0.95f, 1, 0.8f}, {1.0f, 0.5f}, 0.3f,
+                                video::PlaceholderShape::Diamond));
+  world.RegisterTemplate(std::string(art::kTeleport.name),
+                         Effect(art::kTeleport, {0.6f, 0.9f, 1, 0.8f}, {0.8f, 1.2f}, 0.4f,
                                 video::PlaceholderShape::Circle));
-  world.RegisterTemplate(kLevelUpEffect,
-                         Effect(kLevelUpEffect, {1, 0.9f, 0.4f, 0.85f}, {1.2f, 1.2f}, 1.0f,
+  world.RegisterTemplate(std::string(art::kLevelUp.name),
+                         Effect(art::kLevelUp, {1, 0.9f, 0.4f, 0.85f}, {1.2f, 1.2f}, 1.0f,
                                 video::PlaceholderShape::Circle));
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/screens/SortOrder.h"
 #include "platform/engine/World.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/LocalizedText.h"
@@ -54,6 +55,20 @@ ui::Button* TermButton(engine::Object* parent, std::string name, const char* ter
   ui::Button* button = ui::CreateButton(parent, std::move(name), "", position, size, color);
   ShowTerm(*button->object().children()[0]->GetComponent<ui::Text>(), term);
   return button;
+}
+
+engine::Object* InterfaceCanvas(engine::World& world, engine::Object* root, std::string name,
+                                int order) {
+  engine::Object* canvas =
+      ui::CreateCanvas(world, std::move(name), ui::RenderMode::ScreenOverlay, order);
+  canvas->SetParent(root, false);
+  return canvas;
+}
+
+engine::Object* ModalWindow(engine::World& world, engine::Object* root, std::string name) {
+  engine::Object* window = InterfaceCanvas(world, root, std::move(name), core::SortOrder::kWindow);
+  window->GetComponent<ui::Canvas>()->modal = true;
+  return window;
 }
 
 engine::Object* GuardCover(engine::Object& parent, std::string name, int sortingOrder,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/SystemManager.h"
@@ -7,6 +8,9 @@
 #include "platform/engine/Object.h"
 #include "platform/video/SpriteRenderer.h"
 
+namespace engine {
+class World;
+}
 namespace ui {
 class Button;
 class Text;
@@ -14,6 +18,14 @@ class Text;
 
 // Small pieces that several scene builders assemble from.
 namespace scenes {
+
+// A button's action: the component's operation, while the component lives.
+template <class C>
+std::function<void()> Call(C* component, void (C::*method)()) {
+  return [self = component->template ref<C>(), method] {
+    if (C* c = self.Get()) (c->*method)();
+  };
+}
 
 // The start-up step object the manager holds in `member`, or a new hidden one under it.
 engine::Object& StepObject(core::SystemManager& system,
@@ -34,6 +46,13 @@ ui::Button* TermButton(engine::Object* parent, std::string name, const char* ter
                        engine::Vec2 position, engine::Vec2 size, engine::Color color);
 // Makes a text show a term (see TermText).
 void ShowTerm(ui::Text& text, const char* term);
+
+// An interface canvas under `root` in a sort order of core/screens/SortOrder.h.
+engine::Object* InterfaceCanvas(engine::World& world, engine::Object* root, std::string name,
+                                int order);
+// A window or dialog that must be answered: a modal canvas of the windows' order, which
+// takes every touch and key meant for the field while it is open.
+engine::Object* ModalWindow(engine::World& world, engine::Object* root, std::string name);
 
 // A guard's cover: a modal canvas over the whole screen, hidden until its guard shows
 // it, that takes every touch and key while shown, with its message (a term) on a shade.

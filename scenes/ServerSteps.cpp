@@ -27,13 +27,6 @@ using Button = core::ScreenTerms::Button;
 using Online = core::ScreenTerms::Online;
 using Transfer = core::ScreenTerms::Transfer;
 
-template <class C>
-std::function<void()> Call(C* component, void (C::*method)()) {
-  return [self = component->template ref<C>(), method] {
-    if (C* c = self.Get()) (c->*method)();
-  };
-}
-
 ui::Text* MessageOf(const Ref<Object>& panel) {
   Object* message = panel ? panel->FindChild("Message") : nullptr;
   return message ? message->GetComponent<ui::Text>() : nullptr;

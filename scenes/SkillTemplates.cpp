@@ -18,6 +18,7 @@
 #include "scenes/AnimatedParts.h"
 #include "scenes/FieldTemplates.h"
 #include "scenes/SceneParts.h"
+#include "tables/ArtPaths.h"
 
 namespace scenes {
 namespace {
@@ -25,6 +26,7 @@ namespace {
 using engine::Color;
 using engine::Object;
 using engine::Vec2;
+namespace art = tables::art;
 
 enum class Kind { Strike, Dash, Bullet };
 
@@ -52,10 +54,6 @@ int SkillId(size_t index) {
   return 1000 + static_cast<int>(index);
 }
 
-std::string SkillArt(size_t index) {
-  return "Skill/" + std::to_string(SkillId(index));
-}
-
 std::string HitTemplate(size_t index) {
   return "Effect/Hit_" + std::to_string(SkillId(index));
 }
@@ -66,18 +64,18 @@ engine::TemplateFactory SkillFactory(size_t index) {
     Object* o = world.CreateObject("Skill_" + std::to_string(SkillId(index)));
     auto* skill = o->AddComponent<field::Skill>();
     skill->effect = HitTemplate(index);
-    skill->icon = SkillArt(index) + "/icon";
+    skill->icon = art::SkillIcon(SkillId(index));
     auto* box = o->AddComponent<physics::BoxCollider>();
     box->isTrigger = true;
     box->size = look.reach;
     box->offset = look.offset;
     Object* cast = world.CreateObject("Cast", o);
     cast->localPosition = {look.offset.x, look.offset.y, 0};
-    const std::string stem = SkillArt(index) + "/cast";
-    PlaceholderSprite(cast, stem + "_0", look.tint, look.reach, 30,
+    const std::string stem = art::SkillRun(SkillId(index), art::kSkillCast);
+    PlaceholderSprite(cast, art::Frame(stem, 0), look.tint, look.reach, 30,
                       video::PlaceholderShape::Diamond)
         ->sprite.label = " ";
-    Animate(cast, OneClip(stem, stem, 5, look.seconds, false), look.tint,
+    Animate(cast, OneClip(ArtClip(art::kSkillCast, stem, look.seconds)), look.tint,
             video::PlaceholderShape::Diamond);
     if (look.kind == Kind::Dash) o->AddComponent<field::Skill_Move>();
     if (look.kind == Kind::Bullet) {
@@ -96,12 +94,12 @@ engine::TemplateFactory HitFactory(size_t index) {
     Object* o = world.CreateObject("Hit_" + std::to_string(SkillId(index)));
     o->AddComponent<field::Effect>();
     Object* picture = world.CreateObject("Picture", o);
-    const std::string stem = SkillArt(index) + "/hit";
-    auto* s = PlaceholderSprite(picture, stem + "_0", tint, {0.7f, 0.7f}, 40,
+    const std::string stem = art::SkillRun(SkillId(index), art::kSkillHit);
+    auto* s = PlaceholderSprite(picture, art::Frame(stem, 0), tint, {0.7f, 0.7f}, 40,
                                 video::PlaceholderShape::Circle);
     s->sprite.label = " ";
     s->sortingLayer = field::Effect::kSortingLayer;
-    Animate(picture, OneClip(stem, stem, 4, 0.3f, false), tint, video::PlaceholderShape::Circle);
+    Animate(picture, OneClip(ArtClip(art::kSkillHit, stem)), tint, video::PlaceholderShape::Circle);
     return o;
   };
 }
@@ -136,7 +134,7 @@ std::vector<std::string> SkillTemplates() {
 
 std::vector<std::string> SkillIcons() {
   std::vector<std::string> icons;
-  for (size_t i = 0; i < kSkills.size(); ++i) icons.push_back(SkillArt(i) + "/icon");
+  for (size_t i = 0; i < kSkills.size(); ++i) icons.push_back(art::SkillIcon(SkillId(i)));
   return icons;
 }
 

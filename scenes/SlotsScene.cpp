@@ -4,6 +4,9 @@
 #include "core/screens/Slots.h"
 #include "core/screens/SortOrder.h"
 #include "core/terms/ScreenTerms.h"
+#include "core/terms/TermKeys.h"
+#include "field/maps/MapCatalog.h"
+#include "field/maps/MapManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/World.h"
@@ -13,6 +16,7 @@
 #include "platform/ui/WidgetFactory.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneParts.h"
+#include "tables/ArtPaths.h"
 #include "tables/CopyTable.h"
 
 namespace scenes {
@@ -24,6 +28,7 @@ using engine::Object;
 constexpr int kCells = 3;
 constexpr Color kBack{0.09f, 0.11f, 0.16f, 1};
 constexpr Color kCell{0.2f, 0.3f, 0.45f, 1};
+constexpr Color kPanel{0.1f, 0.11f, 0.14f, 0.95f};
 
 // One look per costume row: a standing pose of that costume's sprite.
 std::shared_ptr<const anim::AnimatorController> Look(int costume) {
@@ -32,7 +37,7 @@ std::shared_ptr<const anim::AnimatorController> Look(int costume) {
   anim::AnimatorState idle;
   idle.name = "Idle";
   idle.clip.name = "Idle";
-  idle.clip.frames = {"Character/Costume_" + std::to_string(costume)};
+  idle.clip.frames = {tables::art::CostumeFigure(costume)};
   anim::AnimatorLayer layer;
   layer.name = "Base";
   layer.states.push_back(std::move(idle));
@@ -51,7 +56,7 @@ Object* Cell(Object* canvas, int i, core::Slots* slots) {
   label->vAlign = video::VAlign::Top;
   ui::CreateText(cell, "Level", "Lv.1", {0, -160}, {280, 60}, 40);
   ui::Image* figure = ui::CreateImage(cell, "Figure", {0, 10}, {120, 200}, {1, 1, 1, 1});
-  figure->sprite = video::Sprite::FromPath("Character/Costume_0", {0.95f, 0.8f, 0.3f, 1});
+  figure->sprite = video::Sprite::FromPath(tables::art::CostumeFigure(0), {0.95f, 0.8f, 0.3f, 1});
   figure->sprite.label = " ";
   figure->raycastTarget = false;
   figure->object().AddComponent<anim::Animator>();
@@ -60,6 +65,21 @@ Object* Cell(Object* canvas, int i, core::Slots* slots) {
     if (ref) ref->Play(i);
   });
   return cell;
+}
+
+// The chosen character's saved map cannot be loaded: a tap anywhere on the panel
+// closes it, and another slot may be chosen.
+engine::Ref<Object> MapFaultPanel(Object* canvas) {
+  const std::string term = core::TermKeys::Message(field::MapManager::kMapFaultMessage);
+  ui::Button* panel = TermButton(canvas, "mapFaultPanel", term.c_str(), {}, {900, 240}, kPanel);
+  auto* text = panel->object().children()[0]->GetComponent<ui::Text>();
+  text->fontSize = 30;
+  text->wrap = true;
+  panel->onClick.AddListener([self = panel->object().ref()] {
+    if (Object* o = self.Get()) o->SetActive(false);
+  });
+  panel->object().SetActive(false);
+  return panel->object().ref();
 }
 
 }  // namespace
@@ -75,6 +95,11 @@ void BuildSlots(engine::World& world) {
       slots->animators.push_back(Look(row.id));
   if (slots->animators.empty()) slots->animators.push_back(Look(0));
   for (int i = 0; i < kCells; ++i) slots->slots.push_back(Cell(canvas, i, slots)->ref());
+  slots->canEnter = [](int map) {
+    field::MapCatalog* catalog = field::MapCatalog::Instance();
+    return !catalog || catalog->Check(map);
+  };
+  slots->mapFaultPanel = MapFaultPanel(canvas);
 }
 
 }  // namespace scenes

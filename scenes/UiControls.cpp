@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
+#include "tables/ArtPaths.h"
 
 namespace scenes {
 namespace {
@@ -65,21 +66,25 @@ ui::Button* LabelledButton(Object* parent, std::string name, const char* term, V
   return b;
 }
 
-// A button whose children are laid out by index: nothing made here goes first.
+// A button whose children are laid out by index: nothing made here goes first. Its
+// round frame is the art's; the stand-in for it is the plain square.
 ui::Button* PlainButton(Object* parent, std::string name, Vec2 at, float size) {
-  ui::Image* back = ui::CreateImage(parent, std::move(name), at, {size, size}, kButton);
+  ui::Image* back = ui::CreateImage(parent, std::move(name), at, {size, size}, {1, 1, 1, 1});
+  back->sprite = video::Sprite::FromPath(tables::art::kSkillButton, kButton);
+  back->sprite.label = " ";
   auto* button = back->object().AddComponent<ui::Button>();
   button->targetGraphic = back->ref<ui::Graphic>();
   return button;
 }
 
 void AddStick(Object* canvas) {
+  // The art is drawn translucent; a missing picture's stand-in is made as faint.
   ui::Image* base =
-      ui::CreateImage(canvas, "JoyStick", kStickAt, {kStickSize, kStickSize}, {1, 1, 1, 0.2f});
-  base->sprite = Round("UI/StickBase", {1, 1, 1, 1});
+      ui::CreateImage(canvas, "JoyStick", kStickAt, {kStickSize, kStickSize}, {1, 1, 1, 0.8f});
+  base->sprite = Round(tables::art::kStickBase, {1, 1, 1, 0.25f});
   ui::Image* knob =
-      ui::CreateImage(&base->object(), "Knob", {}, {kKnobSize, kKnobSize}, {1, 1, 1, 0.55f});
-  knob->sprite = Round("UI/StickKnob", {1, 1, 1, 1});
+      ui::CreateImage(&base->object(), "Knob", {}, {kKnobSize, kKnobSize}, {1, 1, 1, 0.9f});
+  knob->sprite = Round(tables::art::kStickKnob, {1, 1, 1, 0.6f});
   knob->raycastTarget = false;
   Object* o = &base->object();
   auto* stick = o->AddComponent<field::JoyStick>();
@@ -156,7 +161,10 @@ void AddControls(engine::World& world, Object* root) {
                                     {kJumpSize, kJumpSize}, kJump, [c] {
                                       if (c) c->JumpButton();
                                     });
-  jump->object().GetComponent<ui::Image>()->sprite = Round("UI/Jump", {1, 1, 1, 1});
+  // The drawn button in its own colours; its stand-in keeps the jump's blue.
+  ui::Image* jumpImage = jump->object().GetComponent<ui::Image>();
+  jumpImage->sprite = Round(tables::art::kJumpButton, kJump);
+  jumpImage->color = {1, 1, 1, 1};
   LabelledButton(canvas, "TeleportUp", "Control/control_TeleportUp", kTeleportUpAt, kTeleportSize,
                  kButton, [c] {
                    if (c) c->TeleportUp();

@@ -1,14 +1,11 @@
 #include <string>
 
 #include "core/Always.h"
-#include "core/save/Database.h"
 #include "core/screens/FadeInOut.h"
 #include "core/screens/InfoText.h"
 #include "core/screens/Menu.h"
 #include "core/screens/PanelManager.h"
 #include "core/screens/SortOrder.h"
-#include "core/sound/BGM_Slider.h"
-#include "core/sound/SFX_Slider.h"
 #include "core/terms/ScreenTerms.h"
 #include "core/terms/TermKeys.h"
 #include "field/drops/MonsterDrop.h"
@@ -20,6 +17,7 @@
 #include "field/monsters/MonsterDatabase.h"
 #include "field/skills/SkillManager.h"
 #include "field/stats/StatInputs.h"
+#include "online/Setting.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/World.h"
@@ -35,11 +33,13 @@
 #include "progression/guide/Guide.h"
 #include "progression/quests/Quest.h"
 #include "progression/story/Story_Main.h"
+#include "scenes/FieldScreens.h"
 #include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ProgressWindows.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiControls.h"
+#include "tables/ArtPaths.h"
 
 namespace scenes {
 namespace {
@@ -54,12 +54,6 @@ constexpr Color kPanel{0.07f, 0.09f, 0.14f, 0.85f};
 constexpr Color kButton{0.25f, 0.4f, 0.6f, 1};
 // The close button's mark: a sign, the same in every language.
 constexpr const char* kCloseMark = "\u00d7";
-
-Object* Canvas(engine::World& world, Object* root, std::string name, int order) {
-  Object* canvas = ui::CreateCanvas(world, std::move(name), ui::RenderMode::ScreenOverlay, order);
-  canvas->SetParent(root, false);
-  return canvas;
-}
 
 // A message panel: its first child's first child is the text.
 Object* MessagePanel(Object* canvas, std::string name, Vec2 at, Vec2 size) {
@@ -127,34 +121,6 @@ void AddInfoLog(Object* hud) {
   log->AddComponent<core::InfoText>();
 }
 
-// A window takes every touch and key meant for the field while it is open.
-Object* Window(engine::World& world, Object* root, std::string name) {
-  Object* window = Canvas(world, root, std::move(name), core::SortOrder::kWindow);
-  window->GetComponent<ui::Canvas>()->modal = true;
-  return window;
-}
-
-Object* SettingsWindow(engine::World& world, Object* root) {
-  Object* settings = Window(world, root, "Settings");
-  ui::CreateImage(settings, "Back", {}, {640, 320}, kPanel);
-  TermText(settings, "Music", MenuTerm::menu_Music, {-200, 60}, {160, 48}, 28);
-  ui::Slider* music = ui::CreateSlider(settings, "BGM_Slider", {60, 60}, {360, 24},
-                                       {0.2f, 0.2f, 0.25f, 1}, {0.4f, 0.8f, 1, 1});
-  const core::Database* db = core::Database::Instance();
-  auto prefs = db ? db->storage.preferences : nullptr;
-  music->object().AddComponent<core::BGM_Slider>()->preferences = prefs;
-  TermText(settings, "Effects", MenuTerm::menu_Effects, {-200, -20}, {160, 48}, 28);
-  ui::Slider* effects = ui::CreateSlider(settings, "SFX_Slider", {60, -20}, {360, 24},
-                                         {0.2f, 0.2f, 0.25f, 1}, {0.4f, 0.8f, 1, 1});
-  effects->object().AddComponent<core::SFX_Slider>()->preferences = prefs;
-  auto canvas = settings->GetComponent<ui::Canvas>()->ref<ui::Canvas>();
-  Button(settings, "Close", kCloseMark, {280, 120}, {60, 60}, [canvas] {
-    if (canvas) canvas->SetEnabled(false);
-  });
-  settings->GetComponent<ui::Canvas>()->SetEnabled(false);
-  return settings;
-}
-
 // A menu icon that opens a window and carries the window's red dot as its third child,
 // which also lights the menu's own dot.
 template <class Window>
@@ -174,10 +140,10 @@ Object* BadgeIcon(Object* menuObject, std::string name, std::string term, Vec2 a
   return &icon->object();
 }
 
-void AddMenu(Object* hud, Object* settings, const ProgressWindows& windows) {
+void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
-  auto settingsCanvas = settings->GetComponent<ui::Canvas>()->ref<ui::Canvas>();
+  auto setting = settings->ref<online::Setting>();
   auto m = menu->ref<core::Menu>();
   // Icons 0 to 2 are for the features of later issues.
   const char* labels[] = {nullptr,
@@ -203,8 +169,8 @@ void AddMenu(Object* hud, Object* settings, const ProgressWindows& windows) {
         if (m) m->Close();
       });
     if (i == 5)
-      icon->onClick.AddListener([settingsCanvas] {
-        if (settingsCanvas) settingsCanvas->SetEnabled(true);
+      icon->onClick.AddListener([setting] {
+        if (setting) setting->Open();
       });
     menu->icon.push_back(icon->object().ref());
   }
@@ -220,9 +186,9 @@ void AddMenu(Object* hud, Object* settings, const ProgressWindows& windows) {
 }
 
 void AddMapName(engine::World& world, Object* root) {
-  Object* banner = Canvas(world, root, "MapName", core::SortOrder::kBanner);
+  Object* banner = InterfaceCanvas(world, root, "MapName", core::SortOrder::kBanner);
   ui::Image* image = ui::CreateImage(banner, "Banner", {0, 200}, {640, 90}, {1, 1, 1, 0});
-  image->sprite = video::Sprite::FromPath("UI/MapNameBanner", {0.1f, 0.1f, 0.15f, 1});
+  image->sprite = video::Sprite::FromPath(tables::art::kMapNameBanner, {0.1f, 0.1f, 0.15f, 1});
   image->sprite.label = " ";
   image->raycastTarget = false;
   ui::CreateText(&image->object(), "Name", "", {}, {620, 80}, 44);
@@ -230,7 +196,7 @@ void AddMapName(engine::World& world, Object* root) {
 }
 
 void AddTeleport(engine::World& world, Object* root) {
-  Object* panel = Window(world, root, "Teleport");
+  Object* panel = ModalWindow(world, root, "Teleport");
   ui::CreateImage(panel, "Back", {}, {900, 460}, kPanel);
   auto* teleport = panel->AddComponent<field::Teleport>();
   auto t = teleport->ref<field::Teleport>();
@@ -258,7 +224,7 @@ void AddTeleport(engine::World& world, Object* root) {
 
 // The big bar of a boss, across the top: closed until a boss binds it.
 void AddBossBar(engine::World& world, Object* root) {
-  Object* canvas = Canvas(world, root, "BossHp", core::SortOrder::kHud);
+  Object* canvas = InterfaceCanvas(world, root, "BossHp", core::SortOrder::kHud);
   canvas->GetComponent<ui::Canvas>()->pointerInput = false;
   ui::CreateImage(canvas, "Back", {0, 250}, {620, 34}, {0, 0, 0, 0.55f})->raycastTarget = false;
   ui::CreateImage(canvas, "Frame", {0, 250}, {612, 26}, {0.35f, 0.1f, 0.1f, 1})->raycastTarget =
@@ -283,7 +249,7 @@ void AddFieldManagers(Object* root) {
 }
 
 void AddFade(engine::World& world, Object* root) {
-  Object* fade = Canvas(world, root, "Fade", core::SortOrder::kFade);
+  Object* fade = InterfaceCanvas(world, root, "Fade", core::SortOrder::kFade);
   ui::Image* image = ui::CreateImage(fade, "Image", {}, {1280, 720}, {0, 0, 0, 0});
   image->object().GetComponent<ui::RectTransform>()->Stretch();
   image->raycastTarget = false;
@@ -299,12 +265,13 @@ void BuildUi(engine::World& world) {
   root->AddComponent<field::MapManager>();
   root->AddComponent<field::StatInputs>();
   AddFieldManagers(root);
-  Object* hud = Canvas(world, root, "HUD", core::SortOrder::kHud);
+  Object* hud = InterfaceCanvas(world, root, "HUD", core::SortOrder::kHud);
   AddPanels(root, hud);
   AddInfoLog(hud);
-  AddMenu(hud, SettingsWindow(world, root), AddProgressWindows(world, root));
+  AddMenu(hud, AddSettingsWindow(world, root), AddProgressWindows(world, root));
   AddControls(world, root);
   AddBossBar(world, root);
+  AddFieldScreens(world, root, hud);
   AddMapName(world, root);
   AddTeleport(world, root);
   AddFade(world, root);

@@ -6,9 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake --preset release >/dev/null
-cmake --build --preset release --target quomb-rpg time_server -j"$(nproc)"
+# The player's build: a newer compiler's new warnings do not stop it (scripts/test.sh's
+# builds keep warnings as errors).
+cmake --preset play >/dev/null
+cmake --build --preset play --target quomb-rpg time_server -j"$(nproc)"
 
 . scripts/local_time_server.sh
-use_local_time_server ./build/release/tools/time_server/time_server 10013
-./build/release/app/quomb-rpg "$@"
+use_local_time_server ./build/play/tools/time_server/time_server 10013
+./build/play/app/quomb-rpg "$@"

@@ -7,7 +7,9 @@ packages=(
   build-essential cmake pkg-config clang clang-format libclang-rt-14-dev python3
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev libsqlite3-dev libssl-dev nlohmann-json3-dev libcli11-dev
+  libbox2d-dev libsqlite3-dev libssl-dev nlohmann-json3-dev libcli11-dev libcairo2-dev
+  libspdlog-dev libfontconfig-dev
+  libcpp-httplib-dev libpqxx-dev postgresql-15 openssl
   fonts-dejavu-core fonts-noto-cjk
   xvfb xauth locales
   xdg-utils

@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
 # Checks the rules of the house, builds the release and the sanitizer builds and runs every
-# test in both.
+# test in both. The network backend's tests get a private PostgreSQL on a Unix socket in a
+# temporary folder, stopped and removed however the run ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+
+database="$(mktemp -d "${TMPDIR:-/tmp}/quomb-db.XXXXXX")"
+stop_database() {
+  bash scripts/database.sh stop "$database" || true
+  rm -rf "$database"
+}
+trap stop_database EXIT
+echo "== PostgreSQL for the network backend's tests"
+QUOMB_TEST_DATABASE="$(QUOMB_DB_SCRATCH=1 bash scripts/database.sh start "$database" \
+  -c max_connections=400)"
+export QUOMB_TEST_DATABASE
 # The rules of the house take a second: a broken one fails the run before any build.
 echo "== house rules"
 python3 scripts/check_house.py
@@ -11,6 +23,9 @@ jobs="$(nproc)"
 for preset in release sanitize; do
   echo "== $preset: configure and build"
   cmake --preset "$preset" >/dev/null
+  # These builds keep warnings as errors, whatever a cache left behind says.
+  grep -qx 'QUOMB_WERROR:BOOL=ON' "build/$preset/CMakeCache.txt" ||
+    { echo "test: the $preset build does not treat warnings as errors" >&2; exit 1; }
   cmake --build --preset "$preset" -j"$jobs"
   echo "== $preset: tests"
   ctest --preset "$preset" -j"$jobs" -E 'Window\.'

@@ -133,8 +133,10 @@ bool Database::WriteStored(std::string_view stored) {
 }
 
 void Database::SaveFailed(std::string reason) {
+  // Every change is saved: a disk that stays full would log the same at each one.
+  bool toldAlready = saveFailing_ && reason == saveError;
   saveError = std::move(reason);
-  LogProblem("save", "the save was not written: " + saveError);
+  if (!toldAlready) LogProblem("save", "the save was not written: " + saveError);
   if (std::exchange(saveFailing_, true)) return;
   if (onSaveFailed) onSaveFailed();
 }

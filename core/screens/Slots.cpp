@@ -55,6 +55,13 @@ void Slots::Play(int slot) {
     db->slotSelect = true;
     db->slotNum = slot;
     db->Load_Slot();
+    // A saved map that cannot be loaded would drop the character into nothing: the
+    // player is told here, and may choose again.
+    if (db->slot && canEnter && !canEnter(db->slot->map)) {
+      if (engine::Object* panel = mapFaultPanel.Get()) panel->SetActive(true);
+      chosen_ = false;
+      return;
+    }
   }
   world().LoadSceneAsync(kLoadingScene, engine::LoadMode::Single);
   if (!UiLoaded()) world().LoadSceneAsync(kUiScene, engine::LoadMode::Additive);

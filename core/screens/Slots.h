@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,10 @@ class Slots : public engine::Component {
   std::vector<engine::Ref<engine::Object>> slots;
   // The figure's look by costume number; element 0 is the look without a costume.
   std::vector<std::shared_ptr<const anim::AnimatorController>> animators;
+  // Whether a map can be entered (set by the scene from the map catalogue; empty: any),
+  // and the panel that says the chosen character's saved map cannot be loaded.
+  std::function<bool(int mapId)> canEnter;
+  engine::Ref<engine::Object> mapFaultPanel;
 
   void Start() override;
   // Bound to the cells' buttons, each with its own index.

@@ -12,6 +12,7 @@ inline constexpr int kBanner = 20;      // the map's name
 inline constexpr int kWindow = 30;      // windows opened from the interface
 inline constexpr int kLoading = 50;     // the loading screen
 inline constexpr int kFade = 90;        // the fade around map changes
+inline constexpr int kMeter = 95;       // the frame meter of development builds
 inline constexpr int kStepPanel = 100;  // the panels of the start-up steps and online parts
 // The games platform's own sign-in screen lies here, above the steps' panels.
 inline constexpr int kSignIn = services::SignInScreen::kSortingOrder;

@@ -8,19 +8,29 @@ namespace core {
 
 void AudioSource::SetVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
+  ApplyVolume();
+}
+
+void AudioSource::SetMute(bool mute) {
+  mute_ = mute;
+  ApplyVolume();
+}
+
+void AudioSource::ApplyVolume() {
   if (!output) return;
+  const float heard = mute_ ? 0.0f : volume_;
   if (music)
-    output->SetMusicVolume(volume_);
+    output->SetMusicVolume(heard);
   else
-    output->SetEffectVolume(volume_);
+    output->SetEffectVolume(heard);
 }
 
 void AudioSource::Play() {
   if (output && !clip.empty()) output->PlayMusic(clip);
 }
 
-void AudioSource::PlayOneShot(const std::string& effect) {
-  if (output && !effect.empty()) output->PlayEffect(effect);
+void AudioSource::PlayOneShot(const std::string& effect, float scale) {
+  if (output && !effect.empty()) output->PlayEffect(effect, scale);
 }
 
 float AudioSource::ClipLength(const std::string& effect) const {

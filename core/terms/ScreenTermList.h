@@ -52,7 +52,29 @@
   X(Menu, menu_Close) \
   X(Menu, menu_Settings) \
   X(Menu, menu_Music) \
-  X(Menu, menu_Effects)
+  X(Menu, menu_Effects) \
+  X(Menu, menu_Sleep)
+#define QUOMB_SCREEN_TERMS_SETTING(X) \
+  X(Setting, setting_AccountId) \
+  X(Setting, setting_Copy) \
+  X(Setting, setting_LinkOffer) \
+  X(Setting, setting_Link) \
+  X(Setting, setting_CloudSave) \
+  X(Setting, setting_CloudSaveAsk) \
+  X(Setting, setting_Upload) \
+  X(Setting, setting_Lounge)
+#define QUOMB_SCREEN_TERMS_REVIEW(X) \
+  X(Review, review_Ask) \
+  X(Review, review_Reward) \
+  X(Review, review_Go)
+#define QUOMB_SCREEN_TERMS_SLEEP(X) \
+  X(Sleep, sleep_Title) \
+  X(Sleep, sleep_Battery) \
+  X(Sleep, sleep_Close)
+#define QUOMB_SCREEN_TERMS_EXIT(X) \
+  X(Exit, exit_Ask)
+#define QUOMB_SCREEN_TERMS_EVENT(X) \
+  X(Event, event_Banner)
 
 // G(Group, list macro), one entry per group.
 #define QUOMB_SCREEN_TERM_GROUPS(G) \
@@ -61,5 +83,10 @@
   G(Online, QUOMB_SCREEN_TERMS_ONLINE) \
   G(Transfer, QUOMB_SCREEN_TERMS_TRANSFER) \
   G(Guard, QUOMB_SCREEN_TERMS_GUARD) \
-  G(Menu, QUOMB_SCREEN_TERMS_MENU)
+  G(Menu, QUOMB_SCREEN_TERMS_MENU) \
+  G(Setting, QUOMB_SCREEN_TERMS_SETTING) \
+  G(Review, QUOMB_SCREEN_TERMS_REVIEW) \
+  G(Sleep, QUOMB_SCREEN_TERMS_SLEEP) \
+  G(Exit, QUOMB_SCREEN_TERMS_EXIT) \
+  G(Event, QUOMB_SCREEN_TERMS_EVENT)
 // clang-format on

@@ -1,6 +1,14 @@
 #include "core/time/DaytimeReply.h"
 
+#ifndef QUOMB_BUILD_DAY
+#error "QUOMB_BUILD_DAY comes from the build (CMakeLists.txt)"
+#endif
+
 namespace core {
+
+int64_t BuildDay() {
+  return QUOMB_BUILD_DAY;
+}
 
 std::optional<engine::DateTime> ParseDaytimeReply(std::string_view reply) {
   size_t blank = reply.find(' ');

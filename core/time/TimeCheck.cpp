@@ -41,6 +41,12 @@ DateTime TimeCheck::Now() const {
   return time ? time->ServerTime() : DateTime{};
 }
 
+DateTime TimeCheck::ServerTimeNow() const {
+  if (serverTime) return TimeRules::AddSeconds(serverTime(), sincePoll ? sincePoll() : 0);
+  TimeServer* time = TimeServer::Instance();
+  return time ? time->ServerTimeNow() : DateTime{};
+}
+
 DateTime TimeCheck::DeviceNow() const {
   if (deviceClock) return deviceClock();
   return engine::FromSysTime(
@@ -62,16 +68,20 @@ engine::Routine TimeCheck::ResetRoutine() {
 }
 
 void TimeCheck::Poll() {
-  DateTime server = Now();
-  GuardClock(server);
-  if (connect) TakeResults(server);
+  GuardClock();
+  if (connect) TakeResults(Now());
 }
 
-void TimeCheck::GuardClock(const DateTime& server) {
-  if (!TimeRules::IsValid(server)) return;
+// The device clock is held against the server's time as it stands now, not as it was
+// at the last poll: while the network is lost the polled time falls behind by the
+// minute, and that alone is the network panel's business, never this one's.
+bool TimeCheck::GuardClock() {
+  DateTime server = ServerTimeNow();
+  if (!TimeRules::IsValid(server)) return false;
   bool off = TimeRules::ClockOff(server, DeviceNow());
   ReportPause(PauseCause::ClockOff, off);
   SetShown(localTimePanel, off);
+  return off;
 }
 
 void TimeCheck::TakeResults(const DateTime& server) {
@@ -92,6 +102,10 @@ void TimeCheck::TakeResults(const DateTime& server) {
 
 void TimeCheck::Reset() {
   if (!connect) return;
+  // The guard has its say on every server time before a reset acts on it: the reset
+  // routine waits on game time, which the engine steps before the guard's real-time
+  // wait, so a time that came in this frame would otherwise reset before the pause.
+  if (GuardClock()) return;
   DateTime now = Now();
   RankCheckReset(now);
   HourlyCheck(now);
@@ -99,11 +113,11 @@ void TimeCheck::Reset() {
   WeeklyReset(now);
 }
 
-std::optional<DateTime> TimeCheck::LastReset(std::string& text, const DateTime& now,
+std::optional<DateTime> TimeCheck::LastReset(std::string& text, const DateTime& now, int64_t period,
                                              Database* save) {
-  // A text that does not read back (a hand-edited save) starts again from now, as an
-  // empty one does, so that the reset is not stuck for good.
-  if (!TimeRules::ReadStored(text) && TimeRules::IsValid(now)) {
+  // A hand-edited text, or one written while a time server answered a far-off year,
+  // starts again from now as an empty one does, so that the reset is not stuck.
+  if (TimeRules::StartsAgain(text, now, period)) {
     text = engine::FormatTime(now);
     if (save) save->Save();
   }
@@ -113,7 +127,7 @@ std::optional<DateTime> TimeCheck::LastReset(std::string& text, const DateTime& 
 void TimeCheck::RankCheckReset(const DateTime& now) {
   Database* db = Database::Instance();
   if (!db) return;
-  auto last = LastReset(db->loginTime_10Min, now, db);
+  auto last = LastReset(db->loginTime_10Min, now, TimeRules::kRankResetPeriod, db);
   if (!last || !TimeRules::PeriodPassed(*last, now, TimeRules::kRankResetPeriod)) return;
   db->rankCheck = 0;
   db->loginTime_10Min = engine::FormatTime(now);
@@ -121,7 +135,7 @@ void TimeCheck::RankCheckReset(const DateTime& now) {
 }
 
 void TimeCheck::HourlyCheck(const DateTime& now) {
-  auto last = LastReset(lastHourlyText, now, nullptr);
+  auto last = LastReset(lastHourlyText, now, TimeRules::kHourlyCheckPeriod, nullptr);
   if (!last || !TimeRules::PeriodPassed(*last, now, TimeRules::kHourlyCheckPeriod)) return;
   lastHourlyText = engine::FormatTime(now);
   BanCheck();
@@ -132,7 +146,7 @@ void TimeCheck::HourlyCheck(const DateTime& now) {
 void TimeCheck::DailyReset(const DateTime& now) {
   Database* db = Database::Instance();
   if (!db) return;
-  auto last = LastReset(db->loginTime_Day, now, db);
+  auto last = LastReset(db->loginTime_Day, now, TimeRules::kDailyResetPeriod, db);
   if (!last || !TimeRules::NewDate(*last, now)) return;
   db->dailyRewardCheck = 0;
   if (db->dailyReward == 28) db->dailyReward = 0;
@@ -149,7 +163,7 @@ void TimeCheck::DailyReset(const DateTime& now) {
 void TimeCheck::WeeklyReset(const DateTime& now) {
   Database* db = Database::Instance();
   if (!db) return;
-  auto last = LastReset(db->loginTime_Week, now, db);
+  auto last = LastReset(db->loginTime_Week, now, TimeRules::kWeeklyResetPeriod, db);
   if (!last || !TimeRules::NewWeek(*last, now)) return;
   RemoveIds(db->quest, 200, 299);
   db->loginTime_Week = engine::FormatTime(now);
@@ -159,7 +173,8 @@ void TimeCheck::WeeklyReset(const DateTime& now) {
 void TimeCheck::CloudCheck(const DateTime& now) {
   Database* db = Database::Instance();
   if (!db) return;
-  if (!TimeRules::ReadStored(db->cloudTime) && TimeRules::IsValid(now)) {
+  // A cool-down that began a far-off year ahead would refuse every upload until then.
+  if (TimeRules::StartsAgain(db->cloudTime, now, TimeRules::kCloudCoolDownPeriod)) {
     db->cloudTime = engine::FormatTime(now);
     cloudSave = true;
   }

@@ -38,9 +38,11 @@ class TimeCheck : public engine::Component {
   // The signed-in account's id, whose ban document the hourly check reads (empty: none).
   std::function<std::string()> accountId;
   bool developmentRun = false;
-  // The server time (empty: TimeServer.ServerTime) and the device's UTC clock (empty:
-  // the system clock).
+  // The server time (empty: TimeServer.ServerTime), the seconds on a monotonic clock
+  // since it was polled (read with serverTime; empty: 0) and the device's UTC clock
+  // (empty: the system clock).
   std::function<engine::DateTime()> serverTime;
+  std::function<int64_t()> sincePoll;
   std::function<engine::DateTime()> deviceClock;
 
   void Start() override;
@@ -62,14 +64,17 @@ class TimeCheck : public engine::Component {
   engine::Routine PollLoop();
   engine::Routine ResetRoutine();
   engine::DateTime Now() const;
+  // What the server would answer now: the last server time and the time since its poll.
+  engine::DateTime ServerTimeNow() const;
   engine::DateTime DeviceNow() const;
-  void GuardClock(const engine::DateTime& server);
+  // Pauses and shows the panel while the device clock is off; true when it is.
+  bool GuardClock();
   void TakeResults(const engine::DateTime& server);
   bool SkipReads() const;
-  // A reset's common start: an empty or unreadable text becomes now (and is saved);
-  // then the text is read back.
+  // A reset's common start: an empty or unreadable text, or one more than `period`
+  // ahead of now, becomes now (and is saved); then the text is read back.
   std::optional<engine::DateTime> LastReset(std::string& text, const engine::DateTime& now,
-                                            Database* save);
+                                            int64_t period, Database* save);
   template <class Handle>
   void Read(const char* collection, const std::string& id, Handle handle);
 

@@ -50,6 +50,18 @@ int64_t TimePoller::DeviceNow() const {
       .count();
 }
 
+std::chrono::steady_clock::time_point TimePoller::MonotonicNow() const {
+  return settings_.monotonicClock ? settings_.monotonicClock() : std::chrono::steady_clock::now();
+}
+
+engine::DateTime TimePoller::serverTimeNow() const {
+  std::lock_guard lock(timestampMutex_);
+  const int64_t polled = serverTime_.load();
+  if (polled == kMinimumTime) return engine::FromUnixSeconds(polled);
+  const auto since = std::chrono::floor<std::chrono::seconds>(MonotonicNow() - polledAt_);
+  return engine::FromUnixSeconds(polled + since.count());
+}
+
 std::chrono::milliseconds TimePoller::Backoff(int failures) const {
   auto wait = settings_.firstBackoff;
   for (int i = 1; i < failures && wait < settings_.pollPeriod; ++i) wait *= 2;
@@ -77,11 +89,15 @@ bool TimePoller::PollOnce(const net::HostPort& host) {
   net::ExchangeResult r = client_.ReadAll(host, settings_.limits, stop_.get());
   if (r.status != net::NetStatus::Ok || r.reply.empty()) return false;
   auto parsed = ParseDaytimeReply(r.reply);
-  if (!parsed) return false;
+  // A server that answers a time before this program was built (the year 2000, say)
+  // is as good as none: taken as a success it would leave the network state "online"
+  // while the clock guard and the resets stood still on an invalid or past time.
+  if (!parsed || engine::ToUnixSeconds(*parsed) < settings_.earliest) return false;
   int64_t seconds = settings_.disconnectTest ? kMinimumTime : engine::ToUnixSeconds(*parsed);
-  serverTime_.store(seconds);
   {
     std::lock_guard lock(timestampMutex_);
+    serverTime_.store(seconds);
+    polledAt_ = MonotonicNow();
     timestamp_ = TimestampText(seconds);
   }
   networkCount_.store(0);

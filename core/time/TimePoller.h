@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/time/DaytimeReply.h"
 #include "platform/engine/Format.h"
 #include "platform/net/HostPort.h"
 #include "platform/net/StopSignal.h"
@@ -27,8 +28,13 @@ struct TimePollerSettings {
   net::Resolver::LookupFunction lookup;
   // The device's UTC clock, in seconds since 1970; empty means the system clock.
   std::function<int64_t()> deviceClock;
+  // A clock that only moves forward, for the time since a poll; empty means steady_clock.
+  std::function<std::chrono::steady_clock::time_point()> monotonicClock;
   // Development switch: successful polls store the minimum date.
   bool disconnectTest = false;
+  // A reply before this moment (UTC seconds since 1970) cannot be the time now and
+  // counts as a failed poll; the build's own day unless a test says otherwise.
+  int64_t earliest = BuildDay();
 };
 
 // The background thread that polls daytime servers and the three values it
@@ -47,6 +53,10 @@ class TimePoller {
   bool running() const { return thread_.joinable(); }
 
   engine::DateTime serverTime() const { return engine::FromUnixSeconds(serverTime_.load()); }
+  // The last server time moved on by the monotonic time since its poll: what the
+  // server would answer now, whatever the device clock says. The minimum date before
+  // the first success.
+  engine::DateTime serverTimeNow() const;
   std::string timestamp() const;
   int networkCount() const { return networkCount_.load(); }
   int hostIndex() const { return hostIndex_.load(); }
@@ -61,6 +71,7 @@ class TimePoller {
   void RecordFailure();
   std::chrono::milliseconds Backoff(int failures) const;
   int64_t DeviceNow() const;
+  std::chrono::steady_clock::time_point MonotonicNow() const;
 
   std::vector<net::HostPort> hosts_;
   TimePollerSettings settings_;
@@ -69,8 +80,10 @@ class TimePoller {
   std::atomic<int64_t> serverTime_{kMinimumTime};
   std::atomic<int> networkCount_{0};
   std::atomic<int> hostIndex_{0};
+  // The timestamp, and the server time with the moment of its poll as one pair.
   mutable std::mutex timestampMutex_;
   std::string timestamp_;
+  std::chrono::steady_clock::time_point polledAt_;
   std::thread thread_;
 };
 

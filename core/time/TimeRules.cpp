@@ -68,13 +68,22 @@ bool NewWeek(const engine::DateTime& last, const engine::DateTime& now) {
 }
 
 bool CloudCoolDownOver(const engine::DateTime& last, const engine::DateTime& now) {
-  return IsValid(last) && IsValid(now) && AddSeconds(last, kDay) < DateOf(now);
+  return IsValid(last) && IsValid(now) && AddSeconds(last, kCloudCoolDownPeriod) < DateOf(now);
 }
 
 std::optional<engine::DateTime> ReadStored(std::string_view text) {
   std::optional<engine::DateTime> time = engine::ParseTime(text);
   if (!time || !IsValid(*time)) return std::nullopt;
   return time;
+}
+
+bool FarAhead(const engine::DateTime& stored, const engine::DateTime& now, int64_t period) {
+  return IsValid(stored) && IsValid(now) && AddSeconds(now, period) < stored;
+}
+
+bool StartsAgain(std::string_view text, const engine::DateTime& now, int64_t period) {
+  std::optional<engine::DateTime> stored = ReadStored(text);
+  return IsValid(now) && (!stored || FarAhead(*stored, now, period));
 }
 
 }  // namespace core::TimeRules

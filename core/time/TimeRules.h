@@ -20,6 +20,9 @@ inline constexpr int64_t kDay = 24 * kHour;
 inline constexpr int64_t kClockTolerance = 3 * kMinute;
 inline constexpr int64_t kRankResetPeriod = 30 * kMinute;
 inline constexpr int64_t kHourlyCheckPeriod = kHour;
+inline constexpr int64_t kDailyResetPeriod = kDay;
+inline constexpr int64_t kWeeklyResetPeriod = 7 * kDay;
+inline constexpr int64_t kCloudCoolDownPeriod = kDay;
 
 // A time is valid when its year is above 2000; the server time before the first
 // successful poll (year 1) is not.
@@ -48,8 +51,14 @@ bool NewWeek(const engine::DateTime& last, const engine::DateTime& now);
 bool CloudCoolDownOver(const engine::DateTime& last, const engine::DateTime& now);
 
 // A stored time text read back; empty for "", for a text that does not parse and
-// for a time that is not valid, which a reset treats alike: it starts again from now.
+// for a time that is not valid.
 std::optional<engine::DateTime> ReadStored(std::string_view text);
+// A stored time lies further ahead of now than its period, both valid: it came from a
+// clock that was wrong, and kept, it would hold its reset back until that time.
+bool FarAhead(const engine::DateTime& stored, const engine::DateTime& now, int64_t period);
+// A reset's stored text starts again from now, when now is valid: it is empty, does
+// not read back (a hand-edited save), or lies further ahead than the reset's period.
+bool StartsAgain(std::string_view text, const engine::DateTime& now, int64_t period);
 
 }  // namespace TimeRules
 }  // namespace core

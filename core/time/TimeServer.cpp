@@ -8,6 +8,10 @@ engine::DateTime TimeServer::ServerTime() const {
   return poller_ ? poller_->serverTime() : engine::DateTime{};
 }
 
+engine::DateTime TimeServer::ServerTimeNow() const {
+  return poller_ ? poller_->serverTimeNow() : engine::DateTime{};
+}
+
 std::string TimeServer::timestamp() const {
   return poller_ ? poller_->timestamp() : std::string();
 }

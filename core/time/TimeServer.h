@@ -13,8 +13,12 @@ namespace core {
 // thread every 10 s. Readers poll the three values; none of them waits.
 class TimeServer : public engine::Singleton<TimeServer> {
  public:
-  // The last server time, or year 1 until the first successful poll.
+  // The last server time, or year 1 until the first successful poll. It is not
+  // advanced between polls.
   engine::DateTime ServerTime() const;
+  // ServerTime moved on by the monotonic time since its poll, for the clock guard: a
+  // network that is lost leaves ServerTime behind, but not this.
+  engine::DateTime ServerTimeNow() const;
   // ServerTime + 9 hours as a time text; the device clock + 9 hours after a first
   // failure, "" before any poll has ended.
   std::string timestamp() const;

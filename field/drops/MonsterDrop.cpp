@@ -5,6 +5,7 @@
 #include "field/monsters/LevelBands.h"
 #include "field/monsters/MonsterCalc.h"
 #include "field/stats/Stat.h"
+#include "items/events/Events.h"
 #include "items/loot/Item.h"
 #include "platform/engine/Convert.h"
 #include "platform/engine/Object.h"
@@ -48,8 +49,10 @@ void MonsterDrop::DropItem() {
 
 const tables::EventDropTable* MonsterDrop::EventRow() const {
   const core::GameManager* game = core::GameManager::Instance();
+  const items::Events* events = items::Events::Instance();
+  if (!events) return nullptr;
   const int running = game ? game->eventNum : 0;
-  for (const auto& row : eventDropDB)
+  for (const auto& row : events->eventDropDB)
     if (row.eventId == running) return &row;
   return nullptr;
 }

@@ -11,8 +11,8 @@
 namespace field {
 
 // The drops of a dead monster: every drop row of its id and, during a server event,
-// one event row, each rolled on the field's random draws; what drops becomes loot
-// (coins too) fanned out around the monster's foot under the map's "Items" object.
+// one event row (of Events.eventDropDB), each rolled on the field's random draws; what drops
+// becomes loot (coins too) fanned out around the monster's foot under the map's "Items" object.
 class MonsterDrop : public engine::Singleton<MonsterDrop> {
  public:
   static constexpr int kCoin = 3000000;
@@ -20,9 +20,6 @@ class MonsterDrop : public engine::Singleton<MonsterDrop> {
   static constexpr const char* kItemsRoot = "Items";
 
   tables::RowList<tables::DropTable> dropDB;
-  // The server events' drop rows (Events.eventDropDB). The server events and their
-  // banner come later; until then the list stays empty and no event drop is rolled.
-  tables::RowList<tables::EventDropTable> eventDropDB;
   // The dead monster, set by the kill handling before DropItem.
   int monsterLv = 0;
   int monsterId = 0;

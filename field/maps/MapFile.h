@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -48,6 +50,12 @@ struct MapNpcPlace {
 // from the map's bottom edge). Reading never throws: a fault is written to
 // `errors` with the file and the object named, and the rest is still read.
 struct MapFile {
+  // Caps far above every shipped map (at most 3000 pixels wide and lines of two
+  // points): each side of a map and every coordinate in pixels, and the points of
+  // one ground or platform line.
+  static constexpr int64_t kMaxSidePixels = 100000;
+  static constexpr size_t kMaxPointsPerLine = 1000;
+
   std::string origin;  // the file name, for reports
   int mapId = 0;
   std::string music, sky, background;

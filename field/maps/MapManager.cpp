@@ -2,10 +2,12 @@
 
 #include "core/save/Database.h"
 #include "core/screens/FadeInOut.h"
+#include "core/screens/PanelManager.h"
 #include "core/sound/BGM.h"
 #include "core/terms/TermKeys.h"
 #include "field/maps/DungeonView.h"
 #include "field/maps/Map.h"
+#include "field/maps/MapCatalog.h"
 #include "field/maps/MapName.h"
 #include "field/maps/MapRules.h"
 #include "field/maps/Portal.h"
@@ -29,8 +31,18 @@ int MapManager::SavedMap() {
   return db && db->slot ? db->slot->map : MapRules::kStartMap;
 }
 
-void MapManager::Transport(int map, int portal) {
+bool MapManager::CanEnter(int map) {
+  MapCatalog* catalog = MapCatalog::Instance();
+  if (!catalog || catalog->Check(map)) return true;
+  if (core::PanelManager* panels = core::PanelManager::Instance()) panels->Panel(kMapFaultMessage);
+  return false;
+}
+
+bool MapManager::Transport(int map, int portal) {
   if (map == 0) map = SavedMap();
+  // Checked before anything changes, so that the saved map never names a map that
+  // cannot be loaded.
+  if (!CanEnter(map)) return false;
   targetMap_ = map;
   targetPortal_ = portal;
   core::Database* db = core::Database::Instance();
@@ -42,6 +54,7 @@ void MapManager::Transport(int map, int portal) {
     fade->FadeOutPlay();
   else
     world().LoadScene(core::FadeInOut::kLoadingScene);
+  return true;
 }
 
 std::string MapManager::MapLoad() {

@@ -37,8 +37,16 @@ class MapManager : public engine::Singleton<MapManager> {
   float Wall_Down() const { return wallDown_; }
   void SetWalls(float left, float right, float up, float down);
 
-  // Travel: map 0 is the current slot's saved map; portal 0 the spawn point.
-  void Transport(int map, int portal);
+  // The message when a travel is refused because its map cannot be loaded.
+  static constexpr const char* kMapFaultMessage = "etc_MapBroken";
+
+  // Travel: map 0 is the current slot's saved map; portal 0 the spawn point. A map
+  // that cannot be loaded is not travelled to: the player is told, the character
+  // stays and the saved map keeps its value. False when refused.
+  bool Transport(int map, int portal);
+  // Whether the map can be entered; when not, the player is told (for the callers
+  // that check before they spend anything).
+  bool CanEnter(int map);
   // The scene the loading screen loads: "Map" + the target in five digits, the
   // target taken from the save when there is none yet.
   std::string MapLoad();

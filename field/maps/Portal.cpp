@@ -15,15 +15,24 @@ namespace field {
 void Portal::Start() {
   if (engine::Object* o = world().Find(kPlayerName))
     if (auto* p = o->GetComponent<Player>()) player = p->ref<Player>();
+  upSinceArrival_ = StickUp();
+}
+
+void Portal::FixedUpdate() {
+  if (upSinceArrival_ && !StickUp()) upSinceArrival_ = false;
+}
+
+bool Portal::StickUp() {
+  const JoyStick* stick = JoyStick::Instance();
+  return stick && stick->upDown == 1;
 }
 
 bool Portal::MayPass(const engine::Contact& contact) {
   const Player* p = player.Get();
   const engine::Object* other = contact.other.Get();
-  const JoyStick* stick = JoyStick::Instance();
   const core::FadeInOut* fade = core::FadeInOut::Instance();
-  return p && p->stand && !p->die && other && other->name == kPlayerName && stick &&
-         stick->upDown == 1 && (!fade || fade->Clear());
+  return p && p->stand && !p->die && other && other->name == kPlayerName && StickUp() &&
+         !upSinceArrival_ && (!fade || fade->Clear());
 }
 
 void Portal::OnTriggerStay(const engine::Contact& contact) {
@@ -32,8 +41,14 @@ void Portal::OnTriggerStay(const engine::Contact& contact) {
   const int characterLevel = db && db->slot ? db->slot->lv : 0;
   if (characterLevel >= level) {
     locked = true;
+    MapManager* maps = MapManager::Instance();
+    // A refused travel (its map cannot be loaded) locks like a refusal for the level:
+    // its message is not repeated every physics step.
+    if (maps && !maps->Transport(targetMap, targetPortal)) {
+      StartRoutine(Lock());
+      return;
+    }
     if (core::SFX* sfx = core::SFX::Instance()) sfx->Play_Portal();
-    if (MapManager* maps = MapManager::Instance()) maps->Transport(targetMap, targetPortal);
     return;
   }
   StartRoutine(Lock());

@@ -11,7 +11,7 @@ class Player;
 // A walk-in exit to a neighbouring map: the player standing in it with the stick
 // held up passes when the character's level is high enough; otherwise the portal
 // says so and ignores the player for 3 s, so that the message is not repeated
-// every physics step.
+// every physics step. Only an Up that began after the arrival counts.
 class Portal : public engine::Component {
  public:
   static constexpr double kRefusalSeconds = 3;
@@ -28,11 +28,17 @@ class Portal : public engine::Component {
   void SetId(int value) { id = value; }
 
   void Start() override;
+  void FixedUpdate() override;
   void OnTriggerStay(const engine::Contact& contact) override;
 
  private:
+  static bool StickUp();
   bool MayPass(const engine::Contact& contact);
   engine::Routine Lock();
+
+  // The stick has been held up since this map began: the character arrived holding it
+  // (beside the return portal, often), and it takes nobody until it is let go.
+  bool upSinceArrival_ = false;
 };
 
 }  // namespace field

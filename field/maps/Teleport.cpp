@@ -41,11 +41,14 @@ void Teleport::TeleportMap() {
     if (panels) panels->Panel("notEnough_Coin");
     return;
   }
+  MapManager* maps = MapManager::Instance();
+  // A destination that cannot be loaded is refused before the coins are taken.
+  if (maps && !maps->CanEnter(selectedMap)) return;
   const int64_t before = db->coin;
   db->Coin_Minus(kPrice);
   db->Save();
   ReportSpending(before, db->coin);
-  if (MapManager* maps = MapManager::Instance()) maps->Transport(selectedMap, 0);
+  if (maps) maps->Transport(selectedMap, 0);
   if (teleportAsk) teleportAsk->SetActive(false);
   Back();
 }

@@ -84,10 +84,14 @@ Grant ItemGrant::Pay(core::Database& db, ItemDatabase& items, int id, int quanti
 void ItemGrant::Report(engine::World& world, const Grant& grant, const std::string& source) {
   const std::string_view currency = grant.currency();
   if (currency.empty()) return;
+  ReportEarn(world, std::string(currency), grant.before, grant.after, grant.quantity, source);
+}
+
+void ItemGrant::ReportEarn(engine::World& world, const std::string& currency, int64_t before,
+                           int64_t after, int64_t amount, const std::string& source) {
   // The analytics component sits under SystemManager, inactive or not.
   if (auto* log = world.FindObjectOfType<online::Online_Log>(true))
-    log->EarnVirtualCurrency(std::string(currency), grant.before, grant.after, grant.quantity,
-                             source);
+    log->EarnVirtualCurrency(currency, before, after, amount, source);
 }
 
 }  // namespace items

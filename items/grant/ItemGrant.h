@@ -67,6 +67,9 @@ class ItemGrant {
   // Sends a cash or coin grant to analytics with the claim's source word ("quest",
   // "achieve", ...); nothing for an item or a refusal.
   static void Report(engine::World& world, const Grant& grant, const std::string& source);
+  // Sends one earn event of a currency ("cash", "coin", "soul") to analytics.
+  static void ReportEarn(engine::World& world, const std::string& currency, int64_t before,
+                         int64_t after, int64_t amount, const std::string& source);
 
  private:
   static RewardKind KindFor(int id, RewardKind kinds);

@@ -1,5 +1,7 @@
 #include "items/store/ItemIds.h"
 
+#include "tables/ArtPaths.h"
+
 namespace items {
 namespace {
 
@@ -72,7 +74,7 @@ std::string TypeTerm(int id) {
 }
 
 std::string IconPath(int id) {
-  return "Item/" + std::to_string(id);
+  return tables::art::ItemIcon(id);
 }
 
 }  // namespace items

@@ -21,6 +21,10 @@ void AudioBackend::StopMusic() {
   EndMusic();
 }
 
+void AudioBackend::PlayEffect(const std::string& clip, float scale) {
+  StartEffect(clip, Level(scale));
+}
+
 void AudioBackend::SetMusicVolume(float volume) {
   musicVolume_ = Level(volume);
   ApplyVolumes();

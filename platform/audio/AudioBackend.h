@@ -18,8 +18,9 @@ class AudioBackend {
   // The track asked for last; empty when stopped.
   const std::string& currentMusic() const { return currentMusic_; }
 
-  // Plays an effect once; effects overlap until the channels run out.
-  void PlayEffect(const std::string& clip) { StartEffect(clip); }
+  // Plays an effect once at `scale` of the effect volume (held to 0..1); effects
+  // overlap until the channels run out.
+  void PlayEffect(const std::string& clip, float scale = 1);
   // Seconds of one run of an effect clip; 0 when it is missing or unknown.
   virtual float ClipLength(const std::string& clip) = 0;
 
@@ -33,7 +34,7 @@ class AudioBackend {
  protected:
   virtual void StartMusic(const std::string& clip) = 0;
   virtual void EndMusic() = 0;
-  virtual void StartEffect(const std::string& clip) = 0;
+  virtual void StartEffect(const std::string& clip, float scale) = 0;
   // Called after any volume or mute change.
   virtual void ApplyVolumes() = 0;
 

@@ -1,7 +1,8 @@
 #include "platform/audio/ClipLibrary.h"
 
-#include <cstdio>
 #include <system_error>
+
+#include "platform/logging/Log.h"
 
 namespace audio {
 namespace {
@@ -41,7 +42,7 @@ ClipLibrary::ClipLibrary(std::filesystem::path root, Reporter report,
                          std::vector<std::filesystem::path> fallbackRoots)
     : root_(std::move(root)),
       fallbackRoots_(std::move(fallbackRoots)),
-      report_(report ? std::move(report) : StandardErrorReporter()) {}
+      report_(report ? std::move(report) : LogReporter()) {}
 
 ClipLibrary ClipLibrary::Searching(const std::vector<std::filesystem::path>& roots,
                                    Reporter report) {
@@ -49,8 +50,8 @@ ClipLibrary ClipLibrary::Searching(const std::vector<std::filesystem::path>& roo
   return ClipLibrary(roots.front(), std::move(report), {roots.begin() + 1, roots.end()});
 }
 
-ClipLibrary::Reporter ClipLibrary::StandardErrorReporter() {
-  return [](const std::string& line) { std::fprintf(stderr, "audio: %s\n", line.c_str()); };
+ClipLibrary::Reporter ClipLibrary::LogReporter() {
+  return [](const std::string& line) { logging::Warn("audio", line); };
 }
 
 std::optional<std::filesystem::path> ClipLibrary::Resolve(const std::string& clip) {

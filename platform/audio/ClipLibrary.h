@@ -26,8 +26,8 @@ class ClipLibrary {
   // Searches `roots` in turn: the first is the root, the others its fallbacks.
   static ClipLibrary Searching(const std::vector<std::filesystem::path>& roots,
                                Reporter report = {});
-  // Writes "audio: ..." lines to standard error.
-  static Reporter StandardErrorReporter();
+  // Writes each report to the program's log as a warning of the room "audio".
+  static Reporter LogReporter();
 
   const std::filesystem::path& root() const { return root_; }
   // The clip's file, or nothing for a silent clip.

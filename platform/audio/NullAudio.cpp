@@ -22,8 +22,8 @@ void NullAudio::EndMusic() {
   requests_.push_back({AudioRequest::Kind::StopMusic, "", musicVolume(), muted()});
 }
 
-void NullAudio::StartEffect(const std::string& clip) {
-  requests_.push_back({AudioRequest::Kind::Effect, clip, effectVolume(), muted()});
+void NullAudio::StartEffect(const std::string& clip, float scale) {
+  requests_.push_back({AudioRequest::Kind::Effect, clip, effectVolume() * scale, muted()});
 }
 
 }  // namespace audio

@@ -13,7 +13,7 @@ struct AudioRequest {
   enum class Kind { Music, StopMusic, Effect };
   Kind kind;
   std::string clip;  // empty for StopMusic
-  float volume;      // the music or effect volume at the time
+  float volume;      // the music or effect volume at the time (an effect's scaled)
   bool muted;
   bool operator==(const AudioRequest&) const = default;
 };
@@ -33,7 +33,7 @@ class NullAudio : public AudioBackend {
  protected:
   void StartMusic(const std::string& clip) override;
   void EndMusic() override;
-  void StartEffect(const std::string& clip) override;
+  void StartEffect(const std::string& clip, float scale) override;
   void ApplyVolumes() override {}
 
  private:

@@ -14,7 +14,7 @@ struct AudioOptions {
   // The sound folders, searched in turn (ClipLibrary::Searching); none: every clip is
   // silent.
   std::vector<std::filesystem::path> soundRoots;
-  ClipLibrary::Reporter report;  // standard error when empty
+  ClipLibrary::Reporter report;  // the program's log when empty
 };
 
 // The SDL_mixer output on the default sound device. When no device can be opened

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/audio/NullAudio.h"
+
 namespace audio {
 namespace {
 
@@ -14,6 +16,16 @@ int MixerVolume(float volume, bool muted) {
   return muted ? 0 : static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
 }
 
+std::string Reason(const char* error) {
+  return error && *error ? error : "the sound system gave no reason";
+}
+
+// Silence that holds SDL's audio subsystem open and closes it when it goes.
+class SilenceHoldingSdl : public NullAudio {
+ public:
+  ~SilenceHoldingSdl() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+};
+
 }  // namespace
 
 void SdlAudio::ChunkFree::operator()(Mix_Chunk* chunk) const {
@@ -23,17 +35,16 @@ void SdlAudio::MusicFree::operator()(Mix_Music* music) const {
   Mix_FreeMusic(music);
 }
 
-std::unique_ptr<SdlAudio> SdlAudio::Open(ClipLibrary clips, std::string& error) {
+std::unique_ptr<AudioBackend> SdlAudio::Open(ClipLibrary clips, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    error = SDL_GetError();
-    return nullptr;
+    error = Reason(SDL_GetError());
+    return std::make_unique<NullAudio>();
   }
   Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);  // WAV needs no decoder
   if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
-    error = Mix_GetError();
+    error = Reason(Mix_GetError());
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return std::make_unique<SilenceHoldingSdl>();
   }
   Mix_AllocateChannels(kChannels);
   auto audio = std::unique_ptr<SdlAudio>(new SdlAudio(std::move(clips)));
@@ -41,7 +52,9 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(ClipLibrary clips, std::string& error) 
   return audio;
 }
 
-SdlAudio::SdlAudio(ClipLibrary clips) : clips_(std::move(clips)) {}
+SdlAudio::SdlAudio(ClipLibrary clips) : clips_(std::move(clips)) {
+  channelScale_.fill(1);
+}
 
 SdlAudio::~SdlAudio() {
   Mix_HaltMusic();
@@ -88,8 +101,15 @@ void SdlAudio::EndMusic() {
   Mix_HaltMusic();
 }
 
-void SdlAudio::StartEffect(const std::string& clip) {
-  if (Mix_Chunk* chunk = Chunk(clip)) Mix_PlayChannel(-1, chunk, 0);
+void SdlAudio::StartEffect(const std::string& clip, float scale) {
+  Mix_Chunk* chunk = Chunk(clip);
+  if (!chunk) return;
+  // The volume goes on the channel first: a free one still holds its last effect's scale.
+  const int channel = Mix_GroupAvailable(-1);
+  if (channel < 0 || channel >= kChannels) return;  // every channel busy: dropped
+  channelScale_[static_cast<size_t>(channel)] = scale;
+  Mix_Volume(channel, MixerVolume(effectVolume() * scale, muted()));
+  Mix_PlayChannel(channel, chunk, 0);
 }
 
 float SdlAudio::ClipLength(const std::string& clip) {
@@ -103,7 +123,8 @@ float SdlAudio::ClipLength(const std::string& clip) {
 
 void SdlAudio::ApplyVolumes() {
   Mix_VolumeMusic(MixerVolume(musicVolume(), muted()));
-  Mix_Volume(-1, MixerVolume(effectVolume(), muted()));
+  for (int c = 0; c < kChannels; ++c)
+    Mix_Volume(c, MixerVolume(effectVolume() * channelScale_[static_cast<size_t>(c)], muted()));
 }
 
 }  // namespace audio

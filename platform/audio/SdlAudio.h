@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,8 +19,11 @@ class SdlAudio : public AudioBackend {
  public:
   static constexpr int kChannels = 16;
 
-  // Opens the default sound device; null with the reason in error when it cannot.
-  static std::unique_ptr<SdlAudio> Open(ClipLibrary clips, std::string& error);
+  // Opens the default sound device. When there is none, the output plays nothing (a
+  // NullAudio) and error says why; SDL's audio subsystem then stays up until that
+  // output goes, because closing it waits for SDL's device watcher (about 100 ms with
+  // no device), which the start of the game should not.
+  static std::unique_ptr<AudioBackend> Open(ClipLibrary clips, std::string& error);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -29,7 +33,7 @@ class SdlAudio : public AudioBackend {
  protected:
   void StartMusic(const std::string& clip) override;
   void EndMusic() override;
-  void StartEffect(const std::string& clip) override;
+  void StartEffect(const std::string& clip, float scale) override;
   void ApplyVolumes() override;
 
  private:
@@ -47,6 +51,8 @@ class SdlAudio : public AudioBackend {
   ClipLibrary clips_;
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>, std::less<>> chunks_;
   std::map<std::string, std::unique_ptr<Mix_Music, MusicFree>, std::less<>> music_;
+  // The scale of the effect each channel plays, kept through every volume change.
+  std::array<float, kChannels> channelScale_;
 };
 
 }  // namespace audio

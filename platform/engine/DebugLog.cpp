@@ -1,7 +1,8 @@
 #include "platform/engine/DebugLog.h"
 
-#include <cstdio>
 #include <mutex>
+
+#include "platform/logging/Log.h"
 
 namespace engine {
 namespace {
@@ -16,14 +17,14 @@ DebugLog::Sink& CurrentSink() {
   return sink;
 }
 
-const char* LevelName(DebugLog::Level level) {
+logging::Level LogLevel(DebugLog::Level level) {
   switch (level) {
     case DebugLog::Level::Warning:
-      return "warning";
+      return logging::Level::Warning;
     case DebugLog::Level::Error:
-      return "error";
+      return logging::Level::Error;
     default:
-      return "log";
+      return logging::Level::Info;
   }
 }
 
@@ -40,7 +41,7 @@ void DebugLog::Emit(Level level, std::string_view text) {
     CurrentSink()(level, text);
     return;
   }
-  std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+  logging::Write(LogLevel(level), "debug", text);
 }
 
 void DebugLog::EmitLine(Vec3 from, Vec3 to, Color color) {

@@ -17,7 +17,8 @@ inline constexpr bool kDevelopmentBuild = false;
 #endif
 
 // The game's debug log. Every call compiles to nothing in a release build; in a
-// development build lines go to standard error, or to a sink a test installs.
+// development build lines go to the program's log (platform/logging) under the room
+// "debug", or to a sink a test installs.
 class DebugLog {
  public:
   enum class Level { Info, Warning, Error };
@@ -44,7 +45,8 @@ class DebugLog {
     if constexpr (kDevelopmentBuild) EmitLine(from, to, color);
   }
 
-  // Replaces the standard-error sink; an empty function restores it. Development builds only.
+  // Replaces the program's log as the sink; an empty function restores it. Development
+  // builds only.
   static void SetSink(Sink sink);
 
   static std::string Format(std::string_view format, std::initializer_list<std::string> args);

@@ -1,8 +1,9 @@
 #include "platform/engine/RoutineScheduler.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
+
+#include "platform/logging/Log.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept 
 
 void Routine::promise_type::unhandled_exception() const noexcept {
   // Game code reports failures as messages; an exception escaping a routine is a bug.
-  std::fputs("fatal: exception escaped a routine\n", stderr);
+  logging::Error("engine", "an exception escaped a routine; the program ends");
   std::terminate();
 }
 

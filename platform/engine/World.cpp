@@ -1,9 +1,9 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/engine/DebugLog.h"
+#include "platform/logging/Log.h"
 
 namespace engine {
 namespace {
@@ -531,8 +531,7 @@ void World::UnloadScene(std::string_view name) {
 bool World::BuildScene(std::string_view name, LoadMode mode) {
   auto it = builders_.find(name);
   if (it == builders_.end()) {
-    std::fprintf(stderr, "error: no scene named \"%.*s\"\n", static_cast<int>(name.size()),
-                 name.data());
+    logging::Error("engine", "no scene named \"{}\"", name);
     return false;
   }
   if (mode == LoadMode::Single) {

@@ -36,33 +36,36 @@ void PumpMouse(const SDL_Event& e, Input& input, engine::Vec2& last) {
 
 }  // namespace
 
-Key SdlEventPump::KeyOf(int32_t k) {
-  if (k >= SDLK_a && k <= SDLK_z) return LetterKey(static_cast<char>('A' + (k - SDLK_a)));
-  if (k >= SDLK_0 && k <= SDLK_9) return DigitKey(k - SDLK_0);
-  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return DigitKey(k - SDLK_KP_1 + 1);
+Key SdlEventPump::KeyOf(int k) {
+  if (k >= SDL_SCANCODE_A && k <= SDL_SCANCODE_Z)
+    return LetterKey(static_cast<char>('A' + (k - SDL_SCANCODE_A)));
+  // The number row runs 1 to 9, then 0; so does the keypad.
+  if (k >= SDL_SCANCODE_1 && k <= SDL_SCANCODE_9) return DigitKey(k - SDL_SCANCODE_1 + 1);
+  if (k >= SDL_SCANCODE_KP_1 && k <= SDL_SCANCODE_KP_9) return DigitKey(k - SDL_SCANCODE_KP_1 + 1);
   switch (k) {
-    case SDLK_KP_0:
+    case SDL_SCANCODE_0:
+    case SDL_SCANCODE_KP_0:
       return Key::Num0;
-    case SDLK_LEFT:
+    case SDL_SCANCODE_LEFT:
       return Key::Left;
-    case SDLK_RIGHT:
+    case SDL_SCANCODE_RIGHT:
       return Key::Right;
-    case SDLK_UP:
+    case SDL_SCANCODE_UP:
       return Key::Up;
-    case SDLK_DOWN:
+    case SDL_SCANCODE_DOWN:
       return Key::Down;
-    case SDLK_SPACE:
+    case SDL_SCANCODE_SPACE:
       return Key::Space;
-    case SDLK_ESCAPE:
+    case SDL_SCANCODE_ESCAPE:
       return Key::Escape;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
       return Key::Return;
-    case SDLK_BACKSPACE:
+    case SDL_SCANCODE_BACKSPACE:
       return Key::Backspace;
-    case SDLK_TAB:
+    case SDL_SCANCODE_TAB:
       return Key::Tab;
-    case SDLK_DELETE:
+    case SDL_SCANCODE_DELETE:
       return Key::Delete;
     default:
       return Key::Unknown;
@@ -70,17 +73,17 @@ Key SdlEventPump::KeyOf(int32_t k) {
 }
 
 void SdlEventPump::Pump(Input& input) {
-  static_assert(sizeof(SDL_Keycode) == sizeof(int32_t));
   engine::Vec2 last = input.mousePosition();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (windowEvents_ && windowEvents_(e)) continue;
     switch (e.type) {
       case SDL_QUIT:
         input.Inject(QuitEvent{});
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
-        Key key = KeyOf(e.key.keysym.sym);
+        Key key = KeyOf(e.key.keysym.scancode);
         if (key != Key::Unknown)
           input.Inject(KeyEvent{key, e.type == SDL_KEYDOWN, e.key.repeat != 0});
         break;

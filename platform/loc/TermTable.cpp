@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/logging/Log.h"
 #include "platform/tables/CsvText.h"
 
 namespace loc {
@@ -79,12 +80,23 @@ void TermTable::Issue(int line, int column, std::string message) {
   issues_.push_back({line, column, std::move(message)});
 }
 
+namespace {
+
+std::string IssueLine(const std::string& origin, const TermTableIssue& issue) {
+  return origin + ":" + std::to_string(issue.line) + ":" + std::to_string(issue.column) + ": " +
+         issue.message;
+}
+
+}  // namespace
+
 std::string TermTable::IssueReport() const {
   std::string report;
-  for (const auto& issue : issues_)
-    report += origin_ + ":" + std::to_string(issue.line) + ":" + std::to_string(issue.column) +
-              ": " + issue.message + "\n";
+  for (const auto& issue : issues_) report += IssueLine(origin_, issue) + "\n";
   return report;
+}
+
+void TermTable::LogIssues() const {
+  for (const auto& issue : issues_) logging::Warn("terms", IssueLine(origin_, issue));
 }
 
 }  // namespace loc

@@ -40,6 +40,8 @@ class TermTable {
   const std::vector<TermTableIssue>& issues() const { return issues_; }
   // "terms.csv:12:3: message" lines.
   std::string IssueReport() const;
+  // Each issue as a warning of the program's log, in the same form.
+  void LogIssues() const;
 
  private:
   void ReadRows(std::string_view csv);

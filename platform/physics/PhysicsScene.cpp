@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <numbers>
+#include <string>
 
-#include "platform/engine/DebugLog.h"
+#include "platform/logging/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -119,11 +120,13 @@ int PhysicsScene::LayerOf(const b2Fixture& fixture) const {
     return static_cast<int>(marked) - 1;
   const ColliderSlot* slot = FindCollider(IdOf(fixture));
   if (!slot) return -1;
-  return IsLayer(slot->layer) ? slot->layer : 0;
+  return IsLayer(slot->layer) ? slot->layer : -1;
 }
 
+// A layer outside 0 to 31 is never marked: such a collider has no fixtures, and an
+// unmarked fixture is looked up in the table.
 void PhysicsScene::MarkLayer(b2Fixture& fixture, int layer) {
-  const uint64_t marked = static_cast<uint64_t>(IsLayer(layer) ? layer : 0) + 1;
+  const uint64_t marked = IsLayer(layer) ? static_cast<uint64_t>(layer) + 1 : 0;
   fixture.GetUserData().pointer = static_cast<uintptr_t>((marked << 32) | IdOf(fixture));
 }
 
@@ -226,6 +229,11 @@ void PhysicsScene::SyncCollider(uint32_t id, ColliderSlot& slot) {
     ReleaseHost(slot);
     return;
   }
+  const int layer = collider.object().layer;
+  if (!IsLayer(layer)) {
+    RefuseLayer(slot, collider, layer);
+    return;
+  }
   uint32_t want = HostFor(collider);
   if (want == 0) {
     if (!slot.ownsHost) {
@@ -238,7 +246,7 @@ void PhysicsScene::SyncCollider(uint32_t id, ColliderSlot& slot) {
     slot.host = want;
   }
   BodySlot& host = bodies_.at(slot.host);
-  SyncLayer(slot, collider.object().layer);
+  SyncLayer(slot, layer);
   ColliderShape shape = ShapeInHostFrame(collider, *host.object);
   if (slot.built && slot.trigger == collider.isTrigger && shape.Near(slot.shape)) return;
   slot.shape = std::move(shape);
@@ -303,11 +311,25 @@ void PhysicsScene::BuildFixtures(uint32_t id, ColliderSlot& slot, BodySlot& host
 void PhysicsScene::SyncLayer(ColliderSlot& slot, int layer) {
   if (slot.layer == layer) return;
   slot.layer = layer;
-  if (!IsLayer(layer)) engine::DebugLog::LogWarning("layer ", layer, " is not 0 to 31; using 0");
   for (b2Fixture* fixture : slot.fixtures) {
     MarkLayer(*fixture, layer);
     fixture->Refilter();
   }
+}
+
+// A layer the matrix has no row for would have to collide as some other layer: the
+// collider stays out of the simulation, contacts and queries until its layer is mended.
+void PhysicsScene::RefuseLayer(ColliderSlot& slot, const Collider& collider, int layer) {
+  ReleaseHost(slot);
+  if (slot.layer == layer) return;
+  slot.layer = layer;
+  const std::string fault = "object \"" + collider.object().name + "\" is on layer " +
+                            std::to_string(layer) +
+                            ", outside 0 to 31: its collider is left out of the simulation";
+  if (report)
+    report(fault);
+  else
+    logging::Error("physics", fault);
 }
 
 void PhysicsScene::FinishBody(BodySlot& slot) {

@@ -3,7 +3,9 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -41,7 +43,7 @@ struct ColliderSlot {
   std::vector<b2Fixture*> fixtures;
   ColliderShape shape;
   bool trigger = false;
-  int layer = 0;  // the object's layer as last seen, valid or not
+  int layer = 0;  // the object's layer as last seen, valid or not (then it has no fixtures)
 };
 
 // The Box2D world and the bookkeeping that ties it to the engine's objects.
@@ -52,6 +54,10 @@ class PhysicsScene {
   PhysicsScene();
   PhysicsScene(const PhysicsScene&) = delete;
   PhysicsScene& operator=(const PhysicsScene&) = delete;
+
+  using Reporter = std::function<void(const std::string&)>;
+  // Where the faults of objects go (a layer outside 0 to 31); the program's log when empty.
+  Reporter report;
 
   b2World& world() { return world_; }
   LayerMatrix& layers() { return layers_; }
@@ -105,6 +111,7 @@ class PhysicsScene {
   void DropFixtures(ColliderSlot& slot);
   void BuildFixtures(uint32_t id, ColliderSlot& slot, BodySlot& host);
   void SyncLayer(ColliderSlot& slot, int layer);
+  void RefuseLayer(ColliderSlot& slot, const Collider& collider, int layer);
   void FinishBody(BodySlot& slot);
   void SyncTransforms();
   void Teleport(BodySlot& slot, engine::Vec3 position, float angle);

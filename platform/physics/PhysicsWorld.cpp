@@ -71,6 +71,10 @@ engine::World& PhysicsWorld::world() const {
   return impl_->world;
 }
 
+void PhysicsWorld::SetReporter(std::function<void(const std::string&)> report) {
+  impl_->scene.report = std::move(report);
+}
+
 PhysicsScene& PhysicsWorld::scene() {
   return impl_->scene;
 }

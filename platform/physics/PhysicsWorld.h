@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -34,8 +36,9 @@ class PhysicsScene;
 // between bodies that are not dynamic are served).
 //
 // Contacts are filtered by the layer matrix, queries by their mask; layers are
-// the objects' `layer` numbers 0 to 31. Queries see triggers too, and objects
-// as game code last placed them.
+// the objects' `layer` numbers 0 to 31, and a collider on any other number is left
+// out of the simulation and reported. Queries see triggers too, and objects as game
+// code last placed them.
 //
 // Owned next to its World and destroyed before it; components find it with Of.
 class PhysicsWorld {
@@ -52,6 +55,10 @@ class PhysicsWorld {
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
   engine::World& world() const;
+
+  // Where the faults of objects go, one line each: an object on a layer outside 0 to
+  // 31, which is left out of the simulation. Standard error unless set.
+  void SetReporter(std::function<void(const std::string&)> report);
 
   // The collision matrix: symmetric; every pair of layers collides by default.
   void SetLayerCollision(int a, int b, bool collide);

@@ -14,7 +14,8 @@ enum class Access { Read, Write, Delete, Query };
 //   "banned": read only by the account the document names; nobody writes.
 //   "cloud":  read, written and deleted only by its owner.
 //   "rank":   any signed-in player reads and queries; written and deleted only by
-//             the owner its id names (the account id, "_", then the slot number).
+//             the owner its id names (the account id, "_", then the slot number, 0 to
+//             2, so that one account holds at most three entries).
 //   anything else: refused.
 bool IsAllowed(Access access, std::string_view collection, std::string_view id,
                std::string_view uid);

@@ -13,7 +13,7 @@ EmbeddedBackend::EmbeddedBackend(std::shared_ptr<engine::Dispatcher> dispatcher,
   try {
     store_ = std::make_unique<EmbeddedStore>(options_.backendFile);
     documents_ = std::make_unique<RuledDocuments>(*store_);
-    if (auto uid = LoadSession()) session_->current = store_->FindAccount(*uid);
+    session_->current = LoadSession();
   } catch (const StoreError& e) {
     store_.reset();
     documents_.reset();
@@ -26,17 +26,31 @@ EmbeddedBackend::~EmbeddedBackend() {
   worker_.reset();
 }
 
-std::optional<std::string> EmbeddedBackend::LoadSession() {
+// A file of the old form, the bare account id, is taken once per account: only while
+// no session was ever opened for it, so that upgrading keeps a guest's account and
+// editing the id afterwards opens nothing.
+std::optional<User> EmbeddedBackend::LoadSession() {
   auto text = ReadSmallFile(options_.sessionFile);
   if (!text) return std::nullopt;
   auto j = nlohmann::json::parse(*text, nullptr, false);
-  if (!j.is_object() || !j.contains("uid") || !j["uid"].is_string()) return std::nullopt;
-  return j["uid"].get<std::string>();
+  if (!j.is_object()) return std::nullopt;
+  if (j.contains("token") && j["token"].is_string()) {
+    token_ = j["token"].get<std::string>();
+    return store_->SessionAccount(token_);
+  }
+  if (!j.contains("uid") || !j["uid"].is_string()) return std::nullopt;
+  std::string uid = j["uid"].get<std::string>();
+  auto token = store_->ConvertBareSession(uid);
+  if (!token) return std::nullopt;
+  token_ = *token;
+  SaveSession(uid, token_);
+  return store_->FindAccount(uid);
 }
 
-void EmbeddedBackend::SaveSession(const std::string& uid) {
+void EmbeddedBackend::SaveSession(const std::string& uid, const std::string& token) {
   std::string error;
-  if (!WriteFileAtomically(options_.sessionFile, nlohmann::json{{"uid", uid}}.dump(), &error))
+  if (!WriteFileAtomically(options_.sessionFile,
+                           nlohmann::json{{"uid", uid}, {"token", token}}.dump(), &error))
     throw StoreError(error);
 }
 
@@ -66,6 +80,17 @@ void EmbeddedBackend::Run(Callback<T> done, Job job) {
   });
 }
 
+// A ruled call of the signed-in account, within the account's rate of calls.
+template <class T, class Job>
+void EmbeddedBackend::RunRuled(Callback<T> done, Job job) {
+  std::string uid = CurrentUid();
+  if (!uid.empty() && calls_.Take(uid) > 0) {
+    Run<T>(std::move(done), [] { return TaskResult<T>::Fault(kTooManyCalls); });
+    return;
+  }
+  Run<T>(std::move(done), [job = std::move(job), uid] { return job(uid).ToResult(); });
+}
+
 void EmbeddedBackend::RunSignIn(Callback<User> done, std::function<User()> job) {
   auto session = session_;
   Callback<User> publish = [session, done](const TaskResult<User>& result) {
@@ -74,7 +99,11 @@ void EmbeddedBackend::RunSignIn(Callback<User> done, std::function<User()> job) 
   };
   Run<User>(std::move(publish), [this, job = std::move(job)] {
     User user = job();
-    SaveSession(user.uid);
+    // The new session replaces the device's old one.
+    std::string token = store_->OpenSession(user.uid);
+    SaveSession(user.uid, token);
+    if (!token_.empty()) store_->CloseSession(token_);
+    token_ = token;
     return TaskResult<User>::Success(user);
   });
 }
@@ -127,38 +156,38 @@ void EmbeddedBackend::LinkWithCredential(const PlatformCredential& credential,
 
 void EmbeddedBackend::GetDocument(const std::string& collection, const std::string& id,
                                   Callback<DocumentSnapshot> done) {
-  Run<DocumentSnapshot>(std::move(done), [this, uid = CurrentUid(), collection, id] {
+  RunRuled<DocumentSnapshot>(std::move(done), [this, collection, id](const std::string& uid) {
     return documents_->Get(uid, collection, id);
   });
 }
 
 void EmbeddedBackend::SetDocument(const std::string& collection, const std::string& id,
                                   ValueMap fields, Callback<Done> done) {
-  Run<Done>(std::move(done),
-            [this, uid = CurrentUid(), collection, id, fields = std::move(fields)] {
-              return documents_->Set(uid, collection, id, fields);
-            });
+  RunRuled<Done>(std::move(done),
+                 [this, collection, id, fields = std::move(fields)](const std::string& uid) {
+                   return documents_->Set(uid, collection, id, fields);
+                 });
 }
 
 void EmbeddedBackend::CreateDocument(const std::string& collection, const std::string& id,
                                      ValueMap fields, Callback<Done> done) {
-  Run<Done>(std::move(done),
-            [this, uid = CurrentUid(), collection, id, fields = std::move(fields)] {
-              return documents_->Create(uid, collection, id, fields);
-            });
+  RunRuled<Done>(std::move(done),
+                 [this, collection, id, fields = std::move(fields)](const std::string& uid) {
+                   return documents_->Create(uid, collection, id, fields);
+                 });
 }
 
 void EmbeddedBackend::DeleteDocument(const std::string& collection, const std::string& id,
                                      Callback<Done> done) {
-  Run<Done>(std::move(done), [this, uid = CurrentUid(), collection, id] {
+  RunRuled<Done>(std::move(done), [this, collection, id](const std::string& uid) {
     return documents_->Delete(uid, collection, id);
   });
 }
 
 void EmbeddedBackend::Query(const std::string& collection, std::vector<OrderBy> order, size_t limit,
                             Callback<std::vector<DocumentSnapshot>> done) {
-  Run<std::vector<DocumentSnapshot>>(
-      std::move(done), [this, uid = CurrentUid(), collection, order = std::move(order), limit] {
+  RunRuled<std::vector<DocumentSnapshot>>(
+      std::move(done), [this, collection, order = std::move(order), limit](const std::string& uid) {
         return documents_->Query(uid, collection, order, limit);
       });
 }
@@ -167,10 +196,13 @@ void EmbeddedBackend::SetAnalyticsUserId(const std::string& uid) {
   session_->analyticsUid = uid;
 }
 
+// Kept under the signed-in account whatever user id was set, within its rate; a
+// refused event is dropped, as a fire-and-forget call's failure is.
 void EmbeddedBackend::LogEvent(AnalyticsEvent event) {
-  Run<Done>(nullptr, [this, uid = session_->analyticsUid, event = std::move(event)] {
-    store_->LogEvent(uid, event);
-    return TaskResult<Done>::Success({});
+  RunRuled<Done>(nullptr, [this, event = std::move(event)](const std::string& uid) {
+    auto ruled = documents_->LogEvent(uid, event);
+    if (ruled.refusal) engine::DebugLog::LogWarning("analytics: ", ruled.refusal->message);
+    return ruled;
   });
 }
 

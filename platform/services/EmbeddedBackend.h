@@ -9,6 +9,7 @@
 #include "platform/services/Backend.h"
 #include "platform/services/BackgroundWorker.h"
 #include "platform/services/EmbeddedStore.h"
+#include "platform/services/RateLimiter.h"
 #include "platform/services/RuledDocuments.h"
 
 namespace services {
@@ -21,9 +22,11 @@ struct EmbeddedBackendOptions {
   std::filesystem::path sessionFile;
 };
 
-// The stand-in for the hosted backend: SQLite on this machine, the same access
-// rules as the hosted one, and every result delivered later on the main thread.
-// The work runs on one background thread.
+// The stand-in for the hosted backend: SQLite on this machine, the same rules and
+// limits as the server, and every result delivered later on the main thread. The
+// work runs on one background thread. The device's session file holds the account
+// id and a session token, which the backend file knows only as a hash: editing the
+// id makes no session of another account.
 class EmbeddedBackend : public Backend {
  public:
   EmbeddedBackend(std::shared_ptr<engine::Dispatcher> dispatcher, EmbeddedBackendOptions options);
@@ -61,9 +64,11 @@ class EmbeddedBackend : public Backend {
 
   template <class T, class Job>
   void Run(Callback<T> done, Job job);
+  template <class T, class Job>
+  void RunRuled(Callback<T> done, Job job);
   void RunSignIn(Callback<User> done, std::function<User()> job);
-  std::optional<std::string> LoadSession();
-  void SaveSession(const std::string& uid);
+  std::optional<User> LoadSession();
+  void SaveSession(const std::string& uid, const std::string& token);
   std::string CurrentUid() const;
 
   std::shared_ptr<engine::Dispatcher> dispatcher_;
@@ -72,6 +77,8 @@ class EmbeddedBackend : public Backend {
   std::unique_ptr<EmbeddedStore> store_;
   std::unique_ptr<RuledDocuments> documents_;
   std::string openError_;
+  std::string token_;  // the device's session token; the worker's after construction
+  RateLimiter calls_{kAccountCallsPerSecond, kAccountCallBurst};
   std::unique_ptr<BackgroundWorker> worker_;  // last: stops before the store closes
 };
 

@@ -5,6 +5,9 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "platform/crypto/SecureRandom.h"
+#include "platform/crypto/Sha256.h"
+#include "platform/services/EventCodec.h"
 #include "platform/services/ValueCodec.h"
 #include "platform/sqlite/Error.h"
 #include "platform/sqlite/Statement.h"
@@ -21,31 +24,6 @@ int64_t Now() {
 
 User ReadUser(const sqlite::Statement& s) {
   return User{s.Text(0), s.Text(1), s.Int(2) != 0};
-}
-
-nlohmann::ordered_json EncodeParameters(const AnalyticsEvent& event) {
-  nlohmann::ordered_json out = nlohmann::ordered_json::array();
-  for (const auto& p : event.parameters) {
-    if (auto* text = std::get_if<std::string>(&p.value))
-      out.push_back({p.name, *text});
-    else
-      out.push_back({p.name, std::get<int64_t>(p.value)});
-  }
-  return out;
-}
-
-AnalyticsEvent DecodeEvent(std::string name, const std::string& parameters) {
-  AnalyticsEvent event{std::move(name), {}};
-  auto j = nlohmann::json::parse(parameters, nullptr, false);
-  if (!j.is_array()) return event;
-  for (const auto& p : j) {
-    if (!p.is_array() || p.size() != 2 || !p[0].is_string()) continue;
-    if (p[1].is_string())
-      event.parameters.push_back({p[0].get<std::string>(), p[1].get<std::string>()});
-    else if (p[1].is_number_integer())
-      event.parameters.push_back({p[0].get<std::string>(), p[1].get<int64_t>()});
-  }
-  return event;
 }
 
 // Failures of SQLite itself leave the store as StoreError, like its own refusals, with
@@ -93,6 +71,7 @@ EmbeddedStore::EmbeddedStore(const std::filesystem::path& file) : db_(OpenFile(f
     CheckOwnership();
     db_.UseWriteAheadLog(sqlite::Durability::Full);
     CreateSchema();
+    Migrate();
   } catch (const StoreError& e) {
     Unusable(file, e.what());
   } catch (const sqlite::Error& e) {
@@ -122,6 +101,60 @@ void EmbeddedStore::CreateSchema() {
       "CREATE TABLE IF NOT EXISTS analytics_events (seq INTEGER PRIMARY KEY AUTOINCREMENT,"
       " uid TEXT NOT NULL, name TEXT NOT NULL, parameters TEXT NOT NULL, logged INTEGER NOT "
       "NULL);");
+}
+
+// Version 1: secrets only as hashes, sessions with tokens, rank entries in an index.
+void EmbeddedStore::Migrate() {
+  sqlite::Statement version(db_, "PRAGMA user_version");
+  int64_t at = version.Step() ? version.Int(0) : 0;
+  if (at > kSchemaVersion) throw StoreError("a newer version of the game made it");
+  if (at == kSchemaVersion) return;
+  sqlite::Transaction tx(db_);
+  db_.Execute(
+      "ALTER TABLE accounts ADD COLUMN session_issued INTEGER NOT NULL DEFAULT 0;"
+      "CREATE TABLE sessions (token_hash TEXT PRIMARY KEY, uid TEXT NOT NULL,"
+      " created INTEGER NOT NULL);"
+      "CREATE TABLE rank_entries (id TEXT PRIMARY KEY, level INTEGER NOT NULL,"
+      " exp INTEGER NOT NULL, combat INTEGER NOT NULL, time TEXT NOT NULL, body TEXT NOT NULL,"
+      " updated INTEGER NOT NULL);"
+      "CREATE INDEX rank_by_level ON rank_entries (level DESC, exp DESC, time, id);"
+      "CREATE INDEX rank_by_combat ON rank_entries (combat DESC, time, id);");
+  std::vector<std::pair<std::string, std::string>> players;
+  {
+    sqlite::Statement s(db_, "SELECT provider, player_id FROM credentials");
+    while (s.Step()) players.emplace_back(s.Text(0), s.Text(1));
+  }
+  for (const auto& [provider, player] : players) {
+    sqlite::Statement s(db_,
+                        "UPDATE credentials SET player_id = ?1 WHERE provider = ?2 AND player_id "
+                        "= ?3");
+    s.Bind(1, crypto::Sha256Hex(player)).Bind(2, provider).Bind(3, player);
+    s.Run();
+  }
+  MoveRankEntries();
+  db_.Execute("PRAGMA user_version = 1");
+  tx.Commit();
+}
+
+// Entries in the rank shape move to their table; any other stays where it was, out
+// of the boards.
+void EmbeddedStore::MoveRankEntries() {
+  std::vector<std::pair<std::string, std::string>> rows;
+  {
+    sqlite::Statement s(db_, "SELECT id, body FROM documents WHERE collection = 'rank'");
+    while (s.Step()) rows.emplace_back(s.Text(0), s.Text(1));
+  }
+  for (const auto& [id, body] : rows) {
+    auto fields = DecodeDocument(body);
+    auto cut = id.rfind('_');
+    if (!fields || cut == std::string::npos || !RankSlotOf(id, id.substr(0, cut)) ||
+        !CheckRankEntry(*fields, id.substr(0, cut)).empty())
+      continue;
+    PutRank(id, *fields, body, true);
+    sqlite::Statement drop(db_, "DELETE FROM documents WHERE collection = 'rank' AND id = ?1");
+    drop.Bind(1, id);
+    drop.Run();
+  }
 }
 
 std::optional<User> EmbeddedStore::FindAccount(const std::string& uid) try {
@@ -161,7 +194,7 @@ User EmbeddedStore::CreateAnonymous() try {
 
 std::optional<std::string> EmbeddedStore::BoundAccount(const std::string& playerId) {
   sqlite::Statement s(db_, "SELECT uid FROM credentials WHERE provider = ?1 AND player_id = ?2");
-  s.Bind(1, kProvider).Bind(2, playerId);
+  s.Bind(1, kProvider).Bind(2, crypto::Sha256Hex(playerId));
   if (!s.Step()) return std::nullopt;
   return s.Text(0);
 }
@@ -176,7 +209,7 @@ std::optional<std::string> EmbeddedStore::BoundPlayer(const std::string& uid) {
 void EmbeddedStore::Bind(const std::string& playerId, const std::string& uid) {
   sqlite::Statement s(db_,
                       "INSERT INTO credentials (provider, player_id, uid) VALUES (?1, ?2, ?3)");
-  s.Bind(1, kProvider).Bind(2, playerId).Bind(3, uid);
+  s.Bind(1, kProvider).Bind(2, crypto::Sha256Hex(playerId)).Bind(3, uid);
   s.Run();
 }
 
@@ -191,7 +224,7 @@ User EmbeddedStore::SignInWithCredential(const PlatformCredential& credential) t
   } else {
     if (uid) {
       sqlite::Statement drop(db_, "DELETE FROM credentials WHERE provider = ?1 AND player_id = ?2");
-      drop.Bind(1, kProvider).Bind(2, credential.playerId);
+      drop.Bind(1, kProvider).Bind(2, crypto::Sha256Hex(credential.playerId));
       drop.Run();
     }
     user = User{NewAccountId(), credential.displayName, false};
@@ -223,10 +256,55 @@ User EmbeddedStore::Link(const std::string& uid, const PlatformCredential& crede
   Refuse(e);
 }
 
+std::string EmbeddedStore::OpenSession(const std::string& uid) try {
+  std::string token = crypto::RandomHex(32);
+  sqlite::Transaction tx(db_);
+  sqlite::Statement s(db_, "INSERT INTO sessions (token_hash, uid, created) VALUES (?1, ?2, ?3)");
+  s.Bind(1, crypto::Sha256Hex(token)).Bind(2, uid).Bind(3, Now());
+  s.Run();
+  sqlite::Statement mark(db_, "UPDATE accounts SET session_issued = 1 WHERE uid = ?1");
+  mark.Bind(1, uid);
+  mark.Run();
+  tx.Commit();
+  return token;
+} catch (const sqlite::Error& e) {
+  Refuse(e);
+}
+
+std::optional<User> EmbeddedStore::SessionAccount(const std::string& token) try {
+  if (token.empty()) return std::nullopt;
+  sqlite::Statement s(db_, "SELECT uid FROM sessions WHERE token_hash = ?1");
+  s.Bind(1, crypto::Sha256Hex(token));
+  if (!s.Step()) return std::nullopt;
+  return FindAccount(s.Text(0));
+} catch (const sqlite::Error& e) {
+  Refuse(e);
+}
+
+void EmbeddedStore::CloseSession(const std::string& token) try {
+  sqlite::Statement s(db_, "DELETE FROM sessions WHERE token_hash = ?1");
+  s.Bind(1, crypto::Sha256Hex(token));
+  s.Run();
+} catch (const sqlite::Error& e) {
+  Refuse(e);
+}
+
+std::optional<std::string> EmbeddedStore::ConvertBareSession(const std::string& uid) try {
+  sqlite::Statement s(db_, "SELECT session_issued FROM accounts WHERE uid = ?1");
+  s.Bind(1, uid);
+  if (!s.Step() || s.Int(0) != 0) return std::nullopt;
+  return OpenSession(uid);
+} catch (const sqlite::Error& e) {
+  Refuse(e);
+}
+
 std::optional<ValueMap> EmbeddedStore::Get(const std::string& collection,
                                            const std::string& id) try {
-  sqlite::Statement s(db_, "SELECT body FROM documents WHERE collection = ?1 AND id = ?2");
-  s.Bind(1, collection).Bind(2, id);
+  bool rank = collection == kRankCollection;
+  sqlite::Statement s(db_, rank ? "SELECT body FROM rank_entries WHERE id = ?2"
+                                : "SELECT body FROM documents WHERE collection = ?1 AND id = ?2");
+  if (!rank) s.Bind(1, collection);
+  s.Bind(2, id);
   if (!s.Step()) return std::nullopt;
   auto fields = DecodeDocument(s.Text(0));
   if (!fields) throw StoreError("document " + collection + "/" + id + " is damaged");
@@ -235,9 +313,36 @@ std::optional<ValueMap> EmbeddedStore::Get(const std::string& collection,
   Refuse(e);
 }
 
+void EmbeddedStore::PutRank(const std::string& id, const ValueMap& fields, const std::string& body,
+                            bool replace) {
+  auto cut = id.rfind('_');
+  std::string owner = cut == std::string::npos ? std::string() : id.substr(0, cut);
+  if (!RankSlotOf(id, owner)) throw StoreError("a rank entry's id is an account id, _ and 0 to 2");
+  if (auto why = CheckRankEntry(fields, owner); !why.empty()) throw StoreError(why);
+  RankKeys keys = RankKeysOf(fields);
+  sqlite::Statement s(db_, std::string("INSERT INTO rank_entries (id, level, exp, combat, time,"
+                                       " body, updated) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)") +
+                               (replace ? " ON CONFLICT (id) DO UPDATE SET level = excluded.level,"
+                                          " exp = excluded.exp, combat = excluded.combat,"
+                                          " time = excluded.time, body = excluded.body,"
+                                          " updated = excluded.updated"
+                                        : " ON CONFLICT (id) DO NOTHING"));
+  s.Bind(1, id).Bind(2, keys.level).Bind(3, keys.exp).Bind(4, keys.combat).Bind(5, keys.time);
+  s.Bind(6, body).Bind(7, Now());
+  s.Run();
+}
+
 void EmbeddedStore::Put(const std::string& collection, const std::string& id,
-                        const ValueMap& fields) try {
-  std::string body = EncodeDocument(fields);
+                        const ValueMap& fields) {
+  Put(collection, id, fields, EncodeDocument(fields));
+}
+
+void EmbeddedStore::Put(const std::string& collection, const std::string& id,
+                        const ValueMap& fields, const std::string& body) try {
+  if (collection == kRankCollection) {
+    PutRank(id, fields, body, true);
+    return;
+  }
   sqlite::Statement s(
       db_,
       "INSERT INTO documents (collection, id, body, updated) VALUES (?1, ?2, ?3, ?4)"
@@ -250,8 +355,11 @@ void EmbeddedStore::Put(const std::string& collection, const std::string& id,
 }
 
 bool EmbeddedStore::Insert(const std::string& collection, const std::string& id,
-                           const ValueMap& fields) try {
-  std::string body = EncodeDocument(fields);
+                           const ValueMap& fields, const std::string& body) try {
+  if (collection == kRankCollection) {
+    PutRank(id, fields, body, false);
+    return db_.Changes() > 0;
+  }
   sqlite::Statement s(
       db_,
       "INSERT INTO documents (collection, id, body, updated) VALUES (?1, ?2, ?3, ?4)"
@@ -264,17 +372,42 @@ bool EmbeddedStore::Insert(const std::string& collection, const std::string& id,
 }
 
 void EmbeddedStore::Remove(const std::string& collection, const std::string& id) try {
-  sqlite::Statement s(db_, "DELETE FROM documents WHERE collection = ?1 AND id = ?2");
-  s.Bind(1, collection).Bind(2, id);
+  bool rank = collection == kRankCollection;
+  sqlite::Statement s(db_, rank ? "DELETE FROM rank_entries WHERE id = ?2"
+                                : "DELETE FROM documents WHERE collection = ?1 AND id = ?2");
+  if (!rank) s.Bind(1, collection);
+  s.Bind(2, id);
   s.Run();
+} catch (const sqlite::Error& e) {
+  Refuse(e);
+}
+
+std::vector<DocumentSnapshot> EmbeddedStore::Board(RankBoard board, size_t limit) try {
+  // The orders of the two indexes, which SQLite walks instead of sorting.
+  sqlite::Statement s(db_, board == RankBoard::Level
+                               ? "SELECT id, body FROM rank_entries"
+                                 " ORDER BY level DESC, exp DESC, time, id LIMIT ?1"
+                               : "SELECT id, body FROM rank_entries"
+                                 " ORDER BY combat DESC, time, id LIMIT ?1");
+  s.Bind(1, static_cast<int64_t>(limit));
+  std::vector<DocumentSnapshot> out;
+  while (s.Step()) {
+    auto fields = DecodeDocument(s.Text(1));
+    if (!fields) throw StoreError("document rank/" + s.Text(0) + " is damaged");
+    out.push_back({kRankCollection, s.Text(0), true, std::move(*fields)});
+  }
+  return out;
 } catch (const sqlite::Error& e) {
   Refuse(e);
 }
 
 std::vector<std::pair<std::string, ValueMap>> EmbeddedStore::List(
     const std::string& collection) try {
-  sqlite::Statement s(db_, "SELECT id, body FROM documents WHERE collection = ?1 ORDER BY id");
-  s.Bind(1, collection);
+  bool rank = collection == kRankCollection;
+  sqlite::Statement s(db_,
+                      rank ? "SELECT id, body FROM rank_entries ORDER BY id"
+                           : "SELECT id, body FROM documents WHERE collection = ?1 ORDER BY id");
+  if (!rank) s.Bind(1, collection);
   std::vector<std::pair<std::string, ValueMap>> out;
   while (s.Step()) {
     auto fields = DecodeDocument(s.Text(1));
@@ -289,7 +422,7 @@ std::vector<std::pair<std::string, ValueMap>> EmbeddedStore::List(
 void EmbeddedStore::LogEvent(const std::string& uid, const AnalyticsEvent& event) try {
   std::string parameters;
   try {
-    parameters = EncodeParameters(event).dump();
+    parameters = EncodeEventParameters(event);
   } catch (const nlohmann::json::type_error&) {
     throw StoreError("an event parameter is not valid UTF-8");
   }

@@ -8,32 +8,42 @@
 namespace services {
 namespace {
 
-std::string CheckValue(const Value& value, int depth);
+// Walks a document as DecodeDocument reads one: the document is the first container,
+// and every member of a map, at any depth, is a field.
+class FieldWalk {
+ public:
+  std::string Map(const ValueMap& map, int containers) {
+    for (const auto& [name, value] : map) {
+      if (auto why = CheckName("field name", name); !why.empty()) return why;
+      if (++fields_ > kMaxFields)
+        return "a document has more than " + engine::FormatInt(kMaxFields) + " fields";
+      if (auto why = Field(value, containers); !why.empty()) return why;
+    }
+    return "";
+  }
 
-std::string CheckMap(const ValueMap& map, int depth) {
-  if (depth > kMaxNesting) return "fields nest deeper than " + engine::FormatInt(kMaxNesting);
-  for (const auto& [name, value] : map) {
-    if (auto why = CheckName("field name", name); !why.empty()) return why;
-    if (auto why = CheckValue(value, depth + 1); !why.empty()) return why;
+ private:
+  std::string Field(const Value& value, int containers) {
+    if (const double* d = value.AsDouble(); d && !std::isfinite(*d))
+      return "a number is not finite";
+    if (const Timestamp* t = value.AsTimestamp()) {
+      // Years 1 to 9999, the range of the timestamp's text form.
+      constexpr int64_t kFirst = -62135596800, kLast = 253402300799;
+      if (t->seconds < kFirst || t->seconds > kLast) return "a timestamp is out of range";
+    }
+    bool container = value.AsList() || value.AsMap();
+    if (container && containers + 1 > kMaxNesting + 1)
+      return "fields nest deeper than " + engine::FormatInt(kMaxNesting);
+    if (const ValueList* list = value.AsList()) {
+      for (const Value& v : *list)
+        if (auto why = Field(v, containers + 1); !why.empty()) return why;
+    }
+    if (const ValueMap* map = value.AsMap()) return Map(*map, containers + 1);
+    return "";
   }
-  return "";
-}
 
-std::string CheckValue(const Value& value, int depth) {
-  if (depth > kMaxNesting) return "fields nest deeper than " + engine::FormatInt(kMaxNesting);
-  if (const double* d = value.AsDouble(); d && !std::isfinite(*d)) return "a number is not finite";
-  if (const Timestamp* t = value.AsTimestamp()) {
-    // Years 1 to 9999, the range of the timestamp's text form.
-    constexpr int64_t kFirst = -62135596800, kLast = 253402300799;
-    if (t->seconds < kFirst || t->seconds > kLast) return "a timestamp is out of range";
-  }
-  if (const ValueList* list = value.AsList()) {
-    for (const Value& v : *list)
-      if (auto why = CheckValue(v, depth + 1); !why.empty()) return why;
-  }
-  if (const ValueMap* map = value.AsMap()) return CheckMap(*map, depth + 1);
-  return "";
-}
+  size_t fields_ = 0;
+};
 
 }  // namespace
 
@@ -49,7 +59,7 @@ std::string CheckName(std::string_view kind, std::string_view name) {
 }
 
 std::string CheckFields(const ValueMap& fields) {
-  return CheckMap(fields, 0);
+  return FieldWalk().Map(fields, 1);
 }
 
 }  // namespace services

@@ -43,14 +43,12 @@ bool HasDefaultRouteV6() {
 
 }  // namespace
 
-DesktopReachability::DesktopReachability(std::vector<std::string> serviceHosts,
-                                         bool embeddedBackend, RouteProbe probe)
+DesktopReachability::DesktopReachability(std::vector<std::string> serviceHosts, RouteProbe probe)
     : probe_(std::move(probe)) {
-  allLocal_ = embeddedBackend &&
-              std::all_of(serviceHosts.begin(), serviceHosts.end(), [](const std::string& text) {
-                auto hp = net::HostPort::Parse(text, 13);
-                return hp && net::IsLoopbackHost(hp->host);
-              });
+  allLocal_ = std::all_of(serviceHosts.begin(), serviceHosts.end(), [](const std::string& text) {
+    auto hp = net::HostPort::Parse(text, 13);
+    return hp && net::IsLoopbackHost(hp->host);
+  });
 }
 
 bool DesktopReachability::IsReachable() {

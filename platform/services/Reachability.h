@@ -17,14 +17,16 @@ class Reachability {
 };
 
 // On the desktop: services on this machine (loopback hosts, the embedded backend)
-// are always reachable; otherwise a usable network route must exist. The route
-// check is cheap but not free, so its answer is kept for a second.
+// are always reachable; otherwise a usable network route must exist. The hosts are
+// every one the services need: the time servers, and the network backend's when
+// the game uses it. The route check is cheap but not free, so its answer is kept for
+// a second.
 class DesktopReachability : public Reachability {
  public:
   using RouteProbe = std::function<bool()>;
 
-  DesktopReachability(std::vector<std::string> serviceHosts, bool embeddedBackend,
-                      RouteProbe probe = HasUsableRoute);
+  explicit DesktopReachability(std::vector<std::string> serviceHosts,
+                               RouteProbe probe = HasUsableRoute);
   bool IsReachable() override;
 
   // A default route over an interface other than loopback, IPv4 or IPv6.

@@ -5,38 +5,43 @@
 #include <vector>
 
 #include "platform/services/Document.h"
-#include "platform/services/EmbeddedStore.h"
+#include "platform/services/DocumentStore.h"
+#include "platform/services/Refusal.h"
 #include "platform/services/TaskResult.h"
 
 namespace services {
 
-// The document operations as a player's client may make them: names checked,
-// access rules applied for the calling account (uid), documents at most 1 MiB.
-// Each answers synchronously; the embedded backend runs them on its worker thread.
+// The document and analytics operations as a player's client may make them, the
+// same on every backend: names checked, the access rules applied for the calling
+// account (uid, "" when nobody is signed in), a banned account kept from writing,
+// documents within their limits and rank entries in their shape, queries only of
+// the two boards. Each answers synchronously over the store it is given.
 class RuledDocuments {
  public:
-  explicit RuledDocuments(EmbeddedStore& store) : store_(store) {}
+  explicit RuledDocuments(DocumentStore& store) : store_(store) {}
 
-  TaskResult<DocumentSnapshot> Get(const std::string& uid, const std::string& collection,
-                                   const std::string& id);
-  TaskResult<Done> Set(const std::string& uid, const std::string& collection, const std::string& id,
-                       const ValueMap& fields);
-  TaskResult<Done> Create(const std::string& uid, const std::string& collection,
-                          const std::string& id, const ValueMap& fields);
-  TaskResult<Done> Delete(const std::string& uid, const std::string& collection,
-                          const std::string& id);
-  TaskResult<std::vector<DocumentSnapshot>> Query(const std::string& uid,
-                                                  const std::string& collection,
-                                                  const std::vector<OrderBy>& order, size_t limit);
+  Ruled<DocumentSnapshot> Get(const std::string& uid, const std::string& collection,
+                              const std::string& id);
+  Ruled<Done> Set(const std::string& uid, const std::string& collection, const std::string& id,
+                  const ValueMap& fields);
+  Ruled<Done> Create(const std::string& uid, const std::string& collection, const std::string& id,
+                     const ValueMap& fields);
+  Ruled<Done> Delete(const std::string& uid, const std::string& collection, const std::string& id);
+  Ruled<std::vector<DocumentSnapshot>> Query(const std::string& uid, const std::string& collection,
+                                             const std::vector<OrderBy>& order, size_t limit);
+  // Keeps the event under uid, the signed-in account, whatever user id the client set.
+  Ruled<Done> LogEvent(const std::string& uid, const AnalyticsEvent& event);
+
+  // The checks alone, for a caller that reads the fields from a body of its own.
+  static std::string CheckPath(const std::string& collection, const std::string& id);
 
  private:
-  // "" when the path may be used, else the reason.
-  static std::string CheckPath(const std::string& collection, const std::string& id);
-  static std::string CheckWrite(const ValueMap& fields);
+  // A write's checks; on success body holds the stored form of the fields.
+  Ruled<Done> CheckWrite(const std::string& uid, const std::string& collection,
+                         const std::string& id, const ValueMap& fields, std::string* body);
+  bool Banned(const std::string& uid);
 
-  EmbeddedStore& store_;
+  DocumentStore& store_;
 };
-
-inline constexpr const char* kPermissionDenied = "permission denied";
 
 }  // namespace services

@@ -1,7 +1,5 @@
 #include "platform/services/Value.h"
 
-#include <algorithm>
-
 #include "platform/engine/Format.h"
 
 namespace services {
@@ -10,27 +8,55 @@ ValueMap::ValueMap(std::initializer_list<Entry> entries) {
   for (const auto& e : entries) Set(e.first, e.second);
 }
 
-void ValueMap::Set(std::string name, Value value) {
-  for (auto& e : entries_) {
-    if (e.first == name) {
-      e.second = std::move(value);
-      return;
-    }
+std::optional<size_t> ValueMap::Position(std::string_view name) const {
+  if (!index_.empty()) {
+    auto it = index_.find(name);
+    if (it == index_.end()) return std::nullopt;
+    return it->second;
   }
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].first == name) return i;
+  return std::nullopt;
+}
+
+void ValueMap::Append(std::string name, Value value) {
   entries_.emplace_back(std::move(name), std::move(value));
+  if (!index_.empty())
+    index_.emplace(entries_.back().first, entries_.size() - 1);
+  else if (entries_.size() >= kIndexFrom)
+    Reindex();
+}
+
+void ValueMap::Reindex() {
+  index_.clear();
+  if (entries_.size() < kIndexFrom) return;
+  for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+}
+
+void ValueMap::Set(std::string name, Value value) {
+  if (auto at = Position(name)) {
+    entries_[*at].second = std::move(value);
+    return;
+  }
+  Append(std::move(name), std::move(value));
+}
+
+bool ValueMap::Insert(std::string name, Value value) {
+  if (Position(name)) return false;
+  Append(std::move(name), std::move(value));
+  return true;
 }
 
 const Value* ValueMap::Find(std::string_view name) const {
-  for (const auto& e : entries_)
-    if (e.first == name) return &e.second;
-  return nullptr;
+  auto at = Position(name);
+  return at ? &entries_[*at].second : nullptr;
 }
 
 bool ValueMap::Erase(std::string_view name) {
-  auto it = std::find_if(entries_.begin(), entries_.end(),
-                         [&](const Entry& e) { return e.first == name; });
-  if (it == entries_.end()) return false;
-  entries_.erase(it);
+  auto at = Position(name);
+  if (!at) return false;
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(*at));
+  Reindex();
   return true;
 }
 

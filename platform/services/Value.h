@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,7 +18,9 @@ class Value;
 using ValueList = std::vector<Value>;
 
 // A document's fields, in the order they were set. Setting a name again replaces
-// its value in place.
+// its value in place. A large map keeps an index of its names, so that building one
+// of n fields costs n log n and not n squared (a document of the server's may hold
+// tens of thousands).
 class ValueMap {
  public:
   using Entry = std::pair<std::string, Value>;
@@ -24,6 +29,8 @@ class ValueMap {
   ValueMap(std::initializer_list<Entry> entries);
 
   void Set(std::string name, Value value);
+  // Adds a new name; false (and nothing changes) when the map already has it.
+  bool Insert(std::string name, Value value);
   const Value* Find(std::string_view name) const;
   bool Erase(std::string_view name);
   // Defined below Value: clang needs Value complete to compile them.
@@ -34,7 +41,15 @@ class ValueMap {
   bool operator==(const ValueMap& o) const;
 
  private:
+  // Up to this many names a search of the entries beats an index.
+  static constexpr size_t kIndexFrom = 16;
+
+  std::optional<size_t> Position(std::string_view name) const;
+  void Append(std::string name, Value value);
+  void Reindex();
+
   std::vector<Entry> entries_;
+  std::map<std::string, size_t, std::less<>> index_;  // empty below kIndexFrom entries
 };
 
 // One value of the document store: null, bool, 64-bit integer, double, text,

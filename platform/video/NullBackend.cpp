@@ -8,4 +8,10 @@ std::optional<PixelSize> NullBackend::ImageSize(std::string_view path) {
   return it->second;
 }
 
+std::optional<engine::Vec2> NullBackend::ImagePivot(std::string_view path) {
+  auto it = pivots_.find(path);
+  if (it == pivots_.end()) return std::nullopt;
+  return it->second;
+}
+
 }  // namespace video

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/engine/Math.h"
 #include "platform/video/DrawList.h"
 
 namespace video {
@@ -17,8 +18,14 @@ class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
   virtual void Render(const DrawList& list) = 0;
-  // The pixel size of a sprite's image; none when the file is missing or unreadable.
+  // The canvas-pixel size of a sprite's image; none when it is missing or unreadable.
   virtual std::optional<PixelSize> ImageSize(std::string_view path) = 0;
+  // The point an image stands on when its art places it by a pivot, as a fraction of
+  // the image from its bottom-left corner; none for images that fill their box.
+  virtual std::optional<engine::Vec2> ImagePivot(std::string_view) { return std::nullopt; }
+  // Whether what is drawn can be seen; while it cannot, the frame's drawing is skipped
+  // and everything else goes on.
+  virtual bool Showing() const { return true; }
 };
 
 }  // namespace video

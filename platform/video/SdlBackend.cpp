@@ -5,7 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/video/Screen.h"
 #include "platform/video/TextRenderer.h"
@@ -34,6 +36,106 @@ void SourceAndDestination(const DrawItem& item, int tw, int th, SDL_Rect& src, S
          s.h * item.rect.h};
 }
 
+// Where a picture lands on whole pixels. Within a pixel of its own size (world art is
+// drawn at the camera's pixels a unit) it keeps its size, so the renderer copies it
+// unscaled, which is far cheaper; filling pictures are made a pixel wider for it, so
+// that a row of them still meets. Otherwise its edges are rounded alike, so pictures
+// that meet meet without a gap.
+SDL_Rect OnPixels(const SDL_FRect& dst, const SDL_Rect& src) {
+  const int left = static_cast<int>(std::lround(dst.x)), top = static_cast<int>(std::lround(dst.y));
+  if (std::fabs(dst.w - static_cast<float>(src.w)) <= 1 &&
+      std::fabs(dst.h - static_cast<float>(src.h)) <= 1)
+    return {left, top, src.w, src.h};
+  return {left, top, static_cast<int>(std::lround(dst.x + dst.w)) - left,
+          static_cast<int>(std::lround(dst.y + dst.h)) - top};
+}
+
+// A tiling frame: copies of it in rows and columns over the rectangle, cut where the
+// rectangle ends. Each copy keeps the frame's pixels: world art is drawn at the pixels a
+// unit the camera shows, so that is its own size in the world.
+void DrawTiled(SDL_Renderer* r, const DrawItem& item, const TextureCache::Picture& p) {
+  const DrawRect& box = item.rect;
+  if (box.w <= 0 || box.h <= 0 || p.w <= 0 || p.h <= 0) return;
+  const int left = static_cast<int>(std::lround(box.x)), top = static_cast<int>(std::lround(box.y));
+  const int right = static_cast<int>(std::lround(box.Right()));
+  const int bottom = static_cast<int>(std::lround(box.Bottom()));
+  for (int y = top; y < bottom; y += p.h)
+    for (int x = left; x < right; x += p.w) {
+      const int w = std::min(right - x, p.w), h = std::min(bottom - y, p.h);
+      SDL_Rect src{p.x, p.y, w, h};
+      SDL_Rect dst{x, y, w, h};
+      SDL_RenderCopy(r, p.texture.texture, &src, &dst);
+    }
+}
+
+// A repeating frame: copies of it side by side along the rectangle, each scaled to the
+// rectangle's height, the last one cut where the rectangle ends. Copies meet on whole
+// pixels, as neighbouring rectangles do, so no seam shows between them.
+void DrawRepeated(SDL_Renderer* r, const DrawItem& item, const TextureCache::Picture& p) {
+  const DrawRect& box = item.rect;
+  if (box.w <= 0 || box.h <= 0 || p.h <= 0) return;
+  const int top = static_cast<int>(std::lround(box.y));
+  const int height = static_cast<int>(std::lround(box.Bottom())) - top;
+  // Whole pixels a copy: at the frame's own height, its own width, copied unscaled.
+  const int tile =
+      std::max(1, std::abs(height - p.h) <= 1
+                      ? p.w
+                      : static_cast<int>(std::lround(static_cast<float>(height) * p.w / p.h)));
+  const int right = static_cast<int>(std::lround(box.Right()));
+  for (int left = static_cast<int>(std::lround(box.x)); left < right; left += tile) {
+    const int part = std::min(tile, right - left);
+    SDL_Rect src{p.x, p.y, std::max(1, static_cast<int>(std::lround(1.0 * p.w * part / tile))),
+                 p.h};
+    SDL_Rect dst{left, top, part, height};
+    SDL_RenderCopy(r, p.texture.texture, &src, &dst);
+  }
+}
+
+// A sliced frame: the corners keep their canvas size, the edges stretch one way and
+// the middle both; a rectangle smaller than the corners shrinks them alike.
+void DrawSliced(SDL_Renderer* r, const DrawItem& item, const TextureCache::Picture& p) {
+  const DrawRect& box = item.rect;
+  const float left = p.slice[0] / p.scale, top = p.slice[1] / p.scale;
+  const float right = p.slice[2] / p.scale, bottom = p.slice[3] / p.scale;
+  const float shrink =
+      std::min({1.0f, box.w / std::max(1.0f, left + right), box.h / std::max(1.0f, top + bottom)});
+  auto px = [](float v) { return static_cast<int>(std::lround(v)); };
+  const std::array<int, 4> sx = {0, p.slice[0], p.w - p.slice[2], p.w};
+  const std::array<int, 4> sy = {0, p.slice[1], p.h - p.slice[3], p.h};
+  const std::array<int, 4> dx = {px(box.x), px(box.x + left * shrink),
+                                 px(box.Right() - right * shrink), px(box.Right())};
+  const std::array<int, 4> dy = {px(box.y), px(box.y + top * shrink),
+                                 px(box.Bottom() - bottom * shrink), px(box.Bottom())};
+  for (size_t row = 0; row < 3; ++row)
+    for (size_t col = 0; col < 3; ++col) {
+      SDL_Rect src{p.x + sx[col], p.y + sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+      SDL_Rect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+      if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0)
+        SDL_RenderCopy(r, p.texture.texture, &src, &dst);
+    }
+}
+
+// SDL's stand-ins for a display, which show nothing: SDL falls back on them when the
+// display it was pointed at cannot be reached.
+bool IsStandInDriver(const char* driver) {
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// Whether SDL_VIDEODRIVER (a driver name or a comma-separated list) names `driver`.
+bool Requested(const char* driver) {
+  const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (!wanted || !driver) return false;
+  std::string list = std::string(",") + wanted + ",";
+  return list.find(std::string(",") + driver + ",") != std::string::npos;
+}
+
+bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
+  if (key.keysym.scancode == SDL_SCANCODE_F11) return true;
+  bool enter =
+      key.keysym.scancode == SDL_SCANCODE_RETURN || key.keysym.scancode == SDL_SCANCODE_KP_ENTER;
+  return enter && (key.keysym.mod & KMOD_ALT) != 0;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options, std::string& error) {
@@ -48,6 +150,14 @@ bool SdlBackend::Init(const WindowOptions& options, std::string& error) {
     return false;
   }
   videoUp_ = true;
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      IsStandInDriver(driver) && !Requested(driver)) {
+    error = std::string("SDL reached no display and could only give its ") + driver +
+            " window, which shows nothing";
+    return false;
+  }
+  // The phone's screen never sleeps while the game runs; neither does the desktop's.
+  SDL_DisableScreenSaver();
   imageUp_ = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
   if (TTF_Init() != 0) {
     error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
@@ -59,7 +169,8 @@ bool SdlBackend::Init(const WindowOptions& options, std::string& error) {
   // hand them to OpenGL each frame, which under a virtual display is slower still.
   if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height, SDL_WINDOW_RESIZABLE);
+                             options.width, options.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -107,6 +218,35 @@ std::optional<PixelSize> SdlBackend::ImageSize(std::string_view path) {
   return textures_->ImageSize(path);
 }
 
+std::optional<engine::Vec2> SdlBackend::ImagePivot(std::string_view path) {
+  return textures_->ImagePivot(path);
+}
+
+bool SdlBackend::Showing() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+bool SdlBackend::HandleEvent(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || !IsFullscreenKey(event.key)) return false;
+  if (event.key.repeat == 0) ToggleFullscreen();
+  return true;
+}
+
+void SdlBackend::ToggleFullscreen() {
+  // The desktop's own mode: no mode switch, and the canvas is letterboxed as in a window.
+  SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlBackend::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+float SdlBackend::density() const {
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  return std::max(sx, 0.01f);
+}
+
 void SdlBackend::Render(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   engine::Color bg = list.clearColor;
@@ -128,6 +268,7 @@ void SdlBackend::Render(const DrawList& list) {
   } else {
     SDL_RenderClear(renderer_);
   }
+  text_->SetDensity(density());
   for (const DrawItem& item : list.items()) DrawItemOf(item);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (wantScreenshot_) Capture();
@@ -170,20 +311,32 @@ void SdlBackend::DrawRectItem(const DrawItem& item) {
 }
 
 void SdlBackend::DrawSprite(const DrawItem& item) {
-  const TextureCache::Texture* t = textures_->Image(item.sprite.path);
-  if (!t) {
+  const TextureCache::Picture* p = textures_->Image(item.sprite.path);
+  if (!p) {
     DrawPlaceholder(item);
     return;
   }
+  SDL_Texture* t = p->texture.texture;
+  SDL_SetTextureColorMod(t, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
+  SDL_SetTextureAlphaMod(t, Byte(item.color.a));
+  // An opaque picture shown fully opaque is copied plainly: a blend of every pixel
+  // costs the software renderer far more, and large pieces of ground are opaque.
+  const bool plain = p->opaque && Byte(item.color.a) == 255;
+  SDL_SetTextureBlendMode(t, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const bool whole = item.source == DrawRect{0, 0, 1, 1};
+  if (whole && p->place == FramePlace::Repeat) return DrawRepeated(renderer_, item, *p);
+  if (whole && p->place == FramePlace::Tile) return DrawTiled(renderer_, item, *p);
+  if (whole && p->place == FramePlace::Slice) return DrawSliced(renderer_, item, *p);
   SDL_Rect src;
   SDL_FRect dst;
-  SourceAndDestination(item, t->w, t->h, src, dst);
-  SDL_SetTextureColorMod(t->texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
-  SDL_SetTextureAlphaMod(t->texture, Byte(item.color.a));
+  SourceAndDestination(item, p->w, p->h, src, dst);
+  src.x += p->x;
+  src.y += p->y;
+  const SDL_Rect at = OnPixels(dst, src);
   if (item.flipX)
-    SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    SDL_RenderCopyEx(renderer_, t, &src, &at, 0, nullptr, SDL_FLIP_HORIZONTAL);
   else
-    SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
+    SDL_RenderCopy(renderer_, t, &src, &at);
 }
 
 void SdlBackend::DrawPlaceholder(const DrawItem& item) {

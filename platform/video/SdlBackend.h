@@ -12,6 +12,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace video {
 
@@ -30,16 +31,20 @@ struct WindowOptions {
   int width = 1280, height = 720;
   bool software = false;  // the SDL software renderer instead of an accelerated one
   bool vsync = false;
-  std::filesystem::path artRoot;  // empty: no art, every sprite a placeholder
+  // Sprite files and the atlas of sheets; empty: no art, every sprite a placeholder.
+  std::filesystem::path artRoot;
   FontFiles fonts = FontFiles::Installed();
 };
 
-// A resizable window showing the fixed 1280 x 720 canvas, letterboxed. Owns the
+// A resizable window showing the fixed 1280 x 720 canvas, letterboxed and drawn at the
+// window's own pixel density (texts are set at the size they appear at). Owns the
 // SDL video subsystem while it lives: every texture and font it made is freed
-// before the subsystem closes.
+// before the subsystem closes. The screen saver stays off while it is open.
 class SdlBackend : public RenderBackend {
  public:
-  // Null, with the reason in error, when no window can be opened (no display).
+  // Null, with the reason in error, when no window can be opened: no display, or one
+  // where SDL can only give its offscreen or dummy stand-in (unless SDL_VIDEODRIVER
+  // asks for that one). Texts in a face that has no font are skipped.
   static std::unique_ptr<SdlBackend> Open(const WindowOptions& options, std::string& error);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
@@ -47,6 +52,18 @@ class SdlBackend : public RenderBackend {
 
   void Render(const DrawList& list) override;
   std::optional<PixelSize> ImageSize(std::string_view path) override;
+  std::optional<engine::Vec2> ImagePivot(std::string_view path) override;
+  // False while the window is minimised or hidden: nothing is drawn then.
+  bool Showing() const override;
+
+  // The window's own events: F11 and Alt+Enter switch between the window and the full
+  // screen. True when the event was the window's and goes no further.
+  bool HandleEvent(const SDL_Event& event);
+  void ToggleFullscreen();
+  bool fullscreen() const;
+  // Window pixels per canvas pixel as drawn now (above 1 on a high-density display or
+  // in a window larger than the canvas).
+  float density() const;
 
   // The next Render keeps a copy of what it drew, read back before it is shown.
   void RequestScreenshot() { wantScreenshot_ = true; }

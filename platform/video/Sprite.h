@@ -10,9 +10,9 @@ namespace video {
 enum class PlaceholderShape { Box, Circle, Diamond };
 
 // A sprite by resource path under the art folder ("Item/1000001" loads
-// Item/1000001.png there). When the file is missing, a placeholder is
-// drawn instead: the shape in the placeholder colour with a short label, so the
-// game stays playable with no art at all.
+// Item/1000001.png there, or else the frame of that name in the folder's atlas).
+// When neither exists, a placeholder is drawn instead: the shape in the placeholder
+// colour with a short label, so the game stays playable with no art at all.
 struct Sprite {
   std::string path;
   engine::Color placeholderColor{0.6f, 0.6f, 0.6f, 1};

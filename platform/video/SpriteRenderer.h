@@ -21,7 +21,8 @@ class SpriteRenderer : public engine::Component {
   std::string sortingLayer = "Default";
   int sortingOrder = 0;
   // Size in world units before the object's scale; zero takes the image's own size
-  // at kPixelsPerUnit (a placeholder is 1 x 1).
+  // at kPixelsPerUnit (a placeholder is 1 x 1). Art placed by a pivot keeps its own
+  // size whatever this says and stands on the foot of this box (its bottom middle).
   engine::Vec2 size;
   engine::Vec2 pivot{0.5f, 0.5f};
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "platform/logging/Log.h"
 #include "platform/video/Utf8.h"
 
 namespace video {
@@ -95,16 +95,16 @@ TTF_Font* TextRenderer::Font(int face, int px, int outline) {
   TTF_Font* font = nullptr;
   if (!faceMissing_[face]) {
     const auto& path = face == kLatin ? files_.latin : files_.korean;
-    long index = face == kLatin ? 0 : files_.koreanIndex;
+    long index = face == kLatin ? files_.latinIndex : files_.koreanIndex;
     font = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), px, index);
     if (!font) {
       faceMissing_[face] = true;
-      const char* name = face == kLatin ? "DejaVu Sans" : "Noto Sans CJK";
+      const char* name = face == kLatin ? "Latin" : "Korean";
       if (path.empty())
-        std::fprintf(stderr, "video: no %s font is installed; its texts are skipped\n", name);
+        logging::Warn("video", "no {} font is installed; its texts are skipped", name);
       else
-        std::fprintf(stderr, "video: cannot open font %s (%s); its texts are skipped\n",
-                     path.c_str(), TTF_GetError());
+        logging::Warn("video", "cannot open the font {} ({}); its texts are skipped", path.string(),
+                      TTF_GetError());
     } else if (outline > 0) {
       TTF_SetFontOutline(font, outline);
     }
@@ -129,7 +129,7 @@ int TextRenderer::FaceFor(char32_t cp, int current) {
 }
 
 void TextRenderer::Split(const TextRun& run, const TextStyle& style, std::vector<Piece>& out) {
-  int px = RenderSize(run.size);
+  int px = RenderSize(run.size * density_);
   Piece piece;
   piece.run = &run;
   piece.px = px;
@@ -268,7 +268,7 @@ const TextRenderer::Cached* TextRenderer::Render(const Piece& piece, int outline
 void TextRenderer::Copy(SDL_Texture* texture, int w, int h, float x, float y, float scale) {
   // Close to its rendered size a text is copied pixel for pixel: a scaled copy
   // costs the software renderer many times more and looks no better.
-  if (std::fabs(scale - 1) < kUnscaled) {
+  if (density_ == 1 && std::fabs(scale - 1) < kUnscaled) {
     SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), w, h};
     SDL_RenderCopy(renderer_, texture, nullptr, &dst);
     return;

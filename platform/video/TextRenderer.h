@@ -38,6 +38,9 @@ class TextRenderer {
   void DrawLabel(std::string_view text, const DrawRect& box, engine::Color color);
   void EndFrame();
   size_t cachedTextures() const { return textures_.size(); }
+  // Window pixels per canvas pixel: texts are set at the size they appear at, so that
+  // they stay sharp on a high-density display or in a large window.
+  void SetDensity(float density) { density_ = density; }
 
   // Sizes are rendered at a few steps and scaled from there, which bounds the number
   // of open fonts while texts grow and shrink.
@@ -72,6 +75,7 @@ class TextRenderer {
   std::map<std::pair<int, char32_t>, bool> provides_;
   std::unordered_map<std::string, Cached> textures_;
   bool faceMissing_[2] = {false, false};
+  float density_ = 1;
   int64_t frame_ = 0;
 };
 

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "platform/logging/Log.h"
 
 namespace video {
 namespace {
@@ -44,11 +45,27 @@ ShapeSample SampleShape(PlaceholderShape shape, float x, float y, float border) 
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path artRoot)
-    : renderer_(renderer), artRoot_(std::move(artRoot)) {}
+    : renderer_(renderer), artRoot_(std::move(artRoot)) {
+  std::error_code ec;
+  const std::filesystem::path index = artRoot_ / ArtAtlas::kIndexName;
+  if (artRoot_.empty() || !std::filesystem::is_regular_file(index, ec)) return;
+  std::string error;
+  atlas_ = ArtAtlas::Read(index, error);
+  if (!error.empty())
+    logging::Warn("video", "{}; sprites without their own file are placeholders", error);
+  for (const std::string& problem : atlas_.Problems())
+    logging::Warn("video", "{}: {}", index.string(), problem);
+  sheets_.resize(atlas_.sheets().size());
+  sheetTried_.resize(atlas_.sheets().size());
+}
 
 TextureCache::~TextureCache() {
+  // A sheet's pictures share its texture, which is freed once, with the sheets.
   for (auto& [path, entry] : images_)
-    if (entry) SDL_DestroyTexture(entry->texture);
+    if (entry && entry->texture.texture && !entry->fromSheet)
+      SDL_DestroyTexture(entry->texture.texture);
+  for (auto& sheet : sheets_)
+    if (sheet) SDL_DestroyTexture(sheet->texture);
   for (auto& [key, s] : shapes_) SDL_DestroyTexture(s.texture.texture);
 }
 
@@ -69,31 +86,88 @@ std::filesystem::path TextureCache::Resolve(const std::filesystem::path& artRoot
   return {};
 }
 
-const TextureCache::Texture* TextureCache::Image(std::string_view path) {
+const TextureCache::Picture* TextureCache::Image(std::string_view path) {
   auto it = images_.find(path);
   if (it != images_.end()) return it->second ? &*it->second : nullptr;
-  std::optional<Texture> loaded;
-  std::filesystem::path file = Resolve(artRoot_, path);
-  if (!file.empty()) {
-    if (SDL_Texture* t = IMG_LoadTexture(renderer_, file.c_str())) {
-      Texture entry{t, 0, 0};
-      SDL_QueryTexture(t, nullptr, nullptr, &entry.w, &entry.h);
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      loaded = entry;
-    } else {
-      // A broken file is drawn as a placeholder like a missing one, but said once.
-      std::fprintf(stderr, "video: cannot read image %s (%s); drawing a placeholder\n",
-                   file.c_str(), IMG_GetError());
-    }
-  }
+  std::optional<Picture> loaded;
+  // A file of its own comes first, so that a drawn picture replaces a generated frame.
+  if (std::filesystem::path file = Resolve(artRoot_, path); !file.empty())
+    loaded = LoadFile(file);
+  else if (const AtlasFrame* frame = atlas_.Find(path))
+    loaded = LoadFrame(*frame);
+  else if (!artRoot_.empty())
+    logging::Warn("video", "no art for {}; drawing a placeholder", path);
   auto [pos, added] = images_.emplace(std::string(path), loaded);
   return pos->second ? &*pos->second : nullptr;
 }
 
+std::optional<TextureCache::Picture> TextureCache::LoadFile(const std::filesystem::path& file) {
+  SDL_Texture* t = IMG_LoadTexture(renderer_, file.c_str());
+  if (!t) {
+    // A broken file is drawn as a placeholder like a missing one, but said once.
+    logging::Warn("video", "cannot read image {} ({}); drawing a placeholder", file.string(),
+                  IMG_GetError());
+    return std::nullopt;
+  }
+  Picture p;
+  p.texture.texture = t;
+  SDL_QueryTexture(t, nullptr, nullptr, &p.texture.w, &p.texture.h);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  p.w = p.texture.w;
+  p.h = p.texture.h;
+  p.pivot = {p.w / 2.0f, p.h / 2.0f};
+  return p;
+}
+
+const TextureCache::Texture* TextureCache::Sheet(int index) {
+  const size_t i = static_cast<size_t>(index);
+  if (i >= sheets_.size()) return nullptr;
+  if (!sheetTried_[i]) {
+    sheetTried_[i] = true;
+    const std::filesystem::path file = artRoot_ / atlas_.sheets()[i].file;
+    if (SDL_Texture* t = IMG_LoadTexture(renderer_, file.c_str())) {
+      Texture sheet{t, 0, 0};
+      SDL_QueryTexture(t, nullptr, nullptr, &sheet.w, &sheet.h);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      sheets_[i] = sheet;
+    } else {
+      logging::Warn("video", "cannot read sprite sheet {} ({}); its sprites are placeholders",
+                    file.string(), IMG_GetError());
+    }
+  }
+  return sheets_[i] ? &*sheets_[i] : nullptr;
+}
+
+std::optional<TextureCache::Picture> TextureCache::LoadFrame(const AtlasFrame& frame) {
+  const Texture* sheet = Sheet(frame.sheet);
+  if (!sheet) return std::nullopt;
+  Picture p;
+  p.texture = *sheet;
+  p.fromSheet = true;
+  p.x = frame.x;
+  p.y = frame.y;
+  p.w = frame.w;
+  p.h = frame.h;
+  p.scale = atlas_.SheetOf(frame).scale;
+  p.place = frame.place;
+  p.pivot = {frame.pivotX, frame.pivotY};
+  p.slice = frame.slice;
+  p.opaque = frame.opaque;
+  return p;
+}
+
 std::optional<PixelSize> TextureCache::ImageSize(std::string_view path) {
-  const Texture* t = Image(path);
-  if (!t) return std::nullopt;
-  return PixelSize{t->w, t->h};
+  const Picture* p = Image(path);
+  if (!p) return std::nullopt;
+  return PixelSize{static_cast<int>(std::lround(static_cast<float>(p->w) / p->scale)),
+                   static_cast<int>(std::lround(static_cast<float>(p->h) / p->scale))};
+}
+
+std::optional<engine::Vec2> TextureCache::ImagePivot(std::string_view path) {
+  const Picture* p = Image(path);
+  if (!p || p->place != FramePlace::Pivot || p->w <= 0 || p->h <= 0) return std::nullopt;
+  return engine::Vec2{p->pivot.x / static_cast<float>(p->w),
+                      1 - p->pivot.y / static_cast<float>(p->h)};
 }
 
 const TextureCache::Texture& TextureCache::Shape(PlaceholderShape shape, int w, int h,

@@ -46,7 +46,8 @@ class Video {
 
   // Builds and sorts the frame's list without drawing it.
   const DrawList& BuildDrawList();
-  // BuildDrawList, then the backend draws it; the draw phase calls this.
+  // BuildDrawList, then the backend draws it; the draw phase calls this. Nothing is
+  // built or drawn while the backend is not showing.
   void Draw();
   const DrawList& list() const { return list_; }
 

@@ -1,6 +1,7 @@
 // The character in map 113 in a real window (Xvfb in CI): standing with the stick and
 // the buttons drawn, then in the air after a press of Space, then at the right wall
-// after holding Right. The screenshots are kept for a person to look at.
+// after holding Right. The screenshots are kept for a person to look at. It runs with
+// an empty art folder: the figure is its stand-in, whose colour and shape show the pose.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/GameSession.h"
 #include "tests/app/WindowChecks.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -60,8 +62,10 @@ TEST(FieldWindow, TheCharacterStandsJumpsAndWalksToTheWallWithTheControlsDrawn) 
   auto physics = physics::PhysicsWorld::Attach(world);
   engine::Object* system = ui::InstallEventSystem(world);
   std::string error;
+  testing_support::TempDir noArt("quomb-no-art");
   video::WindowOptions windowOptions;
   windowOptions.software = true;
+  windowOptions.artRoot = noArt.path();
   auto window = app::AppWindow::Open(world, error, windowOptions);
   ASSERT_TRUE(window) << error;
   scenes::GameSessionOptions options;

@@ -1,6 +1,8 @@
 // The game in a real window (Xvfb in CI), entered at "Slots": a screenshot shows
 // the slot cells with their levels, then, after a tap on a cell, map 113 with its
-// ground, a portal, the monsters' stand-ins and the map-name banner.
+// ground, a portal, the monsters' stand-ins and the map-name banner. It runs with an
+// empty art folder, so that every sprite is the stand-in a missing picture falls back
+// to; ArtWindow_test.cpp shows the drawn art.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -29,13 +31,14 @@
 #include "scenes/GameScenes.h"
 #include "scenes/GameSession.h"
 #include "tests/app/WindowChecks.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 using testing_support::Box;
 using testing_support::BoxOf;
 using testing_support::CountNear;
-using testing_support::Near;
+using testing_support::Ink;
 
 // A world object's screen box, for its size in world units.
 Box WorldBox(const video::Camera& camera, engine::Vec3 at, float w, float h) {
@@ -45,18 +48,10 @@ Box WorldBox(const video::Camera& camera, engine::Vec3 at, float w, float h) {
           static_cast<int>(b.y)};
 }
 
-// Some pixels of the box differ from the colour around the text: something is written.
-int Ink(const video::Screenshot& shot, Box b, engine::Color back) {
-  int n = 0;
-  for (int y = std::max(0, b.top); y < std::min(shot.h, b.bottom); ++y)
-    for (int x = std::max(0, b.left); x < std::min(shot.w, b.right); ++x)
-      if (!Near(shot.At(x, y), back, 40)) ++n;
-  return n;
-}
-
 TEST(GameWindow, SlotsThenTheStartMapWithItsGroundPortalMonstersAndBanner) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
-  testing_support::GameInWindow game;
+  testing_support::TempDir noArt("quomb-no-art");
+  testing_support::GameInWindow game(noArt.path());
   ASSERT_TRUE(game.window) << game.error;
   engine::World& world = game.world;
   auto& window = game.window;

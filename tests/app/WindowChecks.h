@@ -54,10 +54,12 @@ struct GameInWindow {
   std::unique_ptr<app::AppWindow> window;
   core::Database* db = nullptr;
 
-  GameInWindow() {
+  // Sprites come from the given art folder; without one, from the game's own art.
+  explicit GameInWindow(const std::filesystem::path& artRoot = {}) {
     ui::InstallEventSystem(world);
     video::WindowOptions windowOptions;
     windowOptions.software = true;
+    windowOptions.artRoot = artRoot;
     window = app::AppWindow::Open(world, error, windowOptions);
     if (!window) return;
     scenes::GameSessionOptions options;
@@ -85,6 +87,15 @@ inline int CountNear(const video::Screenshot& shot, Box b, engine::Color c, int 
   for (int y = std::max(0, b.top); y < std::min(shot.h, b.bottom); ++y)
     for (int x = std::max(0, b.left); x < std::min(shot.w, b.right); ++x)
       if (Near(shot.At(x, y), c, tolerance)) ++n;
+  return n;
+}
+
+// The pixels of the box that differ from the colour around a text: something is written.
+inline int Ink(const video::Screenshot& shot, Box b, engine::Color back) {
+  int n = 0;
+  for (int y = std::max(0, b.top); y < std::min(shot.h, b.bottom); ++y)
+    for (int x = std::max(0, b.left); x < std::min(shot.w, b.right); ++x)
+      if (!Near(shot.At(x, y), back, 40)) ++n;
   return n;
 }
 

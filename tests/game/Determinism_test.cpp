@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -60,6 +61,8 @@ void PinClocks(core::SystemManager& system) {
   core::TimePollerSettings settings;
   settings.pollPeriod = std::chrono::hours(1);
   settings.deviceClock = [] { return kClock; };
+  settings.earliest = kClock;  // the pinned day stands for the build's
+  settings.monotonicClock = [] { return std::chrono::steady_clock::time_point(); };
   time->SetSettings(settings);
   system.object().FindChild("TimeCheck")->GetComponent<core::TimeCheck>()->deviceClock = [] {
     return engine::FromUnixSeconds(kClock);

@@ -1,10 +1,13 @@
 // Travel between maps: Transport, MapLoad, portals, the teleport NPC and Recall.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/screens/FadeInOut.h"
 #include "core/screens/PanelManager.h"
 #include "core/screens/Slots.h"
 #include "field/controls/JoyStick.h"
+#include "field/maps/MapFile.h"
 #include "field/maps/MapManager.h"
 #include "field/maps/Portal.h"
 #include "field/maps/Recall.h"
@@ -14,9 +17,11 @@
 #include "online/Online_Auth.h"
 #include "online/Online_Log.h"
 #include "platform/engine/Object.h"
+#include "platform/input/Key.h"
 #include "platform/ui/Canvas.h"
 #include "tests/support/FakeBackend.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/MapBuilder.h"
 
 namespace {
 
@@ -157,6 +162,103 @@ TEST(Maps, APortalIgnoresThePlayerInTheAirDeadWithoutUpOrDuringAFade) {
   EXPECT_TRUE(m.StepUntilScene(scenes::kLoadingScene, 120));
 }
 
+// A map whose file reads with a fault (a text where a coordinate belongs), in the
+// world's catalogue beside the shipped ones.
+constexpr int kBrokenMap = 902;
+void AddBrokenMap(engine::World& world) {
+  std::string text =
+      testing_support::MapFileText(testing_support::MapSpec().Id(kBrokenMap).Ground(0, 20, 1));
+  const std::string spawn = "\"name\":\"Spawn\",\"x\":";
+  text.replace(text.find(spawn) + spawn.size(), 0, "\"12\",\"was\":");
+  scenes::RegisterMapScene(world, kBrokenMap,
+                           [text] { return field::MapFile::Parse(text, "Map00902.tmj"); });
+}
+
+TEST(Maps, AMapThatFailedToLoadIsNeverEnteredAndTheSaveKeepsItsMap) {
+  InMap m;
+  AddBrokenMap(m.world());
+  ASSERT_TRUE(m.runner.StepUntil([&] { return m.player()->stand; }, 240));
+  const engine::Vec3 at = m.maps->player()->position();
+  auto* panels = core::PanelManager::Instance();
+  for (int map : {kBrokenMap, 999}) {  // a file with a fault, and no file at all
+    EXPECT_FALSE(m.maps->Transport(map, 0)) << map;
+    EXPECT_EQ(m.maps->Target_Map(), 113) << map;
+    EXPECT_EQ(m.db().slot->map, 113) << map << ": the saved map never names it";
+    m.runner.Step(2);
+    EXPECT_TRUE(panels->Panel_Message->activeSelf()) << map << ": the player is told";
+    m.Seconds(2);
+    EXPECT_EQ(m.world().ActiveSceneName(), "Map00113") << map;
+    EXPECT_NEAR(m.maps->player()->position().x, at.x, 0.05f) << map << ": the character stays";
+  }
+  // A portal to it says so once and locks, and the teleport takes no coins for it.
+  field::Portal* exit = m.PortalOf(2);
+  exit->targetMap = kBrokenMap;
+  m.StandIn(exit, 1);
+  ASSERT_TRUE(m.runner.StepUntil([&] { return exit->locked; }, 30));
+  m.Seconds(1);
+  EXPECT_EQ(m.world().ActiveSceneName(), "Map00113");
+  EXPECT_EQ(panels->pendingMessages(), 0u) << "no message every physics step";
+  m.StandIn(exit, 0);
+  m.maps->player()->SetPosition(at);
+  m.db().coin = 9000;
+  field::Teleport::Instance()->TeleportClick(kBrokenMap);
+  field::Teleport::Instance()->TeleportMap();
+  EXPECT_EQ(m.db().coin, 9000);
+  EXPECT_EQ(m.maps->Target_Map(), 113);
+}
+
+TEST(Maps, ACharacterWhoseSavedMapIsBrokenIsToldSoWhenItsSlotIsChosen) {
+  testing_support::GameHarness g;
+  AddBrokenMap(g.world());
+  g.runner.Step(1);
+  g.db().slotNum = 1;
+  g.db().Load_Slot();  // the character of slot 1, saved in the broken map
+  g.db().slot->map = kBrokenMap;
+  g.db().Save();
+  auto* slots = g.world().FindObjectOfType<core::Slots>();
+  slots->Play(1);
+  EXPECT_FALSE(slots->chosen());
+  EXPECT_TRUE(slots->mapFaultPanel->activeSelf());
+  g.Seconds(2);
+  EXPECT_EQ(g.world().ActiveSceneName(), scenes::kSlotsScene) << "the map is not loaded";
+  slots->Play(0);  // another character plays on
+  EXPECT_TRUE(g.StepUntilScene("Map00113"));
+}
+
+TEST(Maps, UpHeldAcrossATravelTakesTheCharacterOnlyOnce) {
+  InMap m;
+  field::Portal* exit = m.PortalOf(2);  // to map 100, beside its portal 1 back here
+  ASSERT_TRUE(m.runner.StepUntil([&] { return m.player()->stand; }, 240));
+  const engine::Vec3 at = exit->object().position();
+  m.maps->player()->SetPosition({at.x, at.y, 0});
+  m.Key(input::Key::Up, true);
+  int travels = 0;
+  std::string scene = m.world().ActiveSceneName();
+  auto watch = [&](double seconds) {
+    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+      m.runner.Step(1);
+      const std::string now = m.world().ActiveSceneName();
+      if (now != scene && now == scenes::kLoadingScene) ++travels;
+      scene = now;
+    }
+  };
+  watch(8);
+  EXPECT_EQ(travels, 1) << "held up, the character went back and forth";
+  EXPECT_EQ(scene, "Map00100");
+  // Let go and pressed again on the return portal: that is a new Up.
+  m.Key(input::Key::Up, false);
+  watch(0.2);
+  field::Portal* back = m.PortalOf(1);
+  ASSERT_NE(back, nullptr);
+  const engine::Vec3 there = back->object().position();
+  m.maps->player()->SetPosition({there.x, there.y, 0});
+  m.Key(input::Key::Up, true);
+  watch(4);
+  m.Key(input::Key::Up, false);
+  EXPECT_EQ(travels, 2);
+  EXPECT_EQ(scene, "Map00113");
+}
+
 struct AtTeleport : InMap {
   field::Teleport* teleport = nullptr;
   AtTeleport() {
@@ -197,6 +299,7 @@ TEST(Maps, TheTeleportReportsTheCoinsItTookToAnalytics) {
   account->SetActive(false);  // signed in already: only its account id is read
   auto* auth = account->AddComponent<online::Online_Auth>();
   auth->uid = "player-1";
+  backend->currentUser = services::User{"player-1", "", false};
   engine::Object* logObject = t.world().CreateObject("Online_Log");
   auto* log = logObject->AddComponent<online::Online_Log>();
   log->analytics = backend;

@@ -56,6 +56,8 @@ struct CloudRun {
     arbiter = o->AddComponent<core::PauseArbiter>();
     auth = w.CreateObject("online_Auth", o)->AddComponent<online::Online_Auth>();
     auth->uid = uid;
+    // The backend's rules see the same account signed in.
+    if (!uid.empty()) backend->currentUser = services::User{uid, "", false};
     MakeCloud(o);
     MakeCheck(o);
     engine::Object* root = w.CreateObject("GameRoot");

@@ -70,6 +70,37 @@ TEST(OnlineCloudTest, AnUploadPausesBehindItsCoverAndThenEndsTheRun) {
   EXPECT_TRUE(run.device->quitRequested());
 }
 
+// The copy was made but the answer never came: reading the copy settles the upload.
+TEST(OnlineCloudTest, AnUploadWhoseAnswerWasLostIsSettledByItsCopy) {
+  struct Case {
+    const char* what;
+    ScriptedOutcome create;
+    bool done;
+  } cases[] = {
+      {"the copy was made, the answer lost", ScriptedOutcome::Lost(), true},
+      {"no copy was made", ScriptedOutcome::Fault(), false},
+  };
+  for (const auto& c : cases) {
+    CloudRun run(Memory(), "player-1");
+    Played(run);
+    run.backend->Script("CreateDocument", c.create);
+    ASSERT_TRUE(run.cloud->DataSave()) << c.what;
+    run.Frames(5);
+    EXPECT_EQ(CloudRun::Shown(run.cloud->saveCompletedPanel), c.done) << c.what;
+    EXPECT_EQ(CloudRun::Shown(run.cloud->saveFaultedPanel), !c.done) << c.what;
+    EXPECT_EQ(run.cloud->dontSave, c.done) << c.what;
+    EXPECT_EQ(run.prefs->HasKey("data"), !c.done) << c.what;
+  }
+  // Another device's copy under the same account is no copy of this upload.
+  CloudRun run(Memory(), "player-1",
+               {{{"cloud", "player-1"}, services::ValueMap{{"transferId", "elsewhere"}}}});
+  Played(run);
+  ASSERT_TRUE(run.cloud->DataSave());
+  run.Frames(5);
+  EXPECT_TRUE(CloudRun::Shown(run.cloud->saveFaultedPanel));
+  EXPECT_FALSE(run.cloud->dontSave);
+}
+
 TEST(OnlineCloudTest, ACancelledOrFailedUploadKeepsEverythingAndMayBeTriedAgain) {
   struct Case {
     const char* what;

@@ -16,6 +16,7 @@ class OnlineLogTest : public testing_support::OnlineFixture {
     auto* auth = world().CreateObject("online_Auth")->AddComponent<online::Online_Auth>();
     auth->object().SetParent(&system->object());
     auth->uid = uid;
+    if (!uid.empty()) backend->currentUser = services::User{uid, "", false};
     database = world().CreateObject("Database")->AddComponent<core::Database>();
     database->userPlaytime = 321;
     database->slotNum = 2;

@@ -25,6 +25,7 @@ class ServerChecksTest : public testing_support::OnlineFixture {
     auth =
         world().CreateObject("online_Auth", &system->object())->AddComponent<online::Online_Auth>();
     auth->uid = "player-1";
+    backend->currentUser = services::User{"player-1", "", false};
     game = system->object().AddComponent<core::GameManager>();
   }
   void Document(const char* collection, const char* id, ValueMap fields) {

@@ -47,6 +47,8 @@ struct ClaimRig : GameWorld {
     system->AddComponent<core::SystemManager>()->SetEnabled(false);
     world().CreateObject("online_Auth", system)->AddComponent<online::Online_Auth>()->uid =
         "player-1";
+    // The backend's rules keep events under the signed-in account.
+    backend->currentUser = services::User{"player-1", "", false};
     world().CreateObject("Online_Log", system)->AddComponent<online::Online_Log>()->analytics =
         backend;
     engine::Object* kept = world().CreateObject("Database");
@@ -98,6 +100,14 @@ struct ClaimRig : GameWorld {
   }
   static std::string Message(const std::string& key) { return "Message/message_" + key; }
 
+  // Pieces of one id in the inventory: the stacks' quantities, or the equipment items.
+  int Pieces(int id) const {
+    int n = 0;
+    for (const auto& s : items->etcInfo) n += s->id == id ? s->quantity : 0;
+    for (const auto& s : items->consumeInfo) n += s->id == id ? s->quantity : 0;
+    for (const auto& e : items->equipmentInfo) n += e->id == id ? 1 : 0;
+    return n;
+  }
   // Fills the inventory with equipment until `free` cells are left.
   void LeaveFreeCells(int free) {
     while (items->FreeCells() > free) items->EquipmentStaticAdd(1011000);

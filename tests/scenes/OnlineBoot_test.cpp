@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "platform/engine/HeadlessRunner.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
+#include "platform/net/DaytimeLine.h"
 #include "platform/services/DesktopGamesPlatform.h"
 #include "platform/services/Device.h"
 #include "platform/services/EmbeddedBackend.h"
@@ -90,7 +92,7 @@ class OnlineBootTest : public ::testing::Test {
 
   testing_support::TempDir dir;
   testing_support::LoopbackServer time{testing_support::LoopbackServer::Mode::Reply,
-                                       "60741 25-03-07 14:05:09 00 0 0 0.0 UTC(NIST) *\r\n"};
+                                       net::FormatDaytimeLine(std::time(nullptr))};
   std::shared_ptr<services::SignInScreen> screen = std::make_shared<services::SignInScreen>();
   std::shared_ptr<storage::MemoryPreferences> preferences =
       std::make_shared<storage::MemoryPreferences>();
@@ -111,7 +113,7 @@ TEST_F(OnlineBootTest, TheProfileSignsInAndTheChainWaitsAtTheBanCheck) {
   auto* log = system->online_BannedCheck->GetComponent<online::Online_Log>();
   runner.Step(1);
   EXPECT_EQ(log->userId(), Auth()->uid) << "analytics starts after sign-in";
-  ASSERT_TRUE(StepUntil([&] { return core::TimeServer::Instance()->ServerTime().year == 2025; }));
+  ASSERT_TRUE(StepUntil([&] { return core::TimeServer::Instance()->ServerTime().year > 2000; }));
   EXPECT_EQ(runner.world().time().timeScale, 1.0f) << "online";
 
   // The later checks pass (stand-ins here): the chain ends with the login event.

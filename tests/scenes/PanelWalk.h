@@ -6,8 +6,10 @@
 
 #include "core/SystemManager.h"
 #include "core/save/SaveCipher.h"
+#include "core/screens/FpsMeter.h"
 #include "core/screens/InfoText.h"
 #include "core/screens/PanelManager.h"
+#include "core/screens/SleepMode.h"
 #include "core/screens/Slots.h"
 #include "core/screens/Tip.h"
 #include "core/terms/LocTerms.h"
@@ -20,6 +22,7 @@
 #include "online/Legal.h"
 #include "online/Online_BannedCheck.h"
 #include "online/Online_CloudCheck.h"
+#include "online/Setting.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/engine/HeadlessRunner.h"
 #include "platform/engine/Object.h"
@@ -199,7 +202,18 @@ class PanelWalk {
                  {kDisplayName}});
     d.push_back(
         {world().FindObjectOfType<online::Legal>(true)->addressText.Get(), LegalAddresses()});
+    AddFieldScreens(d);
     return d;
+  }
+  // The account id, the battery saver's clock and battery and the frame meter's rate.
+  void AddFieldScreens(std::vector<std::pair<ui::Text*, std::vector<std::string>>>& d) {
+    d.push_back({world().FindObjectOfType<online::Setting>(true)->uid.Get(), {kUid}});
+    auto* sleep = world().FindObjectOfType<core::SleepMode>(true);
+    d.push_back({sleep->timeH.Get(), {"00", "23"}});
+    d.push_back({sleep->timeM.Get(), {"00", "59"}});
+    d.push_back({sleep->battery.Get(), {"0%", "100%"}});
+    auto* meter = world().FindObjectOfType<core::FpsMeter>(true);
+    d.push_back({meter->object().GetComponent<ui::Text>(), {"60 fps", "1000 fps"}});
   }
   ui::Text* LogText() {
     auto* log = world().FindObjectOfType<core::InfoText>(true);

@@ -11,6 +11,7 @@
 #include "platform/audio/NullAudio.h"
 #include "platform/services/DesktopGamesPlatform.h"
 #include "platform/services/EmbeddedBackend.h"
+#include "platform/services/NetworkBackend.h"
 #include "platform/services/NullDeviceSystem.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "platform/ui/Button.h"
@@ -33,6 +34,10 @@ std::shared_ptr<services::Backend> MakeBackend(engine::World& world,
                                                const std::filesystem::path& folder,
                                                std::shared_ptr<LockstepBackend>& lockstep,
                                                const ChainRigOptions& options) {
+  if (!options.backendAddress.empty())
+    return std::make_shared<services::NetworkBackend>(
+        world.dispatcher(),
+        services::NetworkBackendOptions{options.backendAddress, "", folder / "session.json"});
   const bool inLockstep = options.lockstep;
   const services::EmbeddedBackendOptions files{
       options.backendFile.empty() ? folder / "backend.sqlite" : options.backendFile,
@@ -75,7 +80,8 @@ ChainRig::ChainRig(const std::filesystem::path& folder, const ChainRigOptions& o
   root = scenes::InstallGameRoot(w, session);
   scenes::RegisterGameScenes(w);
   scenes::OnlineStepsOptions online;
-  online.services.backend = MakeBackend(w, folder, lockstep, options);
+  backend = MakeBackend(w, folder, lockstep, options);
+  online.services.backend = backend;
   online.services.gamesPlatform = std::make_shared<services::DesktopGamesPlatform>(
       w.dispatcher(),
       scenes::OnlineServices::Profile(options.configFolder.empty() ? folder : options.configFolder,

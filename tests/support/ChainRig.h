@@ -7,6 +7,7 @@
 
 #include "platform/engine/HeadlessRunner.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/services/Backend.h"
 #include "platform/services/Device.h"
 #include "platform/services/SignInScreen.h"
 #include "platform/storage/Preferences.h"
@@ -33,11 +34,13 @@ struct ChainRigOptions {
   // Two data folders with one of each are two devices of one player.
   std::filesystem::path configFolder = {};
   std::filesystem::path backendFile = {};
+  // The network backend's address; empty: the embedded backend.
+  std::string backendAddress = "";
 };
 
 // One run of the whole game headless over one data folder: the kept services, every
-// scene, and the boot scene with its online steps against the embedded backend and a
-// daytime server, as the app assembles them.
+// scene, and the boot scene with its online steps against the embedded backend (or
+// the network backend) and a daytime server, as the app assembles them.
 struct ChainRig {
   ChainRig(const std::filesystem::path& folder, const ChainRigOptions& options);
   ~ChainRig();
@@ -72,6 +75,7 @@ struct ChainRig {
   std::shared_ptr<storage::Preferences> prefs;
   std::shared_ptr<services::SignInScreen> screen = std::make_shared<services::SignInScreen>();
   std::shared_ptr<services::Device> device;
+  std::shared_ptr<services::Backend> backend;
   std::shared_ptr<LockstepBackend> lockstep;  // set with the lockstep option
   engine::Object* root = nullptr;
   core::SystemManager* system = nullptr;

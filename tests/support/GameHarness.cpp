@@ -22,6 +22,9 @@ GameHarness::GameHarness(bool enterSlots, std::string language)
       "a71bac61cb85a44b0b2ff4f7f57110fe",
       crypto::Bytes{0x53, 0xb0, 0x5e, 0x84, 0x1c, 0x50, 0x48, 0xf0});
   options.loadSave = false;
+  options.device = device;
+  options.storeAddress = "https://store.example.org/quomb";
+  options.loungeAddress = "https://lounge.example.org/quomb";
   root = scenes::InstallGameRoot(world(), options);
   scenes::RegisterGameScenes(world());
   if (enterSlots) runner.Load(scenes::kSlotsScene);

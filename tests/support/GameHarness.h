@@ -9,6 +9,8 @@
 #include "platform/engine/HeadlessRunner.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/services/Device.h"
+#include "platform/services/NullDeviceSystem.h"
 #include "platform/storage/MemoryPreferences.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameSession.h"
@@ -38,6 +40,10 @@ struct GameHarness {
   std::shared_ptr<audio::NullAudio> audio = std::make_shared<audio::NullAudio>();
   std::shared_ptr<storage::MemoryPreferences> prefs =
       std::make_shared<storage::MemoryPreferences>();
+  // The device the game's screens reach: clock, battery, clipboard, browser, quitting.
+  std::shared_ptr<services::NullDeviceSystem> deviceSystem =
+      std::make_shared<services::NullDeviceSystem>();
+  std::shared_ptr<services::Device> device = std::make_shared<services::Device>(deviceSystem);
   engine::Object* system = nullptr;
   engine::Object* root = nullptr;
 

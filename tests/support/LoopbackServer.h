@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -13,8 +14,8 @@
 
 namespace testing_support {
 
-// A small server on 127.0.0.1 with one behaviour, for tests of clients. It takes
-// one connection at a time and stops with the object.
+// A small server on 127.0.0.1 with one behaviour, or a script of them by connection,
+// for tests of clients. It takes one connection at a time and stops with the object.
 class LoopbackServer {
  public:
   enum class Mode {
@@ -24,9 +25,20 @@ class LoopbackServer {
     Drip,    // sends one byte of the reply every dripInterval, over and over
   };
 
+  // What the server does with one connection.
+  struct Answer {
+    Mode mode = Mode::Reply;
+    std::string reply;
+  };
+  // The answer to the connection numbered n, from 0; called on the server's thread.
+  using Script = std::function<Answer(int n)>;
+
   explicit LoopbackServer(Mode mode, std::string reply = {},
                           std::chrono::milliseconds dripInterval = std::chrono::milliseconds(50))
-      : mode_(mode), reply_(std::move(reply)), drip_(dripInterval) {
+      : LoopbackServer([a = Answer{mode, std::move(reply)}](int) { return a; }, dripInterval) {}
+  explicit LoopbackServer(Script script,
+                          std::chrono::milliseconds dripInterval = std::chrono::milliseconds(50))
+      : script_(std::move(script)), drip_(dripInterval) {
     listener_ = net::TcpListener::Listen("127.0.0.1", 0);
     if (!listener_) return;
     thread_ = std::thread([this] { Serve(); });
@@ -48,16 +60,15 @@ class LoopbackServer {
     while (!stop_.IsSet()) {
       net::Socket client = listener_->Accept(net::Deadline::After(std::chrono::hours(1)), &stop_);
       if (!client.valid()) continue;
-      connections_.fetch_add(1);
-      Handle(client);
+      Handle(client, script_(connections_.fetch_add(1)));
     }
   }
 
-  void Handle(net::Socket& client) {
+  void Handle(net::Socket& client, const Answer& answer) {
     auto far = net::Deadline::After(std::chrono::hours(1));
-    switch (mode_) {
+    switch (answer.mode) {
       case Mode::Reply:
-        client.SendAll(reply_, far, &stop_);
+        client.SendAll(answer.reply, far, &stop_);
         return;
       case Mode::Empty:
         return;
@@ -65,7 +76,7 @@ class LoopbackServer {
         WaitForPeerClose(client, far);
         return;
       case Mode::Drip:
-        Drip(client);
+        Drip(client, answer.reply);
         return;
     }
   }
@@ -78,8 +89,8 @@ class LoopbackServer {
     }
   }
 
-  void Drip(net::Socket& client) {
-    std::string bytes = reply_.empty() ? std::string("x") : reply_;
+  void Drip(net::Socket& client, const std::string& reply) {
+    std::string bytes = reply.empty() ? std::string("x") : reply;
     for (size_t i = 0; !stop_.IsSet(); ++i) {
       if (stop_.WaitFor(drip_)) return;
       std::string one(1, bytes[i % bytes.size()]);
@@ -87,8 +98,7 @@ class LoopbackServer {
     }
   }
 
-  Mode mode_;
-  std::string reply_;
+  Script script_;
   std::chrono::milliseconds drip_;
   net::StopSignal stop_;
   std::optional<net::TcpListener> listener_;

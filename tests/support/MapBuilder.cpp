@@ -140,8 +140,7 @@ field::MapFile ReadMap(const MapSpec& spec) {
 }
 
 void RegisterMap(engine::World& world, const MapSpec& spec) {
-  world.RegisterScene(spec.SceneName(),
-                      [file = ReadMap(spec)](engine::World& w) { scenes::BuildMapScene(w, file); });
+  scenes::RegisterMapScene(world, spec.id, [file = ReadMap(spec)] { return file; });
 }
 
 }  // namespace testing_support

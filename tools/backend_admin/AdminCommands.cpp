@@ -6,6 +6,7 @@
 
 #include "platform/engine/Format.h"
 #include "platform/services/NameCheck.h"
+#include "platform/services/StoreError.h"
 #include "tools/backend_admin/JsonValues.h"
 
 namespace admin {
@@ -39,7 +40,7 @@ bool CheckPath(const std::string& collection, const std::string& id, std::string
   return why->empty();
 }
 
-int Write(services::EmbeddedStore& store, const std::string& collection, const std::string& id,
+int Write(AdminStore& store, const std::string& collection, const std::string& id,
           const services::ValueMap& fields) {
   std::string why;
   if (!CheckPath(collection, id, &why)) return Fail(why);
@@ -49,23 +50,23 @@ int Write(services::EmbeddedStore& store, const std::string& collection, const s
   return 0;
 }
 
-int Ban(services::EmbeddedStore& store, const Args& a) {
+int Ban(AdminStore& store, const Args& a) {
   services::ValueMap fields;
   if (a.size() > 2) fields.Set("reason", a[2]);
   return Write(store, "banned", a[1], fields);
 }
 
-int Unban(services::EmbeddedStore& store, const Args& a) {
+int Unban(AdminStore& store, const Args& a) {
   store.Remove("banned", a[1]);
   std::printf("deleted banned/%s\n", a[1].c_str());
   return 0;
 }
 
-int Version(services::EmbeddedStore& store, const Args& a) {
+int Version(AdminStore& store, const Args& a) {
   return Write(store, "version", "version", {{"version_google", a[1]}});
 }
 
-int Event(services::EmbeddedStore& store, const Args& a) {
+int Event(AdminStore& store, const Args& a) {
   auto number = engine::ParseInt(a[1]);
   auto end = services::Timestamp::FromText("Timestamp: " + a[2]);
   if (!number) return Fail("NUMBER must be a whole number");
@@ -73,7 +74,7 @@ int Event(services::EmbeddedStore& store, const Args& a) {
   return Write(store, "event", "event", {{"date", *end}, {"event", *number}});
 }
 
-int Set(services::EmbeddedStore& store, const Args& a) {
+int Set(AdminStore& store, const Args& a) {
   auto j = nlohmann::json::parse(a[3], nullptr, false);
   if (j.is_discarded()) return Fail("JSON does not parse");
   std::string why;
@@ -82,33 +83,33 @@ int Set(services::EmbeddedStore& store, const Args& a) {
   return Write(store, a[1], a[2], *fields);
 }
 
-int Get(services::EmbeddedStore& store, const Args& a) {
+int Get(AdminStore& store, const Args& a) {
   auto fields = store.Get(a[1], a[2]);
   if (!fields) return Fail(a[1] + "/" + a[2] + " does not exist");
   std::printf("%s\n", ToJson(*fields).dump(2).c_str());
   return 0;
 }
 
-int Delete(services::EmbeddedStore& store, const Args& a) {
+int Delete(AdminStore& store, const Args& a) {
   store.Remove(a[1], a[2]);
   std::printf("deleted %s/%s\n", a[1].c_str(), a[2].c_str());
   return 0;
 }
 
-int List(services::EmbeddedStore& store, const Args& a) {
+int List(AdminStore& store, const Args& a) {
   for (const auto& [id, fields] : store.List(a[1]))
     std::printf("%s %s\n", id.c_str(), ToJson(fields).dump().c_str());
   return 0;
 }
 
-int Accounts(services::EmbeddedStore& store, const Args&) {
+int Accounts(AdminStore& store, const Args&) {
   for (const auto& u : store.Accounts())
     std::printf("%s %s %s\n", u.uid.c_str(), u.anonymous ? "guest" : "platform",
                 nlohmann::json(u.displayName).dump().c_str());
   return 0;
 }
 
-int Events(services::EmbeddedStore& store, const Args&) {
+int Events(AdminStore& store, const Args&) {
   for (const auto& [uid, e] : store.Events()) {
     nlohmann::ordered_json params = nlohmann::ordered_json::array();
     for (const auto& p : e.parameters)
@@ -120,7 +121,7 @@ int Events(services::EmbeddedStore& store, const Args&) {
 
 struct Command {
   size_t minArgs, maxArgs;
-  std::function<int(services::EmbeddedStore&, const Args&)> run;
+  std::function<int(AdminStore&, const Args&)> run;
 };
 
 const std::map<std::string, Command>& Commands() {
@@ -135,7 +136,7 @@ const std::map<std::string, Command>& Commands() {
 
 }  // namespace
 
-int RunCommand(services::EmbeddedStore& store, const Args& args) {
+int RunCommand(AdminStore& store, const Args& args) {
   if (args.empty()) return Fail(std::string("no command\n") + kCommandHelp);
   auto it = Commands().find(args[0]);
   if (it == Commands().end()) return Fail("unknown command " + args[0] + "\n" + kCommandHelp);

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/EmbeddedStore.h"
+#include "tools/backend_admin/AdminStore.h"
 
 namespace admin {
 
 // Runs one command against the store; returns the exit status. Output goes to
 // standard output, complaints to standard error.
-int RunCommand(services::EmbeddedStore& store, const std::vector<std::string>& args);
+int RunCommand(AdminStore& store, const std::vector<std::string>& args);
 
 extern const char* const kCommandHelp;
 

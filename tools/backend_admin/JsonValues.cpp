@@ -1,10 +1,24 @@
 #include "tools/backend_admin/JsonValues.h"
 
+#include <string>
+
+#include "platform/services/NameCheck.h"
+
 namespace admin {
 namespace {
 
-std::optional<services::Value> FromJson(const nlohmann::json& j, std::string* error) {
+std::optional<services::ValueMap> MapAt(const nlohmann::json& j, int depth, std::string* error);
+
+// `depth` counts as the backend's own check does (services::CheckFields): a map's
+// fields lie one deeper than the map, each list element one deeper than its list.
+// Stopping at its limit keeps a hostile nesting from running the conversion out of
+// stack before that check would refuse it.
+std::optional<services::Value> FromJson(const nlohmann::json& j, int depth, std::string* error) {
   using services::Value;
+  if (depth > services::kMaxNesting) {
+    *error = "fields nest deeper than " + std::to_string(services::kMaxNesting);
+    return std::nullopt;
+  }
   if (j.is_null()) return Value();
   if (j.is_boolean()) return Value(j.get<bool>());
   if (j.is_number_unsigned() && j.get<uint64_t>() > INT64_MAX) {
@@ -21,31 +35,39 @@ std::optional<services::Value> FromJson(const nlohmann::json& j, std::string* er
   if (j.is_array()) {
     services::ValueList list;
     for (const auto& e : j) {
-      auto v = FromJson(e, error);
+      auto v = FromJson(e, depth + 1, error);
       if (!v) return std::nullopt;
       list.push_back(*v);
     }
     return Value(list);
   }
-  auto map = MapFromJson(j, error);
+  auto map = MapAt(j, depth + 1, error);
   if (!map) return std::nullopt;
   return Value(*map);
+}
+
+std::optional<services::ValueMap> MapAt(const nlohmann::json& j, int depth, std::string* error) {
+  if (!j.is_object()) {
+    *error = "a document must be a JSON object";
+    return std::nullopt;
+  }
+  if (depth > services::kMaxNesting) {
+    *error = "fields nest deeper than " + std::to_string(services::kMaxNesting);
+    return std::nullopt;
+  }
+  services::ValueMap map;
+  for (const auto& [name, value] : j.items()) {
+    auto v = FromJson(value, depth + 1, error);
+    if (!v) return std::nullopt;
+    map.Set(name, *v);
+  }
+  return map;
 }
 
 }  // namespace
 
 std::optional<services::ValueMap> MapFromJson(const nlohmann::json& j, std::string* error) {
-  if (!j.is_object()) {
-    *error = "a document must be a JSON object";
-    return std::nullopt;
-  }
-  services::ValueMap map;
-  for (const auto& [name, value] : j.items()) {
-    auto v = FromJson(value, error);
-    if (!v) return std::nullopt;
-    map.Set(name, *v);
-  }
-  return map;
+  return MapAt(j, 0, error);
 }
 
 nlohmann::ordered_json ToJson(const services::Value& value) {

@@ -57,8 +57,11 @@ def write_all(out_dir, verbose=True):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=os.path.join(ROOT, "content", "tables"))
-    parser.add_argument("--check", action="store_true")
+    parser.add_argument("--out", default=os.path.join(ROOT, "content", "tables"),
+                        help="folder to write the tables to (default: content/tables)")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; fail when a table in --out differs from the "
+                             "generator's output")
     args = parser.parse_args()
     if not args.check:
         write_all(args.out)

@@ -1,5 +1,6 @@
 #include "tools/sound_synth/Effects.h"
 
+#include "platform/engine/DebugLog.h"
 #include "tools/sound_synth/Voice.h"
 
 namespace sound_synth {
@@ -67,6 +68,10 @@ std::vector<std::pair<std::string, Wave>> MakeEffects() {
     clips.emplace_back("SFX/skill_" + std::to_string(n), SkillCast(n));
     clips.emplace_back("SFX/skillDamage_" + std::to_string(n), SkillHit(n));
   }
+  // The sound test's clip (core/dev/Test.h) belongs to development builds only.
+  if constexpr (engine::kDevelopmentBuild)
+    clips.emplace_back("RPG3_LightMagic2_LightImpact04",
+                       Finished(Arpeggio(Shape::Sine, {19, 24, 31}, 0.03f, 0.2f)));
   return clips;
 }
 

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <limits>
 #include <optional>
 #include <string>
 #include <thread>
@@ -27,10 +26,24 @@ struct Options {
   std::string readyFile;
 };
 
-// Empty when the server goes on; else how the program ends (--help, or a mistake).
+int64_t NowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// The times a told time may be: years 1 to 9999, which every reader of a time text
+// takes (and beyond which adding the offset would overflow).
+constexpr int64_t kFirstSecond = -62135596800;  // 0001-01-01T00:00:00Z
+constexpr int64_t kLastSecond = 253402300799;   // 9999-12-31T23:59:59Z
+
+// Empty when the server goes on; else how the program ends (--help, --version, or a
+// mistake).
 std::optional<engine::CommandLineEnd> Parse(int argc, char** argv, Options& o) {
   engine::CommandLine cli("time_server",
                           "A daytime server on loopback: one line of UTC time per connection.");
+  cli.set_version_flag("--version", std::string("time_server ") + QUOMB_VERSION,
+                       "print the version and exit");
   cli.add_option_function<std::string>(
          "--address",
          [&o](const std::string& address) {
@@ -42,21 +55,16 @@ std::optional<engine::CommandLineEnd> Parse(int argc, char** argv, Options& o) {
       ->type_name("A");
   cli.AddWholeNumber("--port", o.port, 1025, 65535, "--port needs a number from 1025 to 65535",
                      "port above 1024 (default 10013)");
-  cli.AddWholeNumber("--offset", o.offset, std::numeric_limits<int64_t>::min(),
-                     std::numeric_limits<int64_t>::max(),
-                     "--offset needs a whole number of seconds",
+  const int64_t now = NowSeconds();
+  cli.AddWholeNumber("--offset", o.offset, kFirstSecond - now, kLastSecond - now,
+                     "--offset needs a whole number of seconds that keeps the time told "
+                     "within the years 1 to 9999",
                      "shift the time told by this many seconds (default 0)")
       ->type_name("SECONDS");
   cli.add_option("--ready-file", o.readyFile,
                  "write FILE once listening, so a script can wait for it")
       ->type_name("FILE");
   return cli.Read(argc, argv, "time_server: ");
-}
-
-int64_t NowSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
 }
 
 // SIGINT and SIGTERM are blocked in every thread and taken here, so stopping is a

@@ -6,6 +6,7 @@
 #include "core/sound/SFX.h"
 #include "core/sound/SFX_Slider.h"
 #include "platform/audio/ClipLibrary.h"
+#include "platform/engine/DebugLog.h"
 #include "platform/ui/Slider.h"
 #include "tables/GameContent.h"
 #include "tests/support/GameWorld.h"
@@ -56,6 +57,21 @@ TEST(Sound, VolumesDefaultToFullWithMusicAtEightTenths) {
   s.Seconds(0.15);
   EXPECT_FLOAT_EQ(s.audio->musicVolume(), 0.4f);
   EXPECT_FLOAT_EQ(s.audio->effectVolume(), 0.25f);
+}
+
+TEST(Sound, AMutedSourceStaysSilentWhileItsVolumeFollowsThePreference) {
+  Sound s;
+  s.prefs->SetFloat("sfx", 0.5f);
+  s.effects->SetMute(true);
+  s.music->SetMute(true);
+  s.Seconds(0.25);  // the volumes are set again meanwhile
+  EXPECT_FLOAT_EQ(s.audio->effectVolume(), 0);
+  EXPECT_FLOAT_EQ(s.audio->musicVolume(), 0);
+  EXPECT_FLOAT_EQ(s.effects->volume(), 0.5f) << "the volume is kept";
+  s.effects->SetMute(false);
+  s.music->SetMute(false);
+  EXPECT_FLOAT_EQ(s.audio->effectVolume(), 0.5f);
+  EXPECT_FLOAT_EQ(s.audio->musicVolume(), 0.8f);
 }
 
 TEST(Sound, TheTitlePlaysFirstAndTheSameTrackIsNotRestarted) {
@@ -177,6 +193,8 @@ TEST(Sound, TheBuildSynthesisesEveryClipTheGameNames) {
   }
   for (int r = 1; r <= 6; ++r) names.push_back("BGM/region_" + std::to_string(r));
   for (const auto& n : names) EXPECT_TRUE(clips.Resolve(n)) << n;
+  EXPECT_EQ(clips.Resolve("RPG3_LightMagic2_LightImpact04").has_value(), engine::kDevelopmentBuild)
+      << "the sound test's clip is made for development builds only";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// The content lint of the term table: every key the game can ask for has its row,
-// with a text in every language of the table.
+// The content lint of the term table: every key the game can ask for has its row, and
+// every row has a text in every language of the table with the same placeholders.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/terms/LocTerms.h"
 #include "core/terms/TermKeys.h"
@@ -21,6 +23,67 @@ const loc::TermTable& Shipped() {
 const core::TermSources& Sources() {
   static const core::TermSources sources = core::TermSources::FromContent();
   return sources;
+}
+
+// The placeholders of a text, "{0}" or "{0:#,###}", sorted: a translation may put
+// them in another order, never drop, add or change one.
+std::multiset<std::string> Placeholders(std::string_view text) {
+  std::multiset<std::string> found;
+  for (size_t open = text.find('{'); open != std::string_view::npos;
+       open = text.find('{', open + 1)) {
+    const size_t close = text.find('}', open);
+    if (close == std::string_view::npos) {
+      found.insert(std::string(text.substr(open)));
+      break;
+    }
+    found.insert(std::string(text.substr(open, close - open + 1)));
+  }
+  return found;
+}
+
+// What is wrong with the rows of a table, one line each: every row, also one that no
+// key pattern expands to, has a text in every language with the same placeholders.
+std::vector<std::string> RowFaults(const loc::TermTable& table) {
+  std::vector<std::string> faults;
+  const auto& languages = table.languages();
+  for (const auto& key : table.keys()) {
+    const std::string& first = *table.Find(key, 0);
+    for (size_t l = 0; l < languages.size(); ++l) {
+      const std::string& text = *table.Find(key, l);
+      const std::string where = table.origin() + ": \"" + key + "\" in " + languages[l];
+      if (text.empty())
+        faults.push_back(where + " has no text");
+      else if (l > 0 && Placeholders(text) != Placeholders(first))
+        faults.push_back(where + " has the placeholders " +
+                         testing::PrintToString(Placeholders(text)) + ", " + languages[0] + " " +
+                         testing::PrintToString(Placeholders(first)));
+    }
+  }
+  return faults;
+}
+
+TEST(TermLint, EveryRowHasATextInEveryLanguageWithTheSamePlaceholders) {
+  for (const auto& fault : RowFaults(Shipped())) ADD_FAILURE() << fault;
+}
+
+TEST(TermLint, TheRowCheckFindsMissingAndChangedPlaceholdersInAnyRow) {
+  const loc::TermTable table = loc::TermTable::FromText(
+      "key,English,Korean\n"
+      "Shop/price,\"{0:#,###} coins\",\"{0:#,###} 코인\"\n"
+      "Shop/order,{0} of {1},{1}개 중 {0}\n"
+      "Shop/dropped,{0} of {1},{0}개\n"
+      "Shop/changed,\"{0:#,###} coins\",{0} 코인\n"
+      "Shop/unclosed,{0} left,{0 남음\n"
+      "Nowhere/unasked,Asked by no pattern,\n",
+      "terms.csv");
+  ASSERT_TRUE(table.issues().empty()) << table.IssueReport();
+  std::string all;
+  for (const auto& fault : RowFaults(table)) all += fault + "\n";
+  for (const char* key : {"Shop/dropped", "Shop/changed", "Shop/unclosed", "Nowhere/unasked"})
+    EXPECT_NE(all.find(std::string("\"") + key + "\" in Korean"), std::string::npos) << key << "\n"
+                                                                                     << all;
+  for (const char* key : {"Shop/price", "Shop/order"})
+    EXPECT_EQ(all.find(std::string("\"") + key + "\""), std::string::npos) << key << "\n" << all;
 }
 
 TEST(TermLint, TheTableReadsCleanInEnglishAndKorean) {

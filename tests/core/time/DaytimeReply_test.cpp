@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <optional>
 
 #include "core/time/DaytimeReply.h"
@@ -69,6 +70,14 @@ TEST(DaytimeReplyTest, TheTimestampIsKoreanTimeInTheTimeText) {
       {-62135596800, "01/01/0001 09:00:00"},  // the smallest server time
   };
   for (const auto& c : cases) EXPECT_EQ(core::TimePoller::TimestampText(c.utc), c.korean) << c.utc;
+}
+
+TEST(DaytimeReplyTest, TheBuildsDayIsAPastMidnight) {
+  // The poller refuses replies before it: a day from a broken build would refuse
+  // every server, or none.
+  EXPECT_EQ(core::BuildDay() % 86400, 0);
+  EXPECT_GE(core::BuildDay(), engine::ToUnixSeconds({2025, 1, 1}));
+  EXPECT_LE(core::BuildDay(), std::time(nullptr));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 namespace {
 
+using core::Database;
 using engine::DateTime;
 using services::Value;
 using services::ValueMap;
@@ -31,9 +32,8 @@ DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
 
 // The clock guard under a held-still start-up manager, beside Database, the pause
 // arbiter and the signed-in account; server time and device clock are set by hand.
-class TimeCheckTest : public ::testing::Test {
- protected:
-  TimeCheckTest() {
+struct TimeRig {
+  TimeRig() {
     engine::Object* o = world().CreateObject("SystemManager");
     system = o->AddComponent<core::SystemManager>();
     system->SetEnabled(false);
@@ -41,6 +41,7 @@ class TimeCheckTest : public ::testing::Test {
     game = o->AddComponent<core::GameManager>();
     auth = world().CreateObject("online_Auth", o)->AddComponent<online::Online_Auth>();
     auth->uid = "player-1";
+    backend->currentUser = services::User{"player-1", "", false};
     engine::Object* db = world().CreateObject("Database");
     database = db->AddComponent<core::Database>();
     database->storage = {prefs, {}, testing_support::TestSaveCipher()};
@@ -50,6 +51,7 @@ class TimeCheckTest : public ::testing::Test {
     check->appVersion = "1.2.10";
     check->accountId = [this] { return auth->uid; };
     check->serverTime = [this] { return server; };
+    check->sincePoll = [this] { return sincePoll; };
     check->deviceClock = [this] { return rules::AddSeconds(server, deviceOffset); };
     check->updatePanel = Panel("updatePanel");
     check->localTimePanel = Panel("localTimePanel");
@@ -87,8 +89,11 @@ class TimeCheckTest : public ::testing::Test {
   core::Database* database = nullptr;
   core::TimeCheck* check = nullptr;
   DateTime server = At(2025, 3, 7, 14, 5, 9);
+  int64_t sincePoll = 0;  // monotonic seconds since `server` was polled
   int64_t deviceOffset = 0;
 };
+
+class TimeCheckTest : public ::testing::Test, public TimeRig {};
 
 TEST_F(TimeCheckTest, TheClockGuardPausesBeyondThreeMinutesAndSeesTheClockComeRight) {
   runner.Step(2);
@@ -101,6 +106,48 @@ TEST_F(TimeCheckTest, TheClockGuardPausesBeyondThreeMinutesAndSeesTheClockComeRi
     runner.Step(12);  // 0.2 s of real time: the poll has run
     EXPECT_EQ(Shown(check->localTimePanel), c.paused) << c.offset;
     EXPECT_EQ(world().time().timeScale, c.paused ? 0.0f : 1.0f) << c.offset;
+  }
+}
+
+TEST_F(TimeCheckTest, ALostNetworkAloneNeverShowsTheClockPanel) {
+  // No poll succeeds: the server time stays where it was while the device clock and
+  // the monotonic clock go on together.
+  runner.Step(2);
+  for (int64_t minutes : {1, 4, 30, 600}) {
+    sincePoll = deviceOffset = minutes * 60;
+    runner.Step(12);
+    EXPECT_FALSE(Shown(check->localTimePanel)) << minutes << " minutes offline";
+    EXPECT_EQ(world().time().timeScale, 1.0f) << minutes << " minutes offline";
+  }
+  deviceOffset = sincePoll - 181;  // the device clock set back while offline
+  runner.Step(12);
+  EXPECT_TRUE(Shown(check->localTimePanel));
+  EXPECT_EQ(world().time().timeScale, 0.0f);
+}
+
+TEST(TimeCheckFrames, NoResetRunsOnATimeTheGuardFindsOffInThatFrame) {
+  // The server's answer jumps a day ahead while the device clock stays right, at the
+  // start of each frame of a whole reset period in turn: whichever frame the reset
+  // routine's second falls in, the guard has its say on that time first.
+  constexpr int kFramesPerReset = 61;
+  for (int jump = 0; jump < kFramesPerReset; ++jump) {
+    TimeRig rig;
+    rig.Connected(rig.server);
+    rig.runner.Step(3 + jump);
+    const DateTime off = rules::AddSeconds(rig.server, rules::kDay);
+    rig.server = off;
+    rig.deviceOffset = -rules::kDay;
+    for (int frame = 0; frame < 2 * kFramesPerReset; ++frame) {
+      rig.runner.Step(1);
+      ASSERT_NE(rig.database->loginTime_Day, engine::FormatTime(off))
+          << "the daily reset ran on the wrong time, frame " << frame << " after a jump at "
+          << jump;
+      ASSERT_NE(rig.database->loginTime_10Min, engine::FormatTime(off))
+          << "the ranking reset ran on the wrong time, frame " << frame << " after a jump at "
+          << jump;
+    }
+    EXPECT_TRUE(TimeRig::Shown(rig.check->localTimePanel)) << jump;
+    EXPECT_EQ(rig.world().time().timeScale, 0.0f) << jump;
   }
 }
 
@@ -217,6 +264,55 @@ TEST_F(TimeCheckTest, AHandEditedTimeStartsAgainFromNowAndTheOtherResetsGoOn) {
   EXPECT_EQ(database->loginTime_Week, engine::FormatTime(server));
   EXPECT_EQ(database->dailyRewardCheck, 0) << "the daily reset still ran";
   EXPECT_NE(Stored(), "");
+}
+
+TEST_F(TimeCheckTest, AFarOffYearOnceStoredHoldsNoResetBack) {
+  // A server and a device clock that both said 2099 for a while, then the right time.
+  check->connect = true;
+  server = At(2099, 6, 15, 12);
+  check->Reset();
+  EXPECT_EQ(database->loginTime_Day, "06/15/2099 12:00:00");
+  std::vector<std::string> resets;
+  for (DateTime t = At(2025, 3, 7, 23, 59, 57); t < At(2025, 3, 8, 0, 0, 4);
+       t = rules::AddSeconds(t, 1)) {
+    server = t;
+    database->dailyRewardCheck = 1;
+    check->Reset();
+    if (database->dailyRewardCheck == 0) resets.push_back(engine::FormatTime(t));
+  }
+  EXPECT_EQ(resets, (std::vector<std::string>{"03/08/2025 00:00:00"}))
+      << "once, at the day boundary";
+}
+
+TEST_F(TimeCheckTest, AStoredTimeFurtherAheadThanItsPeriodStartsAgainFromNow) {
+  struct Case {
+    const char* what;
+    std::string Database::*text;
+    int64_t period;
+  } cases[] = {
+      {"ranking", &Database::loginTime_10Min, rules::kRankResetPeriod},
+      {"daily", &Database::loginTime_Day, rules::kDailyResetPeriod},
+      {"weekly", &Database::loginTime_Week, rules::kWeeklyResetPeriod},
+  };
+  for (const auto& c : cases) {
+    Connected(server);
+    const std::string near = engine::FormatTime(rules::AddSeconds(server, c.period));
+    database->*c.text = near;
+    check->Reset();
+    EXPECT_EQ(database->*c.text, near) << c.what << ": ahead by its period is kept";
+    database->*c.text = engine::FormatTime(rules::AddSeconds(server, c.period + 1));
+    prefs->DeleteAll();
+    check->Reset();
+    EXPECT_EQ(database->*c.text, engine::FormatTime(server)) << c.what;
+    EXPECT_NE(Stored(), "") << c.what << ": saved";
+  }
+}
+
+TEST_F(TimeCheckTest, ACloudCoolDownFromAFarOffYearAllowsAnUpload) {
+  database->cloudTime = "01/01/2099 10:00:00";
+  check->CloudCheck(server);
+  EXPECT_TRUE(check->cloudSave);
+  EXPECT_EQ(database->cloudTime, engine::FormatTime(server));
 }
 
 TEST_F(TimeCheckTest, TheHourlyChecksComeAnHourAfterTheFirstTickAndApplyTheirResults) {

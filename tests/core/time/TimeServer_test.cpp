@@ -24,6 +24,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kReply = "60741 25-03-07 14:05:09 00 0 0 0.0 UTC(NIST) *\r\n";
 constexpr int64_t kDeviceNow = 1700000000;  // 2023-11-14 22:13:20 UTC
+// The day the poller takes for its build's: replies before it cannot be right.
+constexpr int64_t kBuildDay = 1735689600;  // 2025-01-01 00:00:00 UTC
 
 core::TimePollerSettings Quick() {
   core::TimePollerSettings s;
@@ -31,6 +33,7 @@ core::TimePollerSettings Quick() {
   s.firstBackoff = 5ms;
   s.limits = {200ms, 200ms, 256};
   s.deviceClock = [] { return kDeviceNow; };
+  s.earliest = kBuildDay;
   return s;
 }
 
@@ -62,11 +65,34 @@ TEST(TimePollerTest, ASuccessSetsServerTimeAndTimestampAndAsksTheSameHostAgain) 
   EXPECT_EQ(poller.hostIndex(), 0);
 }
 
+TEST(TimePollerTest, TheServerTimeNowMovesOnWithTheMonotonicClockAlone) {
+  testing_support::LoopbackServer good(Mode::Reply, kReply);
+  auto monotonic = std::make_shared<std::atomic<int64_t>>(0);
+  core::TimePollerSettings settings = Quick();
+  settings.pollPeriod = std::chrono::hours(1);  // one poll, then silence as when offline
+  settings.monotonicClock = [monotonic] {
+    return Clock::time_point(std::chrono::seconds(*monotonic));
+  };
+  core::TimePoller poller({Local(good.port())}, settings);
+  EXPECT_EQ(poller.serverTimeNow().year, 1) << "nothing to move on from";
+  monotonic->store(500);
+  poller.Start();
+  ASSERT_TRUE(Eventually([&] { return poller.serverTime().year == 2025; }));
+  monotonic->store(500 + 3600 + 125);
+  EXPECT_EQ(poller.serverTime(), (engine::DateTime{2025, 3, 7, 14, 5, 9})) << "not advanced";
+  EXPECT_EQ(poller.serverTimeNow(), (engine::DateTime{2025, 3, 7, 15, 7, 14}));
+  poller.Stop();
+}
+
 TEST(TimePollerTest, EveryKindOfFailureCountsAndMovesOnToTheNextHost) {
   testing_support::LoopbackServer empty(Mode::Empty);
   testing_support::LoopbackServer silent(Mode::Silent);
   testing_support::LoopbackServer drip(Mode::Drip, kReply, 20ms);
   testing_support::LoopbackServer garbage(Mode::Reply, "hello world, no time here");
+  testing_support::LoopbackServer y2000(Mode::Reply,
+                                        "51544 00-01-01 00:00:00 00 0 0 0.0 UTC(NIST) *\r\n");
+  testing_support::LoopbackServer early(Mode::Reply,
+                                        "60675 24-12-31 23:59:59 00 0 0 0.0 UTC(NIST) *\r\n");
   testing_support::LoopbackServer good(Mode::Reply, kReply);
   struct Case {
     const char* what;
@@ -76,6 +102,10 @@ TEST(TimePollerTest, EveryKindOfFailureCountsAndMovesOnToTheNextHost) {
       {"accepts and never answers", Local(silent.port())},
       {"drips bytes past the read deadline", Local(drip.port())},
       {"a reply that does not parse", Local(garbage.port())},
+      {"the year 2000, which no reader takes for a time", Local(y2000.port())},
+      {"a moment before the build's day", Local(early.port())},
+      {"the year 2000, which no reader takes for a time", Local(y2000.port())},
+      {"a moment before the build's day", Local(early.port())},
       {"a refused port", Local(testing_support::RefusedPort())},
       {"a host that does not parse as an address and has no name", {"no-such-host.invalid", 13}},
   };

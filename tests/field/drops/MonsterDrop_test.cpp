@@ -12,6 +12,7 @@
 
 #include "core/GameManager.h"
 #include "field/monsters/Monster.h"
+#include "items/events/Events.h"
 #include "items/loot/Item.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
@@ -165,7 +166,7 @@ TEST(MonsterDrop, TheRunningEventAddsItsFirstRowForFieldMonstersNearTheCharacter
     engine::Object* manager = f.world().CreateObject("GameManager");
     manager->AddComponent<core::GameManager>()->eventNum = c.event;
     f.Drops({});
-    f.drops().eventDropDB = tables::RowList<tables::EventDropTable>(
+    items::Events::Instance()->eventDropDB = tables::RowList<tables::EventDropTable>(
         {{1, 2040001, 1, 1, 100}, {2, 2040002, 1, 1, 100}, {2, 2040003, 1, 1, 100}});
     f.draws.Floats({1}).Ints({1, 1});
     auto loot = f.Drop(c.id, c.level);

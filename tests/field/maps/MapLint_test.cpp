@@ -5,9 +5,15 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/terms/TermRegistry.h"
 #include "field/maps/MapFile.h"
@@ -260,6 +266,77 @@ TEST(MapFile, FaultsNameTheFileAndTheObject) {
   EXPECT_TRUE(map.portals.empty());
   EXPECT_FALSE(MapFile::Parse("{not json", "x.tmj").ok());
   EXPECT_FALSE(MapFile::Read("/nonexistent/Map00001.tmj").ok());
+}
+
+TEST(MapFile, HostileValuesAreFaultsThatNameTheFileAndTheField) {
+  using Json = nlohmann::json;
+  const Json valid = Json::parse(testing_support::MapFileText(
+      testing_support::MapSpec().Bounds(16, 10).Ground(0, 16, 1).Portal(
+          {.id = 1, .position = {8, 2}})));
+  auto object = [](Json& doc, const char* layer, const char* name) -> Json& {
+    for (Json& l : doc["layers"])
+      if (l["name"] == layer)
+        for (Json& o : l["objects"])
+          if (o["name"] == name) return o;
+    throw std::logic_error("no such object in the test map");
+  };
+  const struct Case {
+    const char* what;
+    std::function<void(Json&)> spoil;
+    std::vector<std::string> named;  // in one fault, beside the file name
+  } cases[] = {
+      {"a text where a coordinate belongs",
+       [&](Json& d) { object(d, "Portal", "Spawn")["x"] = "12"; },
+       {"\"Spawn\"", "\"x\""}},
+      {"a text for the map's height", [](Json& d) { d["height"] = "24"; }, {"\"height\""}},
+      {"a tile product past an int",
+       [](Json& d) {
+         d["height"] = 2147483647;
+         d["tileheight"] = 2;
+       },
+       {"\"height\""}},
+      {"a size past the cap",
+       [](Json& d) {
+         d["width"] = 1000;
+         d["tilewidth"] = 1000;
+       },
+       {"width x tilewidth", "1000000"}},
+      {"bounds past the cap",
+       [&](Json& d) { object(d, "Bounds", "mapsize")["width"] = 1e9; },
+       {"\"mapsize\"", "\"width\""}},
+      {"a ground line of 200,000 points",
+       [&](Json& d) {
+         Json& line = object(d, "Ground", "Ground")["polyline"];
+         for (int i = 0; i < 200000; ++i) line.push_back({{"x", i % 1600}, {"y", 0}});
+       },
+       {"\"Ground\"", "\"polyline\"", "200002"}},
+      {"a line point that is a text",
+       [&](Json& d) { object(d, "Ground", "Ground")["polyline"][1]["y"] = "low"; },
+       {"\"Ground\"", "\"y\""}},
+      {"a line point that is no object",
+       [&](Json& d) { object(d, "Ground", "Ground")["polyline"][1] = 7; },
+       {"\"Ground\"", "\"polyline\""}},
+      {"an object id that is a text",
+       [&](Json& d) { object(d, "Portal", "Portal_1")["id"] = "seven"; },
+       {"\"Portal_1\"", "\"id\""}},
+      {"a portal level past an int",
+       [&](Json& d) { object(d, "Portal", "Portal_1")["properties"][3]["value"] = 1e20; },
+       {"\"Portal_1\"", "\"level\""}},
+  };
+  for (const auto& c : cases) {
+    Json doc = valid;
+    c.spoil(doc);
+    MapFile map = MapFile::Parse(doc.dump(), "Map00901.tmj");
+    EXPECT_FALSE(map.ok()) << c.what;
+    bool found = false;
+    for (const auto& e : map.errors) {
+      bool all = e.rfind("Map00901.tmj: ", 0) == 0;
+      for (const auto& part : c.named) all = all && e.find(part) != std::string::npos;
+      found = found || all;
+    }
+    EXPECT_TRUE(found) << c.what << ": " << testing::PrintToString(map.errors);
+  }
+  EXPECT_TRUE(MapFile::Parse(valid.dump(), "Map00901.tmj").ok());
 }
 
 TEST(MapFile, CoordinatesBecomeWorldUnitsWithYUp) {

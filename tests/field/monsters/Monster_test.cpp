@@ -169,15 +169,16 @@ TEST(Monster, TheLabelNamesTheMonsterInTheColourOfItsLevel) {
   EXPECT_GT(m.child(Monster::kNameChild)->lossyScale().x, 0) << "so never mirrored";
 }
 
-// A boss alone with the player: its warning after 1 s, its hit 0.5 s later through the
-// hit object, which goes 0.1 s after, every 1.5 s, only while the player lives and the
-// bar is open.
+// A boss alone with the player, near enough not to walk (a dungeon boss is 2 units
+// wide: its body just clear of the character): its warning after 1 s, its hit 0.5 s
+// later through the hit object, which goes 0.1 s after, every 1.5 s, only while the
+// player lives and the bar is open.
 TEST(Monster, ABossWarnsAfterASecondHitsHalfASecondLaterAndRepeats) {
   FightRig f(10);
   f.slot().hp = 2000;
   Monster& boss =
       f.MonsterAt(MonsterRow({.lv = 10, .attack = 310, .speed = 0, .type = Monster::kBoss}),
-                  FightRig::kHeroX + 1.2f);
+                  FightRig::kHeroX + 1.4f);
   f.Drops({});
   auto draws = testing_support::FieldDraws(f.world());
   // The think routine starts before the first frame has copied the boss's chase: its

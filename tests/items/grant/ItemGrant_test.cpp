@@ -22,18 +22,6 @@ constexpr RewardKind kStory =
 constexpr RewardKind kEverything = items::kCurrencyOrMaterial | RewardKind::Consumable |
                                    RewardKind::Equipment | RewardKind::EquipmentEach;
 
-// Pieces of one id in the inventory: the stacks' quantities, or the equipment items.
-int Pieces(const items::ItemDatabase& store, int id) {
-  int n = 0;
-  for (const auto& s : store.etcInfo)
-    if (s->id == id) n += s->quantity;
-  for (const auto& s : store.consumeInfo)
-    if (s->id == id) n += s->quantity;
-  for (const auto& e : store.equipmentInfo)
-    if (e->id == id) ++n;
-  return n;
-}
-
 TEST(ItemGrant, PaysByKindAfterTestingRoomAndARefusalChangesNothing) {
   struct Case {
     const char* what;
@@ -91,7 +79,7 @@ TEST(ItemGrant, PaysByKindAfterTestingRoomAndARefusalChangesNothing) {
     rig.db->coin = c.coin;
     if (c.partialStack > 0) rig.items->EtcAdd(c.id, c.partialStack);
     if (c.freeCells >= 0) rig.LeaveFreeCells(c.freeCells);
-    const int piecesBefore = Pieces(*rig.items, c.id);
+    const int piecesBefore = rig.Pieces(c.id);
     const size_t cellsBefore = static_cast<size_t>(rig.items->UsedCells());
 
     const items::Grant g = ItemGrant::Pay(*rig.db, *rig.items, c.id, c.quantity, c.kinds);
@@ -100,7 +88,7 @@ TEST(ItemGrant, PaysByKindAfterTestingRoomAndARefusalChangesNothing) {
     EXPECT_EQ(g.paidAs, c.paidAs) << c.what;
     EXPECT_EQ(g.before, c.before) << c.what;
     EXPECT_EQ(g.after, c.after) << c.what;
-    EXPECT_EQ(Pieces(*rig.items, c.id) - piecesBefore, c.piecesAdded) << c.what;
+    EXPECT_EQ(rig.Pieces(c.id) - piecesBefore, c.piecesAdded) << c.what;
     if (c.paidAs != RewardKind::Cash) {
       EXPECT_EQ(rig.db->cash, c.cash) << c.what;
     }

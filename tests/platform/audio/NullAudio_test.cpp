@@ -75,6 +75,27 @@ TEST(NullAudioTest, MuteKeepsTheVolumes) {
   EXPECT_FALSE(audio.muted());
 }
 
+TEST(NullAudioTest, AnEffectPlaysAtItsScaleOfTheEffectVolume) {
+  struct Case {
+    float scale, heard;
+  } cases[] = {{0.5f, 0.4f},
+               {1, 0.8f},
+               {0, 0},
+               {-1, 0},
+               {3, 0.8f},
+               {std::numeric_limits<float>::quiet_NaN(), 0},
+               {std::numeric_limits<float>::infinity(), 0.8f}};
+  NullAudio audio;
+  audio.SetEffectVolume(0.8f);
+  for (const Case& c : cases) {
+    audio.ClearRequests();
+    audio.PlayEffect("SFX/ok", c.scale);
+    ASSERT_EQ(audio.requests().size(), 1u);
+    EXPECT_FLOAT_EQ(audio.requests()[0].volume, c.heard) << c.scale;
+  }
+  EXPECT_FLOAT_EQ(audio.effectVolume(), 0.8f) << "a scale changes no volume";
+}
+
 TEST(NullAudioTest, ClipLengthsAreWhatTheTestSays) {
   NullAudio audio;
   audio.SetClipLength("SFX/item", 0.4f);

@@ -9,6 +9,7 @@
 #include "platform/crypto/CryptoError.h"
 #include "platform/crypto/Pbkdf2.h"
 #include "platform/crypto/SecureRandom.h"
+#include "platform/crypto/Sha256.h"
 
 namespace {
 
@@ -131,6 +132,14 @@ TEST(CryptoTest, SecureRandomGivesFreshBytesHexAndUuids) {
     EXPECT_NE(std::string("89ab").find(uuid[19]), std::string::npos) << uuid;
     EXPECT_TRUE(seen.insert(uuid).second) << "drawn twice: " << uuid;
   }
+}
+
+// Expected digests from `printf %s TEXT | sha256sum`.
+TEST(Sha256Test, DigestsMatchTheStandardTool) {
+  EXPECT_EQ(crypto::Sha256Hex(""),
+            "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  EXPECT_EQ(crypto::Sha256Hex("local-0123"),
+            "153e733f96803a2884f6acd70ca36b45848c8e0940e9a73506313ee216cb45dc");
 }
 
 }  // namespace

@@ -60,4 +60,28 @@ TEST(ConfigTest, BadMembersWarnAndBadFilesFail) {
   EXPECT_THROW(config.Get("nothing"), engine::ConfigError);
 }
 
+TEST(ConfigTest, FaultsNameTheFileLineAndColumn) {
+  engine::Config config(Keys(), false);
+  struct Case {
+    const char* text;
+    const char* where;
+  };
+  for (Case c : {Case{"{\n  \"port\": 13,\n  \"scale\": }", "config.json:3:12"},
+                 Case{"{\"port\": 1", "config.json:1:11"}, Case{"\n  [1, 2]", "config.json:2:3"}}) {
+    try {
+      config.LoadText(c.text, "config.json");
+      ADD_FAILURE() << "read: " << c.text;
+    } catch (const engine::ConfigError& e) {
+      EXPECT_EQ(e.where(), c.where) << e.what();
+    }
+  }
+  auto warnings =
+      config.LoadText("{\"port\": 1,\n  \"colour\": 2,\n  \"scale\": \"big\"}", "config.json");
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings[0].rfind("config.json:2:3: ", 0), 0u) << warnings[0];
+  EXPECT_EQ(warnings[1].rfind("config.json:3:3: ", 0), 0u) << warnings[1];
+  EXPECT_EQ(config.WhereSet("port"), "config.json:1:2");
+  EXPECT_EQ(config.WhereSet("servers"), "") << "a default is set nowhere";
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include "platform/input/Input.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/engine/HeadlessRunner.h"
@@ -53,14 +55,46 @@ TEST(KeyMap, DesktopBindings) {
     EXPECT_EQ(map.ActionsOf(c.key), c.actions) << static_cast<int>(c.key);
 }
 
-TEST(KeyMap, SdlKeysMapToOurs) {
-  EXPECT_EQ(input::SdlEventPump::KeyOf('a'), Key::A);
-  EXPECT_EQ(input::SdlEventPump::KeyOf('w'), Key::W);
-  EXPECT_EQ(input::SdlEventPump::KeyOf('7'), Key::Num7);
-  EXPECT_EQ(input::SdlEventPump::KeyOf(' '), Key::Space);
-  EXPECT_EQ(input::SdlEventPump::KeyOf(27), Key::Escape);
-  EXPECT_EQ(input::SdlEventPump::KeyOf('\r'), Key::Return);
-  EXPECT_EQ(input::SdlEventPump::KeyOf('~'), Key::Unknown);
+TEST(KeyMap, SdlKeysAreReadByTheirPlace) {
+  struct Case {
+    int scancode;
+    Key key;
+  };
+  for (Case c : {Case{SDL_SCANCODE_A, Key::A}, Case{SDL_SCANCODE_W, Key::W},
+                 Case{SDL_SCANCODE_1, Key::Num1}, Case{SDL_SCANCODE_9, Key::Num9},
+                 Case{SDL_SCANCODE_0, Key::Num0}, Case{SDL_SCANCODE_KP_7, Key::Num7},
+                 Case{SDL_SCANCODE_SPACE, Key::Space}, Case{SDL_SCANCODE_ESCAPE, Key::Escape},
+                 Case{SDL_SCANCODE_RETURN, Key::Return}, Case{SDL_SCANCODE_LEFT, Key::Left},
+                 Case{SDL_SCANCODE_GRAVE, Key::Unknown}, Case{SDL_SCANCODE_F11, Key::Unknown}})
+    EXPECT_EQ(input::SdlEventPump::KeyOf(c.scancode), c.key) << c.scancode;
+}
+
+// Events pushed into SDL's own queue, as the window would deliver them.
+class SdlPumpTest : public InputTest {
+ protected:
+  void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError(); }
+  void TearDown() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+
+  static void Push(SDL_Keycode typed, SDL_Scancode place) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = typed;
+    e.key.keysym.scancode = place;
+    SDL_PushEvent(&e);
+  }
+};
+
+TEST_F(SdlPumpTest, AKeyMeansItsPlaceOnAnyLayout) {
+  // On a French keyboard the key where a US one has A types "q", and the one where
+  // it has W types "z": they still walk left and go up.
+  in->SetSource(std::make_shared<input::SdlEventPump>());
+  Push(SDLK_q, SDL_SCANCODE_A);
+  Push(SDLK_z, SDL_SCANCODE_W);
+  Frame();
+  EXPECT_TRUE(in->GetAction(Action::MoveLeft));
+  EXPECT_TRUE(in->GetAction(Action::Up));
+  EXPECT_FALSE(in->GetKey(Key::Q));
 }
 
 TEST_F(InputTest, ActionsAreHeldPressedAndReleasedPerFrame) {

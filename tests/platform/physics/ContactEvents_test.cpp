@@ -3,6 +3,7 @@
 #include <functional>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "platform/engine/World.h"
 #include "tests/platform/physics/PhysicsTestKit.h"
@@ -230,6 +231,33 @@ TEST_F(ContactEventsTest, LayersTheMatrixSeparatesPassThrough) {
   Step(60);
   EXPECT_NEAR(monster->position().y, 0.25f, 0.02f);
   EXPECT_EQ(monsterLog->Count("CollisionEnter"), 1);
+}
+
+TEST_F(ContactEventsTest, ALayerOutsideTheMatrixIsRefusedWithTheObjectAndTheLayerNamed) {
+  std::vector<std::string> faults;
+  physics().SetReporter([&](const std::string& line) { faults.push_back(line); });
+  Edge("Ground", {-10, 0}, {10, 0}, 8);
+  for (int layer : {32, -1, 1000}) {
+    faults.clear();
+    engine::Object* crate = Box("Crate", {0, 1}, {0.5f, 0.5f}, BodyType::Dynamic, false, layer);
+    auto* log = crate->AddComponent<ContactRecorder>();
+    Step(60);
+    EXPECT_LT(crate->position().y, -1) << layer << ": fell through, never as layer 0";
+    EXPECT_TRUE(log->entries.empty()) << layer;
+    EXPECT_TRUE(physics().OverlapPoint(crate->position().xy()).empty()) << layer;
+    ASSERT_EQ(faults.size(), 1u) << layer << ": said once";
+    EXPECT_NE(faults[0].find("\"Crate\""), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("layer " + std::to_string(layer)), std::string::npos) << faults[0];
+
+    crate->layer = 0;  // mended: it is in the simulation again
+    crate->localPosition = {0, 1};
+    crate->GetComponent<Rigidbody>()->SetVelocity({});
+    Step(60);
+    EXPECT_NEAR(crate->position().y, 0.25f, 0.02f) << layer;
+    EXPECT_EQ(log->Count("CollisionEnter"), 1) << layer;
+    world().Destroy(crate);
+    Step(1);
+  }
 }
 
 TEST_F(ContactEventsTest, KinematicTriggerMeetsStaticAndKinematicShapes) {

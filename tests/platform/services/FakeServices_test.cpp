@@ -37,6 +37,7 @@ TEST(FakeBackendTest, ScriptedOutcomesComeInOrderThenCallsSucceed) {
 TEST(FakeBackendTest, DelayedAndHeldResultsWaitForTheirFrameOrRelease) {
   engine::HeadlessRunner runner;
   testing_support::FakeBackend fake(runner.world().dispatcher());
+  fake.currentUser = User{"player-1", "", false};
   fake.Script("GetDocument", ScriptedOutcome::Succeed().After(3));
   fake.Script("GetDocument", ScriptedOutcome::Fault().Held());
   std::optional<TaskStatus> delayed, held;

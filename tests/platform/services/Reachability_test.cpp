@@ -11,7 +11,7 @@ TEST(ReachabilityTest, LocalServicesAreAlwaysReachable) {
     ++probes;
     return false;
   };
-  services::DesktopReachability local({"127.0.0.1:10013", "localhost", "[::1]:4013"}, true, probe);
+  services::DesktopReachability local({"127.0.0.1:10013", "localhost", "[::1]:4013"}, probe);
   EXPECT_TRUE(local.IsReachable());
   EXPECT_EQ(probes, 0);
 }
@@ -19,24 +19,25 @@ TEST(ReachabilityTest, LocalServicesAreAlwaysReachable) {
 TEST(ReachabilityTest, RemoteServicesNeedARoute) {
   struct Case {
     std::vector<std::string> hosts;
-    bool embedded;
     bool route;
     bool reachable;
   } cases[] = {
-      {{"127.0.0.1", "time.example.org"}, true, false, false},
-      {{"127.0.0.1", "time.example.org"}, true, true, true},
-      {{"127.0.0.1"}, false, false, false},
-      {{"not a host:x"}, true, false, false},
+      {{"127.0.0.1", "time.example.org"}, false, false},
+      {{"127.0.0.1", "time.example.org"}, true, true},
+      // The network backend's host counts like a time server's.
+      {{"127.0.0.1", "backend.example.org:443"}, false, false},
+      {{"127.0.0.1", "127.0.0.1:8765"}, false, true},
+      {{"not a host:x"}, false, false},
   };
   for (const auto& c : cases) {
-    services::DesktopReachability r(c.hosts, c.embedded, [&] { return c.route; });
+    services::DesktopReachability r(c.hosts, [&] { return c.route; });
     EXPECT_EQ(r.IsReachable(), c.reachable) << c.hosts.back();
   }
 }
 
 TEST(ReachabilityTest, TheRouteAnswerIsKeptForASecond) {
   int probes = 0;
-  services::DesktopReachability r({"time.example.org"}, true, [&] {
+  services::DesktopReachability r({"time.example.org"}, [&] {
     ++probes;
     return true;
   });

@@ -119,6 +119,35 @@ TEST_F(DrawListTest, SpriteSizeFlipAlphaAndCulling) {
   EXPECT_FLOAT_EQ(f.color.a, 0.25f);
 }
 
+// Art placed by a pivot keeps its own size: its pivot stands on the foot of the
+// renderer's box (a body over its collider), or on the object when the renderer has
+// no size, and a flipped picture turns about its pivot.
+TEST_F(DrawListTest, ArtPlacedByAPivotStandsOnTheFootOfItsBox) {
+  backend->SetImageSize("Body", {150, 200});  // 1.5 x 2 units
+  backend->SetImagePivot("Body", {0.5f, 0.1f});
+  backend->SetImageSize("Leaning", {100, 100});
+  backend->SetImagePivot("Leaning", {0.3f, 0});
+  auto* boxed = AddSprite("Body", {2, 0, 0});
+  boxed->size = {0.6f, 1.0f};  // the collider: its foot at (2, -0.5)
+  AddSprite("Body", {-2, 1, 0});
+  auto* turned = AddSprite("Leaning", {0, -1, 0});
+  turned->object().localScale = {-1, 1, 1};
+  ASSERT_EQ(Order().size(), 3u);
+  const float ppu = camera->pixelsPerUnit();
+  auto at = [&](float x, float y) { return camera->WorldToDraw({x, y, 0}); };
+  const DrawItem& b = backend->last().items()[0];
+  EXPECT_NEAR(b.rect.w, 1.5f * ppu, 1e-3) << "the art's size, not the box's";
+  EXPECT_NEAR(b.rect.h, 2 * ppu, 1e-3);
+  EXPECT_NEAR(b.rect.x, at(2 - 0.75f, 0).x, 1e-3);
+  EXPECT_NEAR(b.rect.y, at(0, -0.5f + 0.9f * 2).y, 1e-3) << "the pivot on the box's foot";
+  const DrawItem& free = backend->last().items()[1];
+  EXPECT_NEAR(free.rect.x, at(-2 - 0.75f, 0).x, 1e-3);
+  EXPECT_NEAR(free.rect.y, at(0, 1 + 0.9f * 2).y, 1e-3) << "the pivot on the object";
+  const DrawItem& t = backend->last().items()[2];
+  EXPECT_TRUE(t.flipX);
+  EXPECT_NEAR(t.rect.x, at(-0.7f, 0).x, 1e-3) << "mirrored, the pivot is 0.7 from the left";
+}
+
 TEST_F(DrawListTest, NoCameraDrawsNoWorldButStillTheInterface) {
   AddSprite("Monster/a", {});
   engine::Object* hud = ui::CreateCanvas(runner.world(), "Hud");

@@ -7,12 +7,15 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
+#include "platform/video/ArtAtlas.h"
 #include "platform/video/DrawList.h"
+#include "platform/video/MessageScreen.h"
 #include "platform/video/Screen.h"
 
 // The X client libraries keep allocations for the life of the process.
@@ -44,6 +47,7 @@ class SdlBackendWindow : public ::testing::Test {
     WriteHalves(art / "Item" / "halves.png");
     std::ofstream(art / "Broken" / "bad.png") << "not a picture";
     WriteHalves(Outside());
+    WriteAtlas();
     video::WindowOptions options;
     options.software = true;
     options.artRoot = art;
@@ -69,6 +73,25 @@ class SdlBackendWindow : public ::testing::Test {
       for (int x = 0; x < 4; ++x) px[y * (s->pitch / 4) + x] = x < 2 ? 0xFFFF0000u : 0xFF0000FFu;
     IMG_SavePNG(s, file.c_str());
     SDL_FreeSurface(s);
+  }
+
+  // A sheet of three 4 x 4 squares, red, blue and green, drawn at twice the canvas's
+  // pixels, and its index: the red one fills, the blue one (two names) stands on a
+  // pivot, the green one repeats; "Item/halves" also names a frame, but its file wins.
+  void WriteAtlas() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 12, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    constexpr uint32_t kColours[] = {0xFFFF0000u, 0xFF0000FFu, 0xFF00FF00u};
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 12; ++x) px[y * (s->pitch / 4) + x] = kColours[x / 4];
+    IMG_SavePNG(s, (art / "sheet_0.png").c_str());
+    SDL_FreeSurface(s);
+    std::ofstream(art / video::ArtAtlas::kIndexName) << R"({"format": 1, "sheets": [
+      {"file": "sheet_0.png", "w": 12, "h": 4, "scale": 2, "frames": [
+        {"names": ["Atlas/red", "Item/halves"], "rect": [0, 0, 4, 4], "pivot": [2, 2], "place": "fill"},
+        {"names": ["Atlas/blue", "Atlas/alias"], "rect": [4, 0, 4, 4], "pivot": [2, 4],
+         "place": "pivot"},
+        {"names": ["Atlas/green"], "rect": [8, 0, 4, 4], "pivot": [2, 2], "place": "repeat"}]}]})";
   }
 
   video::Screenshot Draw(video::DrawList& list) {
@@ -117,6 +140,34 @@ TEST_F(SdlBackendWindow, ImagesLoadByPathAndMissingOrBrokenOnesArePlaceholders) 
   uint32_t half = Rgb(shot.At(910, 120));
   EXPECT_NEAR(static_cast<int>(half >> 16), 128, 3) << "half opaque over black";
   EXPECT_EQ(Rgb(shot.At(50, 50)), 0u);
+}
+
+TEST_F(SdlBackendWindow, AtlasFramesDrawTheirPartOfTheSheetAndAMissingPathIsSaidOnce) {
+  EXPECT_EQ(backend->ImageSize("Atlas/red")->w, 2) << "in canvas pixels: the sheet is finer";
+  EXPECT_FALSE(backend->ImagePivot("Atlas/red")) << "a filling frame has no pivot";
+  auto pivot = backend->ImagePivot("Atlas/alias");
+  ASSERT_TRUE(pivot);
+  EXPECT_FLOAT_EQ(pivot->x, 0.5f);
+  EXPECT_FLOAT_EQ(pivot->y, 0) << "measured from the bottom";
+  EXPECT_EQ(backend->ImageSize("Item/halves")->h, 2) << "the picture file, not the frame";
+
+  testing::internal::CaptureStderr();
+  video::DrawList list;
+  list.Add(Sprite("Atlas/red", {100, 100, 40, 40}));
+  list.Add(Sprite("Atlas/alias", {200, 100, 40, 40}));
+  list.Add(Sprite("Atlas/green", {300, 100, 100, 40}));
+  list.Add(Sprite("Atlas/none", {500, 100, 40, 40}));
+  video::Screenshot shot = Draw(list);
+  Draw(list);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Rgb(shot.At(120, 120)), 0xFF0000u);
+  EXPECT_EQ(Rgb(shot.At(220, 120)), 0x0000FFu) << "by either of its names";
+  for (int x : {305, 355, 395}) EXPECT_EQ(Rgb(shot.At(x, 120)), 0x00FF00u) << x;
+  EXPECT_EQ(Rgb(shot.At(405, 120)), 0u) << "the repeats end with the box";
+  EXPECT_EQ(Rgb(shot.At(520, 110)), 0x00FF00u) << "a missing frame is a placeholder";
+  const std::string line = "no art for Atlas/none";
+  ASSERT_NE(said.find(line), std::string::npos) << said;
+  EXPECT_EQ(said.find(line, said.find(line) + 1), std::string::npos) << "said once: " << said;
 }
 
 // Placeholder shapes carry their colour and opacity in the texture: a faded one blends
@@ -230,6 +281,91 @@ TEST_F(SdlBackendWindow, AWiderWindowLetterboxesTheCanvas) {
   backend->CanvasToWindow(video::kScreenWidth, video::kScreenHeight, wx, wy);
   EXPECT_EQ(wx, 1440);
   EXPECT_EQ(wy, 720);
+}
+
+// Pixels of two screenshots' boxes (of one size) that differ in a channel by more
+// than a rounding would, and how many of the first's are inked at all.
+struct Difference {
+  int differing = 0, inked = 0;
+};
+Difference Compare(const video::Screenshot& a, int ax, int ay, const video::Screenshot& b, int bx,
+                   int by, int w, int h) {
+  Difference d;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint32_t p = Rgb(a.At(ax + x, ay + y)), q = Rgb(b.At(bx + x, by + y));
+      if (p != 0) ++d.inked;
+      for (int shift : {0, 8, 16})
+        if (std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                     static_cast<int>((q >> shift) & 0xFF)) > 24) {
+          ++d.differing;
+          break;
+        }
+    }
+  return d;
+}
+
+TEST_F(SdlBackendWindow, InAWindowTwiceTheCanvasTextsAreSetAtTheWindowsOwnPixels) {
+  // The same words at half the size in a window of twice the canvas's pixels must look
+  // as sharp as at full size in a window of the canvas's own: set at 60 pixels, not
+  // set at 30 and stretched.
+  auto words = [](float size, video::DrawRect box) {
+    DrawItem t = TextItem("Quomb 한국어", box);
+    t.runs[0].size = size;
+    t.style.hAlign = video::HAlign::Left;
+    t.style.vAlign = video::VAlign::Top;
+    return t;
+  };
+  video::DrawList full;
+  full.Add(words(60, {100, 100, 900, 120}));
+  video::Screenshot reference = Draw(full);
+
+  video::WindowOptions options;
+  options.software = true;
+  options.width = 2 * video::kScreenWidth;
+  options.height = 2 * video::kScreenHeight;
+  std::string error;
+  auto large = video::SdlBackend::Open(options, error);
+  ASSERT_TRUE(large) << error;
+  EXPECT_NE(SDL_GetWindowFlags(large->window()) & SDL_WINDOW_ALLOW_HIGHDPI, 0u);
+  EXPECT_FLOAT_EQ(large->density(), 2);
+  video::DrawList half;
+  half.Add(words(30, {50, 50, 450, 60}));
+  half.clearColor = {0, 0, 0, 1};
+  large->RequestScreenshot();
+  large->Render(half);
+  auto shot = large->TakeScreenshot();
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->w, options.width) << "the screenshot holds the window's own pixels";
+  Difference d = Compare(reference, 100, 100, *shot, 100, 100, 900, 120);
+  EXPECT_GT(d.inked, 2000);
+  EXPECT_LT(d.differing, d.inked / 50) << "differing " << d.differing << " of " << d.inked;
+}
+
+TEST(SdlBackendScreenSaverWindow, TheScreenSaverStaysOffWhileTheWindowIsOpen) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+  // Even where the desktop's settings would let SDL allow it.
+  ::setenv("SDL_VIDEO_ALLOW_SCREENSAVER", "1", 1);
+  video::WindowOptions options;
+  options.software = true;
+  std::string error;
+  auto backend = video::SdlBackend::Open(options, error);
+  ::unsetenv("SDL_VIDEO_ALLOW_SCREENSAVER");
+  ASSERT_TRUE(backend) << error;
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+}
+
+TEST_F(SdlBackendWindow, AMessageAloneIsShownInTheWindow) {
+  backend->RequestScreenshot();
+  video::ShowMessageUntilDismissed(*backend, "the content asset cannot be read", 1);
+  auto shot = backend->TakeScreenshot();
+  ASSERT_TRUE(shot);
+  int light = 0;
+  for (int y = 300; y < 420; ++y)
+    for (int x = 0; x < shot->w; ++x)
+      if ((Rgb(shot->At(x, y)) & 0xFF) > 200) ++light;
+  EXPECT_GT(light, 500) << "the message's letters in the middle of the window";
+  EXPECT_LT(Rgb(shot->At(20, 20)) & 0xFF, 60) << "on a dark ground";
 }
 
 }  // namespace
