@@ -20,6 +20,8 @@
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/video/SpriteRenderer.h"
+#include "progression/achievements/Achievement.h"
+#include "progression/quests/Quest.h"
 #include "tests/support/FightRig.h"
 #include "tests/support/MonsterRow.h"
 #include "tests/support/ScriptedDraws.h"
@@ -115,6 +117,16 @@ TEST(KillRoad, OneCastKillsDropsPaysCountsSavesFadesRevivesAndItsLootIsPickedUp)
   const tables::SaveData saved = f.Stored();
   ASSERT_EQ(saved.slots.size(), 1u);
   EXPECT_EQ(saved.slots[0]->exp, kExp) << "the kill is saved";
+  for (int quest : {101, 201}) {
+    const tables::QuestList* counted = progression::Quest::Saved(f.db(), quest);
+    ASSERT_NE(counted, nullptr) << "quest " << quest;
+    EXPECT_EQ(counted->count, 1) << "quest " << quest;
+  }
+  for (int achievement : {107, 200}) {
+    const tables::AchievementList* counted = progression::Achievement::Saved(f.db(), achievement);
+    ASSERT_NE(counted, nullptr) << "achievement " << achievement;
+    EXPECT_EQ(counted->count, 1) << "achievement " << achievement;
+  }
   EXPECT_EQ(saved.quest, f.db().quest) << "with its counters";
   EXPECT_EQ(saved.achieve, f.db().achieve);
 
