@@ -4,6 +4,7 @@
 
 #include "core/SystemManager.h"
 #include "core/save/Database.h"
+#include "core/save/Purchases.h"
 #include "core/terms/LocTerms.h"
 #include "online/Online_Auth.h"
 #include "online/Online_Cloud.h"
@@ -181,9 +182,7 @@ void Online_CloudCheck::SeedNewPlayer() {
   bool hasLevels = std::any_of(db->achieve.begin(), db->achieve.end(),
                                [](const auto& a) { return a.id == kLevelAchievement; });
   if (!hasLevels) db->achieve.emplace_back(kLevelAchievement, 0, 1);
-  bool hasCostume = std::any_of(db->purchase.begin(), db->purchase.end(),
-                                [](const auto& p) { return p.id == kFirstCostume; });
-  if (!hasCostume) db->purchase.emplace_back(kFirstCostume);
+  core::Purchases::Record(*db, kFirstCostume);
   db->Save();
 }
 

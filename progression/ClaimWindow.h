@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "core/save/Database.h"
 #include "core/screens/PanelManager.h"
+#include "items/grant/ItemGrant.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Canvas.h"
@@ -23,6 +26,26 @@ inline void ShowInGame(std::string_view key) {
 // Opens or closes the window a manager sits on, by its own canvas.
 inline void ShowWindow(const engine::Component& manager, bool shown) {
   if (auto* canvas = manager.object().GetComponent<ui::Canvas>()) canvas->SetEnabled(shown);
+}
+
+// Pays a claim of `quantity` of `item` as every claim window of the daily round does:
+// cash, coin or a material. A refusal for room shows its message and changes nothing;
+// else `mark` records the claim, the save is written, a cash or coin gain goes to
+// analytics with the claim's `source` word and "success_Reward" shows. True when paid.
+template <class Mark>
+bool PayClaim(engine::World& world, core::Database& db, items::ItemDatabase& store, int item,
+              int quantity, const std::string& source, Mark&& mark) {
+  const items::Grant grant =
+      items::ItemGrant::Pay(db, store, item, quantity, items::kCurrencyOrMaterial);
+  if (grant.refused()) {
+    ShowMessage(grant.refusal);
+    return false;
+  }
+  mark();
+  db.Save();
+  items::ItemGrant::Report(world, grant, source);
+  ShowMessage("success_Reward");
+  return true;
 }
 
 }  // namespace progression

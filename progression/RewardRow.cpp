@@ -14,7 +14,6 @@ namespace progression {
 namespace {
 
 constexpr engine::Color kClaimable{1, 1, 1, 1};
-constexpr engine::Color kWaiting{110 / 255.0f, 110 / 255.0f, 110 / 255.0f, 1};
 
 engine::Object* Child(const engine::Object* o, size_t index) {
   if (!o || index >= o->children().size()) return nullptr;
@@ -62,11 +61,11 @@ void RewardRow::SetProgress(float fill, int count, int require) const {
     t->text = std::to_string(count) + "/" + std::to_string(require);
 }
 
-void RewardRow::SetClaimable(bool claimable) const {
+void RewardRow::SetClaimable(bool claimable, engine::Color waiting) const {
   ui::Button* b = button.Get();
   if (!b) return;
   if (auto* image = b->object().GetComponent<ui::Image>())
-    image->color = claimable ? kClaimable : kWaiting;
+    image->color = claimable ? kClaimable : waiting;
   b->SetInteractable(claimable);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 
 namespace engine {
@@ -42,8 +43,11 @@ struct RewardRow {
   void SetTitle(std::string text) const;
   // The slider at `fill` (0 to 1) and the count text count + "/" + require.
   void SetProgress(float fill, int count, int require) const;
-  // White and enabled when claimable, else grey and disabled.
-  void SetClaimable(bool claimable) const;
+  // The grey of a row that cannot be claimed yet.
+  static constexpr engine::Color kWaiting{110 / 255.0f, 110 / 255.0f, 110 / 255.0f, 1};
+
+  // White and enabled when claimable, else `waiting` and disabled.
+  void SetClaimable(bool claimable, engine::Color waiting = kWaiting) const;
   void ShowClear(bool shown) const;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/video/Sprite.h"
 
 namespace engine {
 class Object;
@@ -15,6 +16,9 @@ namespace scenes {
 
 // The player character and its dash, teleport and level-up effects.
 void RegisterPlayerTemplates(engine::World& world);
+// The standing look of a costume (0 to 4) as the figure wears it, for previews; the
+// basic look for a number outside them.
+video::Sprite CostumeLook(int costume);
 // The map camera and the background layers.
 void RegisterCameraTemplates(engine::World& world);
 // The boss's warning, its hit and the effect it shows on the player.

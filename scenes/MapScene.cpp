@@ -27,6 +27,7 @@
 #include "platform/video/SpriteRenderer.h"
 #include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
+#include "scenes/RewardWindows.h"
 #include "scenes/SceneParts.h"
 #include "tables/ArtPaths.h"
 
@@ -150,6 +151,8 @@ void BuildMapScene(engine::World& world, const field::MapFile& file) {
   Object* managers = world.CreateObject("Field");
   managers->AddComponent<field::Stat>();
   managers->AddComponent<field::PlayerExp>();
+  // Made with each map, so that its minute counting starts again with it.
+  AddPlaytime(world);
   Object* map = world.CreateObject("Map");
   auto* bounds = map->AddComponent<physics::BoxCollider>();
   bounds->offset = file.boundsCentre;

@@ -184,6 +184,11 @@ engine::TemplateFactory Effect(const art::FrameRun& run, Color tint, engine::Vec
 
 }  // namespace
 
+video::Sprite CostumeLook(int costume) {
+  const size_t set = field::PlayerCostume::SetOf(costume);
+  return FigureLook(art::CostumeFigure(static_cast<int>(set)));
+}
+
 void RegisterPlayerTemplates(engine::World& world) {
   world.RegisterTemplate(field::MapManager::kPlayerTemplate, MakePlayer);
   world.RegisterTemplate(std::string(art::kDash.name),

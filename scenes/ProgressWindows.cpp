@@ -20,6 +20,7 @@
 #include "progression/quests/Quest.h"
 #include "progression/quests/Quest_Slot.h"
 #include "scenes/ItemCell.h"
+#include "scenes/WindowParts.h"
 #include "tables/CopyTable.h"
 
 namespace scenes {
@@ -29,38 +30,11 @@ using engine::Color;
 using engine::Object;
 using engine::Vec2;
 
-constexpr Color kPanel{0.07f, 0.09f, 0.14f, 1};
 constexpr Color kRow{0.16f, 0.2f, 0.28f, 1};
-constexpr Color kButton{0.25f, 0.4f, 0.6f, 1};
-constexpr Color kClearMark{0.95f, 0.75f, 0.2f, 1};
-constexpr Vec2 kWindow{940, 620};
+constexpr Vec2 kWindow = kWindowSize;
+// Drawn above the interface's other windows, and the field still answers beneath.
+constexpr int kOrder = 40;
 constexpr Vec2 kRowSize{860, 96};
-
-ui::Text* Label(Object* parent, std::string name, std::string term, Vec2 at, Vec2 size,
-                float fontSize) {
-  ui::Text* text = ui::CreateText(parent, std::move(name), "", at, size, fontSize);
-  text->object().AddComponent<loc::LocalizedText>()->term = std::move(term);
-  return text;
-}
-
-// A window: its canvas (closed) with the manager on it, the back panel, the title and
-// the close button.
-template <class Manager>
-Manager* Window(engine::World& world, Object* root, std::string name, std::string titleTerm) {
-  Object* canvas = ui::CreateCanvas(world, std::move(name), ui::RenderMode::ScreenOverlay, 40);
-  canvas->SetParent(root, false);
-  canvas->GetComponent<ui::Canvas>()->SetEnabled(false);
-  auto* manager = canvas->AddComponent<Manager>();
-  ui::CreateImage(canvas, "Back", {}, kWindow, kPanel);
-  Label(canvas, "Title", std::move(titleTerm), {0, 270}, {600, 64}, 40);
-  ui::Button* close =
-      ui::CreateButton(canvas, "Close", "", {kWindow.x / 2 - 90, 270}, {140, 56}, kButton);
-  close->object().children()[0]->AddComponent<loc::LocalizedText>()->term = "Quest/quest_Back";
-  close->onClick.AddListener([m = manager->template ref<Manager>()] {
-    if (m) m->Back();
-  });
-  return manager;
-}
 
 // A progress bar laid out as the rows read it: the background, then the fill area with
 // the fill and the count text as its second child.
@@ -94,26 +68,12 @@ void Row(Object* content, const std::string& prefix, int id, void (RowComponent:
   title->hAlign = video::HAlign::Left;
   ProgressBar(row, {-130, -22}, {520, 26});
   CreateItemCell(row, "Slot", {210, 0}, 76);
-  ui::Button* button = ui::CreateButton(row, "Button", "", {345, 0}, {140, 60}, {1, 1, 1, 1});
-  button->disabledColor = {1, 1, 1, 1};  // the row greys its own button
-  ui::Text* caption = button->object().children()[0]->GetComponent<ui::Text>();
-  caption->color = {0.1f, 0.12f, 0.18f, 1};
-  caption->object().AddComponent<loc::LocalizedText>()->term = "Quest/quest_Reward";
-  // The Clear mark covers the button of a claimed row.
-  ui::Image* clear = ui::CreateImage(row, "Clear", {345, 0}, {140, 60}, kRow);
-  Label(&clear->object(), "Text", "Quest/quest_Clear", {}, {140, 60}, 30)->color = kClearMark;
-  clear->object().SetActive(false);
+  ui::Button* button = ClaimButton(row, {345, 0}, kRow);
   auto* component = row->AddComponent<RowComponent>();
   component->id = id;
   button->onClick.AddListener([r = component->template ref<RowComponent>(), claim] {
     if (RowComponent* c = r.Get()) (c->*claim)();
   });
-}
-
-Object* RowList(Object* window, Vec2 at, Vec2 size) {
-  ui::ScrollList* list = ui::CreateScrollList(window, "List", at, size, {0, 0, 0, 0.2f});
-  list->spacing = 8;
-  return &list->content->object();
 }
 
 template <class Record>
@@ -125,7 +85,8 @@ std::vector<int> IdsInTableOrder() {
 }
 
 progression::Quest* QuestWindow(engine::World& world, Object* root) {
-  auto* quest = Window<progression::Quest>(world, root, "Quest", "Quest/quest_Title");
+  auto* quest =
+      Window<progression::Quest>(world, root, "Quest", "Quest/quest_Title", kWindow, kOrder, false);
   Object* content = RowList(&quest->object(), {0, -30}, {kWindow.x - 40, 500});
   for (int id : IdsInTableOrder<tables::QuestTable>())
     Row(content, "Quest_", id, &progression::Quest_Slot::QuestReward);
@@ -133,8 +94,8 @@ progression::Quest* QuestWindow(engine::World& world, Object* root) {
 }
 
 progression::Achievement* AchievementWindow(engine::World& world, Object* root) {
-  auto* achievement =
-      Window<progression::Achievement>(world, root, "Achievement", "Achieve/achieve_Title");
+  auto* achievement = Window<progression::Achievement>(
+      world, root, "Achievement", "Achieve/achieve_Title", kWindow, kOrder, false);
   Object* window = &achievement->object();
   ui::Text* rate = ui::CreateText(window, "Rate", "", {-220, 215}, {400, 36}, 26);
   ui::Text* effect = ui::CreateText(window, "Effect", "", {220, 215}, {400, 36}, 26);

@@ -30,13 +30,17 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "progression/achievements/Achievement.h"
+#include "progression/collections/Card.h"
+#include "progression/collections/Costume.h"
 #include "progression/guide/Guide.h"
 #include "progression/quests/Quest.h"
+#include "progression/rewards/Daily.h"
 #include "progression/story/Story_Main.h"
 #include "scenes/FieldScreens.h"
 #include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ProgressWindows.h"
+#include "scenes/RewardWindows.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiControls.h"
 #include "tables/ArtPaths.h"
@@ -121,10 +125,9 @@ void AddInfoLog(Object* hud) {
   log->AddComponent<core::InfoText>();
 }
 
-// A menu icon that opens a window and carries the window's red dot as its third child,
-// which also lights the menu's own dot.
+// A menu icon that opens a window.
 template <class Window>
-Object* BadgeIcon(Object* menuObject, std::string name, std::string term, Vec2 at, Window* window) {
+Object* MenuIcon(Object* menuObject, std::string name, std::string term, Vec2 at, Window* window) {
   ui::Button* icon = ui::CreateButton(menuObject, std::move(name), "", at, {150, 70}, kButton);
   auto* label = icon->object().children()[0]->GetComponent<ui::Text>();
   label->fontSize = 17;
@@ -132,15 +135,24 @@ Object* BadgeIcon(Object* menuObject, std::string name, std::string term, Vec2 a
   icon->onClick.AddListener([w = window->template ref<Window>()] {
     if (w) w->Open();
   });
-  ui::CreateRect(&icon->object(), "Icon", {}, {150, 70});
-  window->red = ui::CreateImage(&icon->object(), "Red", {48, 28}, {16, 16}, {1, 0.2f, 0.2f, 1})
-                    ->object()
-                    .ref();
-  window->red->SetActive(false);
   return &icon->object();
 }
 
-void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows) {
+// A menu icon that also carries the window's red dot (its field `red`) as its third
+// child, which lights the menu's own dot.
+template <class Window>
+Object* BadgeIcon(Object* menuObject, std::string name, std::string term, Vec2 at, Window* window,
+                  engine::Ref<Object> Window::*red = &Window::red) {
+  Object* icon = MenuIcon(menuObject, std::move(name), std::move(term), at, window);
+  ui::CreateRect(icon, "Icon", {}, {150, 70});
+  window->*red =
+      ui::CreateImage(icon, "Red", {48, 28}, {16, 16}, {1, 0.2f, 0.2f, 1})->object().ref();
+  (window->*red)->SetActive(false);
+  return icon;
+}
+
+void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows,
+             const RewardWindows& rewards) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto setting = settings->ref<online::Setting>();
@@ -179,6 +191,15 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
   menu->icon.push_back(
       BadgeIcon(menuObject, "Icon7", "Achieve/achieve_Title", place(7), windows.achievement)
           ->ref());
+  // A second column beside the first.
+  auto beside = [](int row) { return Vec2{-160, -90.0f * static_cast<float>(row)}; };
+  menu->icon.push_back(BadgeIcon(menuObject, "Icon8", MenuTerm::menu_Daily, beside(1),
+                                 rewards.daily, &progression::Daily::rewardRed)
+                           ->ref());
+  menu->icon.push_back(
+      MenuIcon(menuObject, "Icon9", MenuTerm::menu_Costume, beside(2), rewards.costume)->ref());
+  menu->icon.push_back(
+      MenuIcon(menuObject, "Icon10", MenuTerm::menu_Card, beside(3), rewards.card)->ref());
   menu->close = menu->icon[3]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->open = menu->icon[4]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->red =
@@ -268,7 +289,8 @@ void BuildUi(engine::World& world) {
   Object* hud = InterfaceCanvas(world, root, "HUD", core::SortOrder::kHud);
   AddPanels(root, hud);
   AddInfoLog(hud);
-  AddMenu(hud, AddSettingsWindow(world, root), AddProgressWindows(world, root));
+  AddMenu(hud, AddSettingsWindow(world, root), AddProgressWindows(world, root),
+          AddRewardWindows(world, root));
   AddControls(world, root);
   AddBossBar(world, root);
   AddFieldScreens(world, root, hud);

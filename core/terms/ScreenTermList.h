@@ -53,7 +53,10 @@
   X(Menu, menu_Settings) \
   X(Menu, menu_Music) \
   X(Menu, menu_Effects) \
-  X(Menu, menu_Sleep)
+  X(Menu, menu_Sleep) \
+  X(Menu, menu_Daily) \
+  X(Menu, menu_Costume) \
+  X(Menu, menu_Card)
 #define QUOMB_SCREEN_TERMS_SETTING(X) \
   X(Setting, setting_AccountId) \
   X(Setting, setting_Copy) \
@@ -75,6 +78,18 @@
   X(Exit, exit_Ask)
 #define QUOMB_SCREEN_TERMS_EVENT(X) \
   X(Event, event_Banner)
+#define QUOMB_SCREEN_TERMS_DAILY(X) \
+  X(Daily, daily_Title) \
+  X(Daily, daily_Reward)
+#define QUOMB_SCREEN_TERMS_PLAYTIME(X) \
+  X(Playtime, playtime_Title) \
+  X(Playtime, playtime_Open)
+#define QUOMB_SCREEN_TERMS_COSTUME(X) \
+  X(Costume, costume_Buy) \
+  X(Costume, costume_BuyAsk) \
+  X(Costume, costume_BuyConfirm)
+#define QUOMB_SCREEN_TERMS_CARD(X) \
+  X(Card, card_Hint)
 
 // G(Group, list macro), one entry per group.
 #define QUOMB_SCREEN_TERM_GROUPS(G) \
@@ -84,6 +99,10 @@
   G(Transfer, QUOMB_SCREEN_TERMS_TRANSFER) \
   G(Guard, QUOMB_SCREEN_TERMS_GUARD) \
   G(Menu, QUOMB_SCREEN_TERMS_MENU) \
+  G(Daily, QUOMB_SCREEN_TERMS_DAILY) \
+  G(Playtime, QUOMB_SCREEN_TERMS_PLAYTIME) \
+  G(Costume, QUOMB_SCREEN_TERMS_COSTUME) \
+  G(Card, QUOMB_SCREEN_TERMS_CARD) \
   G(Setting, QUOMB_SCREEN_TERMS_SETTING) \
   G(Review, QUOMB_SCREEN_TERMS_REVIEW) \
   G(Sleep, QUOMB_SCREEN_TERMS_SLEEP) \

@@ -132,7 +132,7 @@ const std::vector<std::string>& TermRegistry::MessageKeys() {
       "max_Inventory",   "notEnough_Coin",     "notEnough_Item", "etc_Locked",
       "etc_EntranceLv",  "etc_SaveFailed",     "success_Quest",  "success_Achieve",
       "etc_LevelUp",     "etc_MapBroken",      "max_Soul",       "notEnough_Level",
-      "etc_NeedAccount", "etc_Cloud_CoolTime",
+      "etc_NeedAccount", "etc_Cloud_CoolTime", "success_Card",   "notEnough_Cash",
   };
   return keys;
 }

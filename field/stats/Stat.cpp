@@ -122,7 +122,8 @@ void Stat::AddEquipment(const StatInputs& in, Sums& sums) const {
 }
 
 void Stat::AddCostume(const StatInputs& in, Sums& s) {
-  if (const tables::CostumeTable* c = in.costume.get()) {
+  const auto worn = in.Costume();
+  if (const tables::CostumeTable* c = worn.get()) {
     s.critRate += c->critRate;
     s.critDamage += c->critDamage;
     s.exp += c->exp;
@@ -132,7 +133,8 @@ void Stat::AddCostume(const StatInputs& in, Sums& s) {
   }
   // The set bonus of owning three, four or five costumes; more or fewer give none.
   static constexpr int kSetBonus[] = {0, 0, 0, 5, 15, 30};
-  if (in.costumeCount >= 3 && in.costumeCount <= 5) s.normalDamage += kSetBonus[in.costumeCount];
+  const int owned = in.CostumeCount();
+  if (owned >= 3 && owned <= 5) s.normalDamage += kSetBonus[owned];
 }
 
 void Stat::ReadPurchases() {
@@ -169,7 +171,7 @@ void Stat::ApplyLevel(const Sums& s, int level, int petLevel) {
 }
 
 void Stat::ApplyRates(const Sums& s, const StatInputs* in) {
-  const int64_t bonus = in ? int64_t{in->card_Effect} + in->achieve_Effect : 0;
+  const int64_t bonus = in ? int64_t{in->CardEffect()} + in->achieve_Effect : 0;
   exp = static_cast<float>(
       Capped(100 + 100 * purchaseExp + 10 * purchasePet + s.exp + bonus, Max::exp));
   drop =

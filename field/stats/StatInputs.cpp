@@ -8,6 +8,12 @@ void StatInputs::Awake() {
   if (!costume) costume = BasicCostume();
 }
 
+tables::RowRef<tables::CostumeTable> StatInputs::Costume() const {
+  if (wornCostume)
+    if (auto row = wornCostume()) return row;
+  return costume ? costume : BasicCostume();
+}
+
 tables::RowRef<tables::CostumeTable> StatInputs::BasicCostume() {
   auto row = tables::CopyTable<tables::CostumeTable>().Find(
       [](const tables::CostumeTable& r) { return r.id == 0; });

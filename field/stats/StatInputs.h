@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/Singleton.h"
 #include "tables/RowList.h"
 #include "tables/RowRecords.h"
@@ -20,7 +22,21 @@ class StatInputs : public engine::Singleton<StatInputs> {
   int card_Effect = 0;
   int achieve_Effect = 0;  // 0 to 10
 
+  // The costume and card inputs as functions of the live save, set by the costume and
+  // card managers: read at every recompute, they hold in every map and after a restart
+  // before any of their windows has opened. Where one is not set, its field above
+  // stands.
+  std::function<tables::RowRef<tables::CostumeTable>()> wornCostume;
+  std::function<int()> ownedCostumes;
+  std::function<int()> completedCards;
+
   void Awake() override;
+
+  // The inputs as the recompute reads them: the function's answer where one is set,
+  // else the field; the costume is never empty.
+  tables::RowRef<tables::CostumeTable> Costume() const;
+  int CostumeCount() const { return ownedCostumes ? ownedCostumes() : costumeCount; }
+  int CardEffect() const { return completedCards ? completedCards() : card_Effect; }
 
   // The basic costume's row (id 0) of the costume table; an all-zero row when the
   // table has none, so that a reader never finds the costume empty.

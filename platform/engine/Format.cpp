@@ -51,6 +51,13 @@ std::optional<int64_t> ParseInt(std::string_view text) {
 std::optional<int32_t> ParseInt32(std::string_view text) {
   return ParseWhole<int32_t>(text);
 }
+std::optional<int32_t> DigitsIn(std::string_view name) {
+  std::string digits;
+  for (char c : name)
+    if (c >= '0' && c <= '9') digits += c;
+  if (digits.empty()) return std::nullopt;
+  return ParseInt32(digits);
+}
 std::optional<double> ParseDouble(std::string_view text) {
   return ParseWhole<double>(text);
 }

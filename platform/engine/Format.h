@@ -20,6 +20,10 @@ std::optional<int64_t> ParseInt(std::string_view text);
 std::optional<int32_t> ParseInt32(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
+// The number an object's name carries: its digits with everything else removed, read
+// as a decimal integer ("Tier3" is 3, "Card_105" is 105); empty when the name has no
+// digit or too many for the type.
+std::optional<int32_t> DigitsIn(std::string_view name);
 
 // A calendar date and time of day, with no zone of its own.
 struct DateTime {

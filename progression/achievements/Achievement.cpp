@@ -6,7 +6,6 @@
 #include "core/save/Database.h"
 #include "core/terms/LocTerms.h"
 #include "field/stats/StatInputs.h"
-#include "items/grant/ItemGrant.h"
 #include "items/store/ItemDatabase.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Text.h"
@@ -94,17 +93,10 @@ void Achievement::AchieveReward(int id) {
   if (!saved) return;
   auto next = Level(id, saved->level + 1);
   if (!next || next->require == 0 || saved->count < next->require) return;
-  const items::Grant grant =
-      items::ItemGrant::Pay(*db, *store, next->item, next->quantity, items::kCurrencyOrMaterial);
-  if (grant.refused()) {
-    ShowMessage(grant.refusal);
-    return;
-  }
-  ++saved->level;  // the count stays: the levels are thresholds on one running count
-  db->Save();
-  items::ItemGrant::Report(world(), grant, "achieve");
-  ShowMessage("success_Reward");
-  RefreshBonus();
+  // The count stays: the levels are thresholds on one running count.
+  if (PayClaim(world(), *db, *store, next->item, next->quantity, "achieve",
+               [saved] { ++saved->level; }))
+    RefreshBonus();
 }
 
 int Achievement::ClaimedLevels() const {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/save/Database.h"
-#include "items/grant/ItemGrant.h"
 #include "items/store/ItemDatabase.h"
 #include "platform/engine/Object.h"
 #include "progression/ClaimWindow.h"
@@ -51,17 +50,10 @@ void Quest::QuestReward(int id) {
   auto row = Row(id);
   tables::QuestList* saved = Saved(*db, id);
   if (!row || !saved || saved->count < row->require || saved->clear != 0) return;
-  const items::Grant grant =
-      items::ItemGrant::Pay(*db, *store, row->item, row->quantity, items::kCurrencyOrMaterial);
-  if (grant.refused()) {
-    ShowMessage(grant.refusal);
-    return;
-  }
-  saved->clear = 1;
-  QuestPlus(IsDaily(id) ? kDailyClaims : kWeeklyClaims);  // may append to db->quest
-  db->Save();
-  items::ItemGrant::Report(world(), grant, "quest");
-  ShowMessage("success_Reward");
+  PayClaim(world(), *db, *store, row->item, row->quantity, "quest", [&] {
+    saved->clear = 1;
+    QuestPlus(IsDaily(id) ? kDailyClaims : kWeeklyClaims);  // may append to db->quest
+  });
 }
 
 void Quest::RefreshRedDot() {

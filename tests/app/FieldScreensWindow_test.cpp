@@ -29,6 +29,7 @@
 
 namespace {
 
+using testing_support::Area;
 using testing_support::Box;
 using testing_support::BoxOf;
 using testing_support::CountNear;
@@ -40,10 +41,6 @@ constexpr engine::Color kOffer{0.12f, 0.16f, 0.24f, 1};
 constexpr engine::Color kBlack{0, 0, 0, 1};
 constexpr engine::Color kBanner{0.55f, 0.2f, 0.45f, 1};
 constexpr engine::Color kReward{0.3f, 0.22f, 0.08f, 1};
-
-int Area(Box b) {
-  return (b.right - b.left) * (b.bottom - b.top);
-}
 
 struct Field : testing_support::GameInWindow {
   online::Online_Auth* auth = nullptr;

@@ -20,13 +20,10 @@
 
 namespace {
 
+using testing_support::Area;
 using testing_support::Box;
 using testing_support::BoxOf;
 using testing_support::CountNear;
-
-int Area(Box b) {
-  return (b.right - b.left) * (b.bottom - b.top);
-}
 
 template <class RowComponent>
 engine::Object* ButtonOf(engine::World& world, int id) {

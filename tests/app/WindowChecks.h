@@ -44,6 +44,11 @@ inline Box BoxOf(const engine::Object& o) {
           static_cast<int>(std::lround(video::kScreenHeight - corners[0].y))};
 }
 
+// The pixels a box covers.
+inline int Area(Box b) {
+  return (b.right - b.left) * (b.bottom - b.top);
+}
+
 // The game's kept root in a real, software-drawn window with its scenes registered,
 // before any is loaded and without a save; `window` is empty when it cannot open
 // (`error` says why).

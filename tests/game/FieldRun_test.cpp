@@ -21,6 +21,7 @@
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/video/Camera.h"
+#include "progression/collections/Card.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -167,7 +168,10 @@ TEST(FieldRun, TheStatsInputsSurviveAMapChange) {
   MapRun r(113);
   ASSERT_NE(r.hero, nullptr);
   field::StatInputs& inputs = *field::StatInputs::Instance();
-  inputs.card_Effect = 7;
+  for (int n : progression::Card::Numbers()) {  // seven cards complete
+    if (r.db().card.size() == 7) break;
+    r.db().card.emplace_back(n, 500);
+  }
   auto row =
       r.items().equipmentDB.Find([](const tables::EquipmentTable& e) { return e.speed == 0; });
   ASSERT_TRUE(row);

@@ -60,6 +60,7 @@ TEST(ProgressWindows, QuestRowsShowTheSaveAndTheClaimableOneLightsTheMenu) {
   auto* quest = progression::Quest::Instance();
   ASSERT_NE(quest, nullptr);
   g.db().quest = {{204, 0, 15}, {102, 0, 1}, {101, 1, 300}};
+  g.db().dailyRewardCheck = 1;  // the calendar's dot is out
   quest->Open();
   g.Frame();
 

@@ -15,11 +15,26 @@
 #include "platform/ui/Text.h"
 #include "progression/achievements/Achievement.h"
 #include "progression/quests/Quest.h"
+#include "tables/Content.h"
 #include "tests/support/FakeBackend.h"
+#include "tests/support/FixtureAsset.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/SaveFixture.h"
 
 namespace testing_support {
+
+// While it lives, the content is an asset of this table's rows (and the row of the
+// slot table the item store needs); the shipped content comes back afterwards.
+struct OnTables {
+  OnTables(const std::string& table, const std::string& rows) {
+    fixture.Rows("slot", "40,5,100\n").Rows(table, rows);
+    tables::OpenContent(fixture.Build());
+  }
+  ~OnTables() { tables::OpenContent(); }
+  OnTables(const OnTables&) = delete;
+  OnTables& operator=(const OnTables&) = delete;
+  FixtureAsset fixture;
+};
 
 // What a claim touches, on the content that is open: Database and the item store on
 // one object over preferences in memory, the message panels, the signed-in account

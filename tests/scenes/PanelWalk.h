@@ -38,6 +38,9 @@
 #include "platform/ui/CanvasTree.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
+#include "progression/collections/Card.h"
+#include "progression/collections/Costume.h"
+#include "progression/rewards/Playtime.h"
 #include "scenes/BootScene.h"
 #include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
@@ -202,8 +205,43 @@ class PanelWalk {
                  {kDisplayName}});
     d.push_back(
         {world().FindObjectOfType<online::Legal>(true)->addressText.Get(), LegalAddresses()});
+    AddRewardTexts(d);
     AddFieldScreens(d);
     return d;
+  }
+  static ui::Text* TextAt(const engine::Object* o, std::initializer_list<size_t> path) {
+    for (size_t i : path) o = o->children()[i].get();
+    return o->GetComponent<ui::Text>();
+  }
+  // The texts the calendar, play-time, costume and card windows set as they run, at
+  // their longest.
+  void AddRewardTexts(std::vector<std::pair<ui::Text*, std::vector<std::string>>>& d) {
+    auto* costume = world().FindObjectOfType<progression::Costume>(true);
+    d.push_back({costume->effect.Get(),
+                 {progression::Costume::SetText(0), progression::Costume::SetText(5)}});
+    const auto& cells = costume->content->children();
+    for (size_t i = 0; i < cells.size(); ++i) {
+      auto row = costume->Row(static_cast<int>(i));
+      d.push_back({TextAt(cells[i].get(), {1}),
+                   {core::LocTerms::Costume::costume() + " " + std::to_string(i + 1)}});
+      d.push_back({TextAt(cells[i].get(), {2}),
+                   {progression::Costume::StatsText(row ? *row : tables::CostumeTable{})}});
+      d.push_back(
+          {TextAt(cells[i].get(), {3, 0}),
+           {core::LocTerms::Costume::costume_Equip(), core::LocTerms::Costume::costume_Equiped()}});
+    }
+    auto* card = world().FindObjectOfType<progression::Card>(true);
+    d.push_back({card->effectText.Get(),
+                 {core::LocTerms::Card::card_Text_0() + " <color=Yellow>+" +
+                  std::to_string(card->cards.size()) + "%</color>"}});
+    for (const auto& group : card->content->children())
+      for (const auto& cell : group->children())
+        if (cell->children().size() > 1) d.push_back({TextAt(cell.get(), {1}), {"500/500"}});
+    auto* playtime = world().FindObjectOfType<progression::Playtime>(true);
+    d.push_back({playtime->timer.Get(),
+                 {progression::Playtime::TimerText(0), progression::Playtime::TimerText(1440)}});
+    for (const auto& row : playtime->list)
+      d.push_back({TextAt(row.Get(), {0}), {"1440" + core::LocTerms::Playtime::playtime_Min()}});
   }
   // The account id, the battery saver's clock and battery and the frame meter's rate.
   void AddFieldScreens(std::vector<std::pair<ui::Text*, std::vector<std::string>>>& d) {

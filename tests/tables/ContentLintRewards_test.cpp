@@ -139,6 +139,25 @@ TEST(ContentLint, CalendarAndPlaytime) {
   }
 }
 
+// A card's items reach the inventory only as loot, and its cell is named after the
+// monster of its number.
+TEST(ContentLint, EveryCardDropsFromAMonsterInAMap) {
+  constexpr int32_t kFirstCard = 3910000, kLastCard = 3919999;
+  std::set<int32_t> placed;
+  for (const auto& m : C().map)
+    if (m.monster != 0) placed.insert(m.monster);
+  for (size_t i = 0; i < C().etc.size(); ++i) {
+    const int32_t id = C().etc[i].id;
+    if (id < kFirstCard || id > kLastCard) continue;
+    const int32_t n = id - kFirstCard;
+    const std::string row = Row(i, "id", id);
+    if (!FindRow(C().monster, [n](const auto& m) { return m.id == n; }))
+      Fail("etc", row, "the card's number names a monster with a row in table monster");
+    if (!FindRow(C().drop, [&](const auto& d) { return d.itemNum == id && placed.count(d.id); }))
+      Fail("etc", row, "some monster placed in a map drops the card");
+  }
+}
+
 // The map of a step must be one the teleport can reach: a field map with its rows.
 void CheckStoryMap(const std::string& row, const tables::Story_MainTable& s, int32_t chapter,
                    int32_t step) {

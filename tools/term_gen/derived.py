@@ -148,7 +148,7 @@ def _material(item_id):
     if 3910000 <= item_id <= 3919999:
         en, ko = monster_name(item_id - 3910000)
         return (("%s Card" % en, "%s 카드" % ko),
-                ("Collect cards to raise your damage.", "카드를 모으면 피해량이 오릅니다."))
+                ("Collect cards to raise your experience gain.", "카드를 모으면 경험치 획득량이 오릅니다."))
     raise KeyError("no name for material %d" % item_id)
 
 

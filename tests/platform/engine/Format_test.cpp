@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdint>
 #include <locale>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Format.h"
@@ -67,6 +68,18 @@ TEST_F(FormatTest, WholeNumberParsing) {
   EXPECT_EQ(engine::ParseInt32("-3"), -3);
   for (const char* bad : {"", "1.0", "1e3", " 1", "12a", "99999999999", "+"})
     EXPECT_FALSE(engine::ParseInt32(bad).has_value()) << bad;
+}
+
+TEST_F(FormatTest, TheNumberANameCarriesIsItsDigits) {
+  struct Case {
+    const char* name;
+    std::optional<int32_t> number;
+  };
+  const Case cases[] = {
+      {"Tier3", 3},   {"Card_105", 105}, {"a1b2c", 12}, {"007", 7},
+      {"Button", {}}, {"", {}},          {"-5", 5},     {"x99999999999", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::DigitsIn(c.name), c.number) << c.name;
 }
 
 TEST_F(FormatTest, TimeTextRoundTrips) {

@@ -19,13 +19,8 @@ namespace bonus = progression::AchieveBonus;
 
 // A claim rig on a content asset whose achievement table holds these rows; the shipped
 // content comes back afterwards.
-struct OnTable {
-  explicit OnTable(const std::string& achievementRows) {
-    fixture.Rows("slot", "40,5,100\n").Rows("achievement", achievementRows);
-    tables::OpenContent(fixture.Build());
-  }
-  ~OnTable() { tables::OpenContent(); }
-  testing_support::FixtureAsset fixture;
+struct OnTable : testing_support::OnTables {
+  explicit OnTable(const std::string& achievementRows) : OnTables("achievement", achievementRows) {}
 };
 
 struct TableRig {
