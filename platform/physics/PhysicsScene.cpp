@@ -143,11 +143,11 @@ void PhysicsScene::Sync() {
   SyncTransforms();
 }
 
-void PhysicsScene::SyncForQuery() {
+void PhysicsScene::SyncForQuery(uint32_t mask) {
   if (dirty_)
     Sync();
   else
-    SyncTransforms();
+    SyncTransforms(mask);
 }
 
 void PhysicsScene::PruneColliders() {
@@ -359,9 +359,19 @@ void PhysicsScene::RefilterAll() {
 
 // ---- Transforms ----
 
-void PhysicsScene::SyncTransforms() {
+// A fixture whose layer is not known yet may meet anything.
+bool PhysicsScene::CanMeet(const b2Body& body, uint32_t mask) const {
+  if (mask == ~0u) return true;
+  for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+    const auto marked = static_cast<uint32_t>(UserData(*f) >> 32);
+    if (marked == 0 || InMask(static_cast<int>(marked) - 1, mask)) return true;
+  }
+  return false;
+}
+
+void PhysicsScene::SyncTransforms(uint32_t mask) {
   for (auto& [id, slot] : bodies_) {
-    if (!slot.body || !slot.body->IsEnabled()) continue;
+    if (!slot.body || !slot.body->IsEnabled() || !CanMeet(*slot.body, mask)) continue;
     engine::Object* object = slot.object.Get();
     if (!object) continue;
     engine::Vec3 p = object->position();

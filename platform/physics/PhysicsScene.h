@@ -71,8 +71,10 @@ class PhysicsScene {
   // Brings Box2D in line with the objects: removes what was destroyed, builds
   // what is new or changed, takes out what is disabled, teleports what moved.
   void Sync();
-  // Before a query: the full sync only when something was enabled or disabled.
-  void SyncForQuery();
+  // Before a query of the layers in `mask`: the full sync only when something was
+  // enabled or disabled; else only the bodies the query can meet are moved, as the
+  // others are at the next step.
+  void SyncForQuery(uint32_t mask = ~0u);
   // After a step: moving bodies write their motion back to their objects.
   void WriteBack();
   // After a change of the layer matrix.
@@ -113,7 +115,8 @@ class PhysicsScene {
   void SyncLayer(ColliderSlot& slot, int layer);
   void RefuseLayer(ColliderSlot& slot, const Collider& collider, int layer);
   void FinishBody(BodySlot& slot);
-  void SyncTransforms();
+  void SyncTransforms(uint32_t mask = ~0u);
+  bool CanMeet(const b2Body& body, uint32_t mask) const;
   void Teleport(BodySlot& slot, engine::Vec3 position, float angle);
   void WakeAround(b2Body& body);
 
