@@ -3,6 +3,7 @@
 #include "platform/engine/World.h"
 #include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
+#include "scenes/RankWindow.h"
 #include "scenes/SceneParts.h"
 #include "tables/ArtPaths.h"
 
@@ -35,6 +36,7 @@ void RegisterGameTemplates(engine::World& world) {
   RegisterMonsterTemplates(world);
   RegisterSkillTemplates(world);
   RegisterLootTemplate(world);
+  RegisterRankTemplates(world);
   world.RegisterTemplate(field::MapManager::kPetTemplate, MakePet);
   world.RegisterTemplate(core::GameAssets::kTemplate, MakeGameAssets);
 }

@@ -18,6 +18,7 @@
 #include "field/skills/SkillManager.h"
 #include "field/stats/StatInputs.h"
 #include "online/Setting.h"
+#include "online/rank/Online_Rank.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/World.h"
@@ -32,14 +33,17 @@
 #include "progression/achievements/Achievement.h"
 #include "progression/collections/Card.h"
 #include "progression/collections/Costume.h"
+#include "progression/community/Cafe.h"
 #include "progression/guide/Guide.h"
 #include "progression/quests/Quest.h"
 #include "progression/rewards/Daily.h"
 #include "progression/story/Story_Main.h"
+#include "scenes/CommunityButton.h"
 #include "scenes/FieldScreens.h"
 #include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ProgressWindows.h"
+#include "scenes/RankWindow.h"
 #include "scenes/RewardWindows.h"
 #include "scenes/SceneParts.h"
 #include "scenes/UiControls.h"
@@ -151,8 +155,20 @@ Object* BadgeIcon(Object* menuObject, std::string name, std::string term, Vec2 a
   return icon;
 }
 
+// The ranking and the community buttons end the second column.
+void AddCommunityIcons(core::Menu* menu, Object* menuObject, online::Online_Rank* rank, Vec2 rankAt,
+                       Vec2 communityAt) {
+  ui::Button* ranking =
+      TermButton(menuObject, "Icon11", MenuTerm::menu_Rank, rankAt, {150, 70}, kButton);
+  ranking->object().children()[0]->GetComponent<ui::Text>()->fontSize = 22;
+  ranking->onClick.AddListener(Call(rank, &online::Online_Rank::Open));
+  menu->icon.push_back(ranking->object().ref());
+  menu->icon.push_back(
+      AddCommunityButton(menuObject, "Icon12", communityAt.x, communityAt.y)->object().ref());
+}
+
 void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows,
-             const RewardWindows& rewards) {
+             const RewardWindows& rewards, online::Online_Rank* rank) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto setting = settings->ref<online::Setting>();
@@ -200,6 +216,7 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
       MenuIcon(menuObject, "Icon9", MenuTerm::menu_Costume, beside(2), rewards.costume)->ref());
   menu->icon.push_back(
       MenuIcon(menuObject, "Icon10", MenuTerm::menu_Card, beside(3), rewards.card)->ref());
+  AddCommunityIcons(menu, menuObject, rank, beside(4), beside(5));
   menu->close = menu->icon[3]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->open = menu->icon[4]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->red =
@@ -289,13 +306,16 @@ void BuildUi(engine::World& world) {
   Object* hud = InterfaceCanvas(world, root, "HUD", core::SortOrder::kHud);
   AddPanels(root, hud);
   AddInfoLog(hud);
-  AddMenu(hud, AddSettingsWindow(world, root), AddProgressWindows(world, root),
-          AddRewardWindows(world, root));
+  online::Setting* settings = AddSettingsWindow(world, root);
+  ProgressWindows progress = AddProgressWindows(world, root);
+  RewardWindows rewards = AddRewardWindows(world, root);
+  AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root));
   AddControls(world, root);
   AddBossBar(world, root);
   AddFieldScreens(world, root, hud);
   AddMapName(world, root);
   AddTeleport(world, root);
+  AddLinkAddressPanel(world, root);
   AddFade(world, root);
 }
 

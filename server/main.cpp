@@ -122,10 +122,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Named members rather than a structured binding: clang 14 lets no lambda capture one.
+  // Named members, not a structured binding: clang 14 cannot capture one in the stopper.
   Made made = MakeServer(o);
   std::unique_ptr<httplib::Server>& http = made.http;
-  const std::function<void()>& widen = made.widen;
+  std::function<void()>& widen = made.widen;
   if (!http) {
     std::fprintf(stderr, "quomb-server: the certificate or key cannot be used\n");
     return 1;

@@ -56,7 +56,13 @@
   X(Menu, menu_Sleep) \
   X(Menu, menu_Daily) \
   X(Menu, menu_Costume) \
-  X(Menu, menu_Card)
+  X(Menu, menu_Card) \
+  X(Menu, menu_Rank)
+#define QUOMB_SCREEN_TERMS_RANK(X) \
+  X(Rank, rank_Title) \
+  X(Rank, rank_Level) \
+  X(Rank, rank_Combat) \
+  X(Rank, rank_Loading)
 #define QUOMB_SCREEN_TERMS_SETTING(X) \
   X(Setting, setting_AccountId) \
   X(Setting, setting_Copy) \
@@ -103,6 +109,7 @@
   G(Playtime, QUOMB_SCREEN_TERMS_PLAYTIME) \
   G(Costume, QUOMB_SCREEN_TERMS_COSTUME) \
   G(Card, QUOMB_SCREEN_TERMS_CARD) \
+  G(Rank, QUOMB_SCREEN_TERMS_RANK) \
   G(Setting, QUOMB_SCREEN_TERMS_SETTING) \
   G(Review, QUOMB_SCREEN_TERMS_REVIEW) \
   G(Sleep, QUOMB_SCREEN_TERMS_SLEEP) \

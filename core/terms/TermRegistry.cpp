@@ -133,6 +133,7 @@ const std::vector<std::string>& TermRegistry::MessageKeys() {
       "etc_EntranceLv",  "etc_SaveFailed",     "success_Quest",  "success_Achieve",
       "etc_LevelUp",     "etc_MapBroken",      "max_Soul",       "notEnough_Level",
       "etc_NeedAccount", "etc_Cloud_CoolTime", "success_Card",   "notEnough_Cash",
+      "etc_RankFailed",
   };
   return keys;
 }

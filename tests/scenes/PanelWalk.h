@@ -23,6 +23,7 @@
 #include "online/Online_BannedCheck.h"
 #include "online/Online_CloudCheck.h"
 #include "online/Setting.h"
+#include "online/rank/Online_Rank.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/engine/HeadlessRunner.h"
 #include "platform/engine/Object.h"
@@ -40,6 +41,8 @@
 #include "platform/ui/Text.h"
 #include "progression/collections/Card.h"
 #include "progression/collections/Costume.h"
+#include "progression/community/Cafe.h"
+#include "progression/rank/Rank.h"
 #include "progression/rewards/Playtime.h"
 #include "scenes/BootScene.h"
 #include "scenes/FieldTemplates.h"
@@ -105,6 +108,11 @@ class PanelWalk {
     loc::Localization::Instance()->SetLanguage(language);
     for (auto* text : world().FindObjectsOfType<loc::LocalizedText>(true))
       text->SetTerm(text->term);
+  }
+
+  // The addresses the field's links can show to be opened by hand.
+  static std::vector<std::string> LinkAddresses() {
+    return {"https://lounge.example.org/quomb", "https://chat.example.org/invite/quomb"};
   }
 
   // The addresses the consent step can show to be opened by hand.
@@ -252,6 +260,25 @@ class PanelWalk {
     d.push_back({sleep->battery.Get(), {"0%", "100%"}});
     auto* meter = world().FindObjectOfType<core::FpsMeter>(true);
     d.push_back({meter->object().GetComponent<ui::Text>(), {"60 fps", "1000 fps"}});
+    AddRankings(d);
+  }
+  // A board's row at its widest: the last rank, a full name, level 60 and the largest
+  // combat power; the community button's two captions; the links' addresses.
+  void AddRankings(std::vector<std::pair<ui::Text*, std::vector<std::string>>>& d) {
+    auto* rank = world().FindObjectOfType<progression::Rank>(true);
+    for (const auto& board : {rank->content_Lv, rank->content_Combat}) {
+      engine::Object& row = *board->children()[0];
+      auto text = [&](size_t child) { return row.children()[child]->GetComponent<ui::Text>(); };
+      d.push_back({text(0), {T("Rank/rank_Rank") + " 20"}});
+      d.push_back({text(1), {kDisplayName}});
+      d.push_back({text(2), {"Lv. 60"}});
+      d.push_back({text(3), {T("Rank/rank_FinalDamage") + " 2147483647"}});
+    }
+    auto* cafe = world().FindObjectOfType<progression::Cafe>(true);
+    d.push_back({cafe->object().GetComponentInChildren<ui::Text>(true),
+                 {T("Menu/menu_Lounge"), T("Menu/menu_ChatServer")}});
+    engine::Object* address = world().Find("LinkAddress");
+    d.push_back({address->FindChild("Address")->GetComponent<ui::Text>(), LinkAddresses()});
   }
   ui::Text* LogText() {
     auto* log = world().FindObjectOfType<core::InfoText>(true);

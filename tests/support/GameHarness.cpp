@@ -25,6 +25,7 @@ GameHarness::GameHarness(bool enterSlots, std::string language)
   options.device = device;
   options.storeAddress = "https://store.example.org/quomb";
   options.loungeAddress = "https://lounge.example.org/quomb";
+  options.chatInviteAddress = "https://chat.example.org/invite/quomb";
   root = scenes::InstallGameRoot(world(), options);
   scenes::RegisterGameScenes(world());
   if (enterSlots) runner.Load(scenes::kSlotsScene);
