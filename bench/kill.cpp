@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "field/drops/MonsterDrop.h"
 #include "field/monsters/Monster.h"
 #include "platform/engine/HeadlessRunner.h"
@@ -34,6 +35,9 @@ struct BusyField {
   int frame = 0;
 
   BusyField() {
+    // The game root holds it in every game; without it the event banner searches the
+    // scene for it every frame, which the game never does.
+    rig.world().CreateObject("GameManager")->AddComponent<core::GameManager>();
     std::vector<field::Monster*> monsters;
     for (int i = 0; i < kMonsters; ++i) {
       const int id = i % kWeakEvery == 0 ? kWeak : kTough;
