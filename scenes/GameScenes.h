@@ -19,6 +19,8 @@ inline constexpr const char* kUiScene = "UI";
 inline constexpr int kPlayerLayer = 9;
 inline constexpr int kPetLayer = 10;
 inline constexpr int kPortalLayer = 12;
+// The loot's foot, which meets the ground alone.
+inline constexpr int kLootFootLayer = 14;
 
 // "Slots", "Loading", "UI", one map scene per file under the maps folder, and the
 // templates the map scenes make (player, pet, camera, background, shared assets).

@@ -33,6 +33,9 @@ Object* MakeGameAssets(engine::World& world) {
 void RegisterGameTemplates(engine::World& world) {
   RegisterPlayerTemplates(world);
   RegisterCameraTemplates(world);
+  RegisterMonsterTemplates(world);
+  RegisterSkillTemplates(world);
+  RegisterLootTemplate(world);
   RegisterRankTemplates(world);
   world.RegisterTemplate(field::MapManager::kPetTemplate, MakePet);
   world.RegisterTemplate(core::GameAssets::kTemplate, MakeGameAssets);

@@ -9,18 +9,23 @@
 #include "field/maps/MapFile.h"
 #include "field/maps/MapRules.h"
 #include "field/maps/Portal.h"
+#include "field/monsters/Monster.h"
 #include "field/player/PlayerExp.h"
 #include "field/stats/Stat.h"
+#include "items/loot/Item.h"
 #include "platform/engine/World.h"
 #include "platform/loc/LocalizedText.h"
 #include "platform/logging/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/EdgeCollider.h"
+#include "platform/physics/LayerMatrix.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "platform/video/SpriteRenderer.h"
+#include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
 #include "scenes/RewardWindows.h"
 #include "scenes/SceneParts.h"
@@ -33,7 +38,7 @@ using engine::Color;
 using engine::Object;
 
 constexpr int kGroundLayer = 8;
-constexpr int kMonsterLayer = 11;
+constexpr int kMonsterLayer = field::Monster::kLayer;
 constexpr int kNpcLayer = 15;
 // A ground or platform strip, and how far its top stands above the walked line.
 constexpr float kStripHeight = 0.375f;
@@ -94,15 +99,22 @@ void AddPortals(engine::World& world, Object* map, const field::MapFile& file) {
 }
 
 void AddMonsters(engine::World& world, Object* map, const field::MapFile& file) {
-  Object* group = world.CreateObject("Monsters", map);
-  for (const auto& m : file.monsters) {
-    // The name carries the monster id in its digits, as the game finds monsters.
-    Object* o = world.CreateObject("Monster_" + std::to_string(m.monster), group);
-    o->layer = kMonsterLayer;
-    o->tag = "Monster";
-    o->SetPosition(m.position);
-    PlaceholderSprite(o, art::MonsterFigure(m.monster), {0.85f, 0.3f, 0.35f, 1}, {0.8f, 0.8f}, 10,
-                      video::PlaceholderShape::Circle);
+  Object* group = world.CreateObject("Monster", map);
+  // The name carries the monster id in its digits, as the game finds monsters.
+  for (const auto& m : file.monsters)
+    BuildMonster(world, group, "Monster_" + std::to_string(m.monster), m.position);
+}
+
+// What touches what in the field: monsters meet the player and the pet alone, loot
+// the player and the pet, and the loot's foot only the ground it lands on.
+void SetTouches(engine::World& world) {
+  physics::PhysicsWorld* physics = physics::PhysicsWorld::Of(world);
+  if (!physics) return;
+  for (int layer = 0; layer < physics::kLayerCount; ++layer) {
+    const bool character = layer == kPlayerLayer || layer == kPetLayer;
+    physics->SetLayerCollision(kMonsterLayer, layer, character);
+    physics->SetLayerCollision(items::Item::kLayer, layer, character);
+    physics->SetLayerCollision(kLootFootLayer, layer, layer == kGroundLayer);
   }
 }
 
@@ -134,6 +146,7 @@ void AddNpcs(engine::World& world, Object* map, const field::MapFile& file) {
 
 void BuildMapScene(engine::World& world, const field::MapFile& file) {
   for (const auto& e : file.errors) logging::Error("map", e);
+  SetTouches(world);
   // The managers of the map's character: its derived stats and the experience table.
   Object* managers = world.CreateObject("Field");
   managers->AddComponent<field::Stat>();

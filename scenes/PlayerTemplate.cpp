@@ -21,10 +21,11 @@
 #include "platform/engine/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "progression/achievements/Achievement.h"
+#include "scenes/AnimatedParts.h"
 #include "scenes/EffectLife.h"
 #include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ProgressCounters.h"
 #include "scenes/SceneParts.h"
 #include "tables/ArtPaths.h"
 
@@ -64,18 +65,6 @@ constexpr std::array<Color, field::PlayerCostume::kCostumes> kCostumeColors{{
     {0.95f, 0.55f, 0.8f, 1},
 }};
 
-// A run of the art's frames as an animation clip; the figure faces right, and the
-// object's scale turns it round.
-anim::AnimationClip Clip(const art::FrameRun& run, const std::string& stem) {
-  anim::AnimationClip clip;
-  clip.name = std::string(run.name);
-  clip.loop = run.loop;
-  clip.frameRate = run.frameRate;
-  clip.length = static_cast<float>(run.frames) / run.frameRate;
-  for (int i = 0; i < run.frames; ++i) clip.frames.push_back(art::Frame(stem, i));
-  return clip;
-}
-
 std::string PoseRun(size_t costume, const Pose& pose) {
   return art::CharacterRun(static_cast<int>(costume), pose.art, art::Facing::Right);
 }
@@ -92,7 +81,7 @@ std::shared_ptr<const anim::AnimatorController> CostumeSet(size_t costume) {
   move.blendY = field::PlayerPose::kParameterY;
   for (const Pose& pose : kPoses)
     move.motions.push_back(
-        {{pose.values.x, pose.values.y}, Clip(art::RunOf(pose.art), PoseRun(costume, pose))});
+        {{pose.values.x, pose.values.y}, ArtClip(art::RunOf(pose.art), PoseRun(costume, pose))});
   anim::AnimatorLayer layer;
   layer.name = "Base";
   layer.states.push_back(std::move(move));
@@ -164,10 +153,7 @@ Object* MakePlayer(engine::World& world) {
   o->AddComponent<field::PlayerBody>();
   auto* calc = o->AddComponent<field::PlayerCalc>();
   calc->levelUp = std::string(art::kLevelUp.name);
-  calc->achievePlus = [](int eventId) {
-    if (auto* achievements = progression::Achievement::Instance())
-      achievements->AchievePlus(eventId);
-  };
+  calc->achievePlus = AchievementCounter();
   o->AddComponent<field::Player_Teleport>()->effect = std::string(art::kTeleport.name);
   AddBody(o);
   AddFigure(o);
@@ -185,16 +171,7 @@ engine::TemplateFactory Effect(const art::FrameRun& run, Color tint, engine::Vec
     sprite->sprite.label = " ";
     sprite->pivot = {0.5f, field::Player_Teleport::kStandHeight / size.y};
     const video::Sprite look = sprite->sprite;
-    auto controller = std::make_shared<anim::AnimatorController>();
-    controller->name = std::string(run.name);
-    anim::AnimatorState play;
-    play.name = "Play";
-    play.clip = Clip(run, std::string(run.name));
-    anim::AnimatorLayer layer;
-    layer.name = "Base";
-    layer.states.push_back(std::move(play));
-    controller->layers.push_back(std::move(layer));
-    o->AddComponent<anim::Animator>()->SetController(controller);
+    o->AddComponent<anim::Animator>()->SetController(OneClip(ArtClip(run, std::string(run.name))));
     o->AddComponent<anim::AnimatedSprite>()->look = [look](const std::string& frame) {
       video::Sprite s = look;
       s.path = frame;

@@ -31,6 +31,7 @@ constexpr int kControlsOrder = 11;  // over the HUD, under the windows
 constexpr Color kButton{0.15f, 0.2f, 0.3f, 0.6f};
 constexpr Color kJump{0.3f, 0.5f, 0.75f, 0.75f};
 constexpr Color kCooldown{0, 0, 0, 0.55f};
+constexpr Color kSkillTint{0.95f, 0.75f, 0.35f, 1};
 
 // Along the bottom edge, under the ground the character stands on, so that the view
 // of the field stays clear: the stick on the left, the quick slots in the middle, the
@@ -120,8 +121,21 @@ void AddSkillButtons(Object* canvas, field::Controller& controls) {
   for (int i = 0; i < field::Controller::kQuickSlots; ++i) {
     const Vec2 at{kFirstSkillAt.x + kSkillStep * static_cast<float>(i), kFirstSkillAt.y};
     ui::Button* b = PlainButton(canvas, "Skill" + std::to_string(i), at, kSkillSize);
-    ui::CreateImage(&b->object(), "Icon", {}, {kSkillSize - 12, kSkillSize - 12}, {1, 1, 1, 0})
-        ->raycastTarget = false;
+    ui::Image* icon =
+        ui::CreateImage(&b->object(), "Icon", {}, {kSkillSize - 12, kSkillSize - 12}, {1, 1, 1, 0});
+    icon->raycastTarget = false;
+    icon->sprite = Round("", kSkillTint);
+    icon->sprite.shape = video::PlaceholderShape::Diamond;
+    // The cooldown: a fill that empties downwards and the seconds left.
+    ui::Image* fill =
+        ui::CreateImage(&b->object(), "Cool", {}, {kSkillSize, kSkillSize}, kCooldown);
+    fill->raycastTarget = false;
+    fill->type = ui::ImageType::Filled;
+    fill->fillMethod = ui::FillMethod::Vertical;
+    fill->fillOrigin = 1;
+    fill->SetFillAmount(0);
+    ui::CreateText(&b->object(), "Time", "", {}, {kSkillSize, kSkillSize}, 22)->raycastTarget =
+        false;
     b->onClick.AddListener([c, i] {
       if (c) c->ButtonClick(i);
     });

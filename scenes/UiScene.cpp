@@ -8,11 +8,15 @@
 #include "core/screens/SortOrder.h"
 #include "core/terms/ScreenTerms.h"
 #include "core/terms/TermKeys.h"
+#include "field/drops/MonsterDrop.h"
 #include "field/maps/MapManager.h"
 #include "field/maps/MapName.h"
 #include "field/maps/Recall.h"
 #include "field/maps/Teleport.h"
 #include "field/maps/WorldMap.h"
+#include "field/monsters/BossHp.h"
+#include "field/monsters/MonsterDatabase.h"
+#include "field/skills/SkillManager.h"
 #include "field/stats/StatInputs.h"
 #include "items/inventory/Inventory.h"
 #include "online/Setting.h"
@@ -25,16 +29,20 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "progression/achievements/Achievement.h"
 #include "progression/collections/Card.h"
 #include "progression/collections/Costume.h"
 #include "progression/community/Cafe.h"
+#include "progression/guide/Guide.h"
 #include "progression/quests/Quest.h"
 #include "progression/rewards/Daily.h"
+#include "progression/story/Story_Main.h"
 #include "scenes/CommunityButton.h"
 #include "scenes/FieldScreens.h"
+#include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
 #include "scenes/InventoryWindows.h"
 #include "scenes/ProgressWindows.h"
@@ -266,6 +274,32 @@ void AddWorldMap(engine::World& world, Object* root) {
   map->AddComponent<field::WorldMap_Tab>();
 }
 
+// The big bar of a boss, across the top: closed until a boss binds it.
+void AddBossBar(engine::World& world, Object* root) {
+  Object* canvas = InterfaceCanvas(world, root, "BossHp", core::SortOrder::kHud);
+  canvas->GetComponent<ui::Canvas>()->pointerInput = false;
+  ui::CreateImage(canvas, "Back", {0, 250}, {620, 34}, {0, 0, 0, 0.55f})->raycastTarget = false;
+  ui::CreateImage(canvas, "Frame", {0, 250}, {612, 26}, {0.35f, 0.1f, 0.1f, 1})->raycastTarget =
+      false;
+  ui::Slider* bar = ui::CreateSlider(canvas, "Slider", {0, 250}, {600, 18}, {0.2f, 0.05f, 0.05f, 1},
+                                     {0.85f, 0.15f, 0.2f, 1});
+  if (ui::RectTransform* handle = bar->handleRect.Get()) handle->object().SetActive(false);
+  bar->interactable = false;
+  canvas->AddComponent<field::BossHp>();
+  canvas->GetComponent<ui::Canvas>()->SetEnabled(false);
+}
+
+// The managers of the field's fights, kept with the interface for the character's run.
+void AddFieldManagers(Object* root) {
+  root->AddComponent<field::MonsterDatabase>();
+  root->AddComponent<field::MonsterDrop>();
+  auto* skills = root->AddComponent<field::SkillManager>();
+  skills->skill = SkillTemplates();
+  skills->icon = SkillIcons();
+  root->AddComponent<progression::Guide>();
+  root->AddComponent<progression::Story_Main>();
+}
+
 void AddFade(engine::World& world, Object* root) {
   Object* fade = InterfaceCanvas(world, root, "Fade", core::SortOrder::kFade);
   ui::Image* image = ui::CreateImage(fade, "Image", {}, {1280, 720}, {0, 0, 0, 0});
@@ -283,6 +317,7 @@ void BuildUi(engine::World& world) {
   root->AddComponent<field::MapManager>();
   auto* inputs = root->AddComponent<field::StatInputs>();
   AddWorldMap(world, root);
+  AddFieldManagers(root);
   Object* hud = InterfaceCanvas(world, root, "HUD", core::SortOrder::kHud);
   AddPanels(root, hud);
   AddInfoLog(hud);
@@ -292,6 +327,7 @@ void BuildUi(engine::World& world) {
   const InventoryWindows inventory = AddInventoryWindows(world, root, *inputs);
   AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root), inventory.inventory);
   AddControls(world, root);
+  AddBossBar(world, root);
   AddFieldScreens(world, root, hud);
   AddMapName(world, root);
   AddTeleport(world, root);

@@ -14,7 +14,13 @@ class GameAssets : public engine::Component {
  public:
   static constexpr const char* kTemplate = "Damage/GameAssets";
 
-  std::string pfDamagePopup = "Damage/DamagePopup";  // the damage number template
+  static constexpr const char* kDamagePopup = "Damage/DamagePopup";
+
+  std::string pfDamagePopup = kDamagePopup;  // the damage number template
+  // The sorting orders last handed out, shared by all damage numbers and by all
+  // effects on the "Effect" layer: the newer draws on top.
+  int popupOrder = 0;
+  int effectOrder = 0;
 
   // The one shared instance; null when the template is not registered.
   static GameAssets* i();

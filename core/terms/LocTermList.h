@@ -44,6 +44,8 @@
   X(Costume, costume_Set_3) \
   X(Costume, costume_Set_4) \
   X(Costume, costume_Set_5)
+#define QUOMB_TERMS_DAMAGE(X) \
+  X(Damage, damage_Miss)
 #define QUOMB_TERMS_ENCHANT(X) \
   X(Enchant, enchant_Degrade) \
   X(Enchant, enchant_Maintain) \
@@ -146,6 +148,7 @@
   G(Content, QUOMB_TERMS_CONTENT) \
   G(Control, QUOMB_TERMS_CONTROL) \
   G(Costume, QUOMB_TERMS_COSTUME) \
+  G(Damage, QUOMB_TERMS_DAMAGE) \
   G(Enchant, QUOMB_TERMS_ENCHANT) \
   G(GameOver, QUOMB_TERMS_GAMEOVER) \
   G(ItemPanel, QUOMB_TERMS_ITEMPANEL) \

@@ -6,6 +6,7 @@
 #include "field/controls/ControllerSkill.h"
 #include "field/controls/ControllerTeleport.h"
 #include "field/player/Player.h"
+#include "field/skills/SkillManager.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 
@@ -26,6 +27,22 @@ void Controller::Start() {
   potion_ = object().GetComponentRef<ControllerPotion>();
   teleport_ = object().GetComponentRef<ControllerTeleport>();
   skill_ = object().GetComponentRef<ControllerSkill>();
+  EmptyLockedSlots();
+}
+
+// A quick slot that holds a skill above the character's level (a damaged or foreign
+// save) is emptied.
+void Controller::EmptyLockedSlots() {
+  core::Database* db = core::Database::Instance();
+  const SkillManager* skills = SkillManager::Instance();
+  if (!db || !db->slot || !skills) return;
+  for (int32_t& entry : db->slot->skillButton) {
+    const int skill = entry - 1;
+    if (entry == 0 || !skills->Has(skill)) continue;
+    if (skills->getLv[static_cast<size_t>(skill)] <= db->slot->lv) continue;
+    entry = 0;
+    db->Save();
+  }
 }
 
 void Controller::FindPlayer() {

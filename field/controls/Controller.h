@@ -53,6 +53,7 @@ class Controller : public engine::Singleton<Controller> {
 
  private:
   void FindPlayer();
+  void EmptyLockedSlots();
 
   engine::Ref<ControllerImage> image_;
   engine::Ref<ControllerPotion> potion_;

@@ -7,13 +7,13 @@
 
 namespace field {
 
-// The skill buttons' icons. They show the skills' own icons, which come with the
-// skills: until then ButtonImage leaves the buttons as they are.
+// The skill buttons' icons: each button's first child shows the icon of the skill its
+// quick slot holds, and nothing for an empty slot.
 class ControllerImage : public engine::Component {
  public:
   std::vector<engine::Ref<engine::Object>> button;
 
-  void ButtonImage() {}
+  void ButtonImage();
 };
 
 }  // namespace field

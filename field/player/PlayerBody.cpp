@@ -5,6 +5,7 @@
 #include "core/save/Database.h"
 #include "core/screens/FadeInOut.h"
 #include "field/monsters/BossAttack.h"
+#include "field/monsters/LevelBands.h"
 #include "field/monsters/Monster.h"
 #include "field/player/Player.h"
 #include "field/player/PlayerCalc.h"
@@ -54,16 +55,6 @@ void PlayerBody::PickUp(const engine::Contact& contact) {
   if (auto* loot = other->GetComponent<items::Item>()) loot->touch = true;
 }
 
-int PlayerBody::LevelFactor(int d) {
-  if (d >= 8) return 110;
-  if (d >= 5) return 107;
-  if (d >= 2) return 105;
-  if (d >= -1) return 100;
-  if (d >= -4) return 95;
-  if (d >= -7) return 85;
-  return 75;
-}
-
 int PlayerBody::AttackOf(const engine::Object& other, bool& normalMonster, int& monsterLevel) {
   if (const Monster* m = other.GetComponent<Monster>()) {
     normalMonster = m->type == Monster::kNormal;
@@ -93,7 +84,7 @@ void PlayerBody::Damage(const engine::Contact& contact) {
   const Stat* stat = Stat::Instance();
   int64_t c = std::max<int64_t>(0, int64_t{attack} - (stat ? stat->defense : 0));
   if (normal) {
-    const int factor = LevelFactor(monsterLevel - db->slot->lv);
+    const int factor = HitLevelFactor(monsterLevel - db->slot->lv);
     c = engine::TruncToInt64(static_cast<float>(c) * static_cast<float>(factor) / 100.0f);
   }
   engine::Random& draws = world().random().Get(engine::RandomConcern::Field);

@@ -34,10 +34,6 @@ class PlayerBody : public engine::Component {
   void PickUp(const engine::Contact& contact);
   void Damage(const engine::Contact& contact);
 
-  // The level factor of a normal monster's hit, in percent, by monster level minus
-  // character level.
-  static int LevelFactor(int levelDifference);
-
  private:
   void Find();
   void Touch(const engine::Contact& contact);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,9 +63,11 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The bodies of the three per-frame hooks mark them idle when they run: a component
+  // that does not override one is left out of that pass from then on.
+  virtual void Update() { idleHooks_ |= kIdleUpdate; }
+  virtual void FixedUpdate() { idleHooks_ |= kIdleFixedUpdate; }
+  virtual void LateUpdate() { idleHooks_ |= kIdleLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -79,6 +82,8 @@ class Component {
   friend class Object;
   friend class World;
 
+  static constexpr uint8_t kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4;
+
   Object* object_ = nullptr;
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
   std::vector<RoutineHandle> routines_;
@@ -88,6 +93,7 @@ class Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool tornDown_ = false;
+  uint8_t idleHooks_ = 0;
 };
 
 }  // namespace engine

@@ -72,12 +72,12 @@ void World::Tick(double frameSeconds) {
   RunHooks(Phase::Input);
   RunFixedSteps(capped * time_.timeScale);
   RunStartPass();
-  RunPass(&Component::Update);
+  RunPass(&Component::Update, Component::kIdleUpdate);
   RunHooks(Phase::Update);
   routines_.RunPhase();
   RunHooks(Phase::Routines);
   RunHooks(Phase::Tweens);
-  RunPass(&Component::LateUpdate);
+  RunPass(&Component::LateUpdate, Component::kIdleLateUpdate);
   RunHooks(Phase::LateUpdate);
   RunEndOfFrame();
   RunHooks(Phase::EndOfFrame);
@@ -116,7 +116,7 @@ void World::RunFixedSteps(double scaledDelta) {
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
     RunStartPass();
-    RunPass(&Component::FixedUpdate);
+    RunPass(&Component::FixedUpdate, Component::kIdleFixedUpdate);
     RunHooks(Phase::PhysicsStep);
     RunHooks(Phase::ContactEvents);
     ++time_.fixedStepCount;
@@ -137,11 +137,11 @@ void World::RunStartPass() {
   }
 }
 
-void World::RunPass(void (Component::*hook)()) {
+void World::RunPass(void (Component::*hook)(), uint8_t idle) {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->started_ && c->isActiveAndEnabled()) (c->*hook)();
+    if (!(c->idleHooks_ & idle) && c->started_ && c->isActiveAndEnabled()) (c->*hook)();
   }
 }
 

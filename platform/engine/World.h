@@ -109,7 +109,7 @@ class World {
   void RunHooks(Phase phase);
   void RunFixedSteps(double scaledDelta);
   void RunStartPass();
-  void RunPass(void (Component::*hook)());
+  void RunPass(void (Component::*hook)(), uint8_t idle);
   void RunEndOfFrame();
   void AdvanceLoads();
   void Collect();

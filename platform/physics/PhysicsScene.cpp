@@ -113,10 +113,21 @@ Collider* PhysicsScene::ActiveCollider(const b2Fixture& fixture) const {
   return collider && collider->isActiveAndEnabled() ? collider : nullptr;
 }
 
+static_assert(sizeof(uintptr_t) >= sizeof(uint64_t), "a fixture's user data holds 64 bits");
+
 int PhysicsScene::LayerOf(const b2Fixture& fixture) const {
+  if (const auto marked = static_cast<uint32_t>(UserData(fixture) >> 32))
+    return static_cast<int>(marked) - 1;
   const ColliderSlot* slot = FindCollider(IdOf(fixture));
   if (!slot) return -1;
   return IsLayer(slot->layer) ? slot->layer : -1;
+}
+
+// A layer outside 0 to 31 is never marked: such a collider has no fixtures, and an
+// unmarked fixture is looked up in the table.
+void PhysicsScene::MarkLayer(b2Fixture& fixture, int layer) {
+  const uint64_t marked = IsLayer(layer) ? static_cast<uint64_t>(layer) + 1 : 0;
+  fixture.GetUserData().pointer = static_cast<uintptr_t>((marked << 32) | IdOf(fixture));
 }
 
 // ---- Sync ----
@@ -132,11 +143,11 @@ void PhysicsScene::Sync() {
   SyncTransforms();
 }
 
-void PhysicsScene::SyncForQuery() {
+void PhysicsScene::SyncForQuery(uint32_t mask) {
   if (dirty_)
     Sync();
   else
-    SyncTransforms();
+    SyncTransforms(mask);
 }
 
 void PhysicsScene::PruneColliders() {
@@ -291,6 +302,7 @@ void PhysicsScene::DropFixtures(ColliderSlot& slot) {
 void PhysicsScene::BuildFixtures(uint32_t id, ColliderSlot& slot, BodySlot& host) {
   DropFixtures(slot);
   slot.fixtures = CreateFixtures(*host.body, slot.shape, slot.trigger, id);
+  for (b2Fixture* fixture : slot.fixtures) MarkLayer(*fixture, slot.layer);
   slot.built = true;
   host.massDirty = true;
   if (host.body->GetType() != b2_dynamicBody) WakeAround(*host.body);
@@ -299,7 +311,10 @@ void PhysicsScene::BuildFixtures(uint32_t id, ColliderSlot& slot, BodySlot& host
 void PhysicsScene::SyncLayer(ColliderSlot& slot, int layer) {
   if (slot.layer == layer) return;
   slot.layer = layer;
-  for (b2Fixture* fixture : slot.fixtures) fixture->Refilter();
+  for (b2Fixture* fixture : slot.fixtures) {
+    MarkLayer(*fixture, layer);
+    fixture->Refilter();
+  }
 }
 
 // A layer the matrix has no row for would have to collide as some other layer: the
@@ -344,9 +359,19 @@ void PhysicsScene::RefilterAll() {
 
 // ---- Transforms ----
 
-void PhysicsScene::SyncTransforms() {
+// A fixture whose layer is not known yet may meet anything.
+bool PhysicsScene::CanMeet(const b2Body& body, uint32_t mask) const {
+  if (mask == ~0u) return true;
+  for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+    const auto marked = static_cast<uint32_t>(UserData(*f) >> 32);
+    if (marked == 0 || InMask(static_cast<int>(marked) - 1, mask)) return true;
+  }
+  return false;
+}
+
+void PhysicsScene::SyncTransforms(uint32_t mask) {
   for (auto& [id, slot] : bodies_) {
-    if (!slot.body || !slot.body->IsEnabled()) continue;
+    if (!slot.body || !slot.body->IsEnabled() || !CanMeet(*slot.body, mask)) continue;
     engine::Object* object = slot.object.Get();
     if (!object) continue;
     engine::Vec3 p = object->position();

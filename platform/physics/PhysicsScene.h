@@ -71,8 +71,10 @@ class PhysicsScene {
   // Brings Box2D in line with the objects: removes what was destroyed, builds
   // what is new or changed, takes out what is disabled, teleports what moved.
   void Sync();
-  // Before a query: the full sync only when something was enabled or disabled.
-  void SyncForQuery();
+  // Before a query of the layers in `mask`: the full sync only when something was
+  // enabled or disabled; else only the bodies the query can meet are moved, as the
+  // others are at the next step.
+  void SyncForQuery(uint32_t mask = ~0u);
   // After a step: moving bodies write their motion back to their objects.
   void WriteBack();
   // After a change of the layer matrix.
@@ -85,12 +87,20 @@ class PhysicsScene {
   int LayerOf(const b2Fixture& fixture) const;
   const std::map<uint32_t, BodySlot>& bodies() const { return bodies_; }
 
+  // A fixture's user data holds its collider's slot id in the low 32 bits and, above
+  // them, its layer + 1 (0 until the layer is known), so that the contact filter and
+  // the queries read the layer without a search.
   static uint32_t IdOf(const b2Fixture& fixture) {
-    // Box2D 2.4 has no const accessor for the user data; reading it changes nothing.
-    return static_cast<uint32_t>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
+    return static_cast<uint32_t>(UserData(fixture) & 0xFFFFFFFFu);
   }
 
  private:
+  static uint64_t UserData(const b2Fixture& fixture) {
+    // Box2D 2.4 has no const accessor for the user data; reading it changes nothing.
+    return static_cast<uint64_t>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
+  }
+  static void MarkLayer(b2Fixture& fixture, int layer);
+
   uint32_t NewId() { return nextId_++; }
   void PruneColliders();
   void PruneBodies();
@@ -105,7 +115,8 @@ class PhysicsScene {
   void SyncLayer(ColliderSlot& slot, int layer);
   void RefuseLayer(ColliderSlot& slot, const Collider& collider, int layer);
   void FinishBody(BodySlot& slot);
-  void SyncTransforms();
+  void SyncTransforms(uint32_t mask = ~0u);
+  bool CanMeet(const b2Body& body, uint32_t mask) const;
   void Teleport(BodySlot& slot, engine::Vec3 position, float angle);
   void WakeAround(b2Body& body);
 

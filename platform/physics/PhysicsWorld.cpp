@@ -95,18 +95,18 @@ bool PhysicsWorld::GetLayerCollision(int a, int b) const {
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(engine::Vec2 origin, engine::Vec2 direction,
                                                 float distance, uint32_t mask) {
-  impl_->scene.SyncForQuery();
+  impl_->scene.SyncForQuery(mask);
   return CastRay(impl_->scene, origin, direction, distance, mask);
 }
 
 std::vector<engine::Ref<Collider>> PhysicsWorld::OverlapBox(engine::Vec2 center, engine::Vec2 size,
                                                             uint32_t mask) {
-  impl_->scene.SyncForQuery();
+  impl_->scene.SyncForQuery(mask);
   return FindInBox(impl_->scene, center, size, mask);
 }
 
 std::vector<engine::Ref<Collider>> PhysicsWorld::OverlapPoint(engine::Vec2 point, uint32_t mask) {
-  impl_->scene.SyncForQuery();
+  impl_->scene.SyncForQuery(mask);
   return FindAtPoint(impl_->scene, point, mask);
 }
 

@@ -102,6 +102,10 @@ TEST(ArtWindow, TheStartMapWithTheCharacterWalkingAMonsterAndLootLooksAsBefore) 
   app::AppWindow* window = game.window.get();
   auto saved = std::make_shared<tables::SlotList>(tables::SlotList::Blank());
   saved->map = 113;
+  // The map's monsters patrol and touch the character: at this level a touch takes 1
+  // HP, so the walk is never cut short by a defeat, and it is below the level of the
+  // review prompt.
+  saved->lv = 16;
   game.db->slots.push_back(saved);
   ASSERT_TRUE(world.LoadSceneNow(scenes::kSlotsScene));
   game.Frames(1);

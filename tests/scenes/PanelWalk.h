@@ -16,8 +16,10 @@
 #include "core/terms/ScreenTerms.h"
 #include "core/terms/TermKeys.h"
 #include "core/terms/TermRegistry.h"
+#include "field/controls/Controller.h"
 #include "field/maps/MapName.h"
 #include "field/maps/MapRules.h"
+#include "field/monsters/MonsterName.h"
 #include "items/inventory/Inventory.h"
 #include "items/inventory/ItemPanel.h"
 #include "items/inventory/ItemTexts.h"
@@ -48,6 +50,7 @@
 #include "progression/rank/Rank.h"
 #include "progression/rewards/Playtime.h"
 #include "scenes/BootScene.h"
+#include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameSession.h"
 #include "scenes/OnlineServices.h"
@@ -97,6 +100,7 @@ class PanelWalk {
     for (const char* scene : {scenes::kSlotsScene, scenes::kLoadingScene, scenes::kUiScene})
       runner.Load(scene, engine::LoadMode::Additive);
     runner.Load(field::MapRules::SceneName(100), engine::LoadMode::Additive);
+    monster_ = scenes::BuildMonster(w, nullptr, "Monster_100", {5, 2});
     signIn->Ask(kDisplayName, [](bool) {});
     ShowEverything();
   }
@@ -205,6 +209,12 @@ class PanelWalk {
                  {core::LocTerms::Cloud::cloud_Check_0(), core::LocTerms::Cloud::cloud_Check_1()}});
     for (const auto& cell : world().FindObjectOfType<core::Slots>(true)->slots)
       d.push_back({cell->children()[1]->GetComponent<ui::Text>(), {"Lv.60"}});
+    std::vector<std::string> labels;
+    for (const auto& row : tables::CopyTable<tables::MonsterTable>())
+      labels.push_back("Lv.60 " + T(core::TermKeys::Monster(row.id)));
+    d.push_back({monster_->GetComponentInChildren<field::MonsterName>(true)->label.Get(), labels});
+    for (const auto& button : field::Controller::Instance()->skillButton)
+      d.push_back({button->children()[2]->GetComponent<ui::Text>(), {"24", "9", "1.0", "0.9"}});
     d.push_back({signIn->screen()->FindChild("Panel")->FindChild("Name")->GetComponent<ui::Text>(),
                  {kDisplayName}});
     d.push_back(
@@ -370,6 +380,7 @@ class PanelWalk {
 
  private:
   std::vector<std::pair<ui::Text*, std::vector<std::string>>> dynamic_;
+  engine::Object* monster_ = nullptr;
 };
 
 }  // namespace testing_support

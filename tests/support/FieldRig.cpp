@@ -5,7 +5,7 @@
 
 #include "field/controls/Controller.h"
 #include "field/controls/JoyStick.h"
-#include "field/monsters/Monster.h"
+#include "field/monsters/MonsterDatabase.h"
 #include "field/player/Player.h"
 #include "field/player/PlayerCalc.h"
 #include "field/player/PlayerJump.h"
@@ -14,8 +14,8 @@
 #include "items/store/ItemDatabase.h"
 #include "platform/engine/FrameOrder.h"
 #include "platform/engine/Object.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "scenes/FieldTemplates.h"
 
 namespace testing_support {
 
@@ -94,18 +94,12 @@ void FieldRig::WearBonus(int optionId, int value) {
 }
 
 engine::Object* FieldRig::FixtureMonster(const tables::MonsterTable& row, float x, float y) {
-  engine::Object* o = world().CreateObject("Monster_" + std::to_string(row.id));
-  o->layer = field::Monster::kLayer;
-  o->tag = "Monster";
-  o->SetPosition({x, y, 0});
-  auto* monster = o->AddComponent<field::Monster>();
-  monster->lv = row.lv;
-  monster->attack = row.attack;
-  monster->type = row.type;
-  auto* box = o->AddComponent<physics::BoxCollider>();
-  box->isTrigger = true;
-  box->size = {0.8f, 0.8f};
-  return o;
+  if (auto* table = field::MonsterDatabase::Instance()) {
+    std::vector<tables::MonsterTable> rows{row};
+    rows.insert(rows.end(), table->monsterDB.begin(), table->monsterDB.end());
+    table->monsterDB = tables::RowList<tables::MonsterTable>(std::move(rows));
+  }
+  return scenes::BuildMonster(world(), nullptr, "Monster_" + std::to_string(row.id), {x, y});
 }
 
 }  // namespace testing_support

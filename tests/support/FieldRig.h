@@ -55,8 +55,11 @@ struct FieldRig : GameHarness {
   // (option ids 6 to 11: critical chance and damage, speed, jump, evasion, damage).
   void WearBonus(int optionId, int value);
 
-  // A monster made for the test: on the monster layer, its trigger over (x, y), its
-  // level, attack and type from the row.
+  // A monster made for the test as a map makes one, its body over (x, y) and its
+  // foot half a unit below, with the row put first in the monster table (monsters of
+  // one id made before the next frame all take the last row). When it starts, in the
+  // next physics step, it draws its first patrol choice from the field's draws: an
+  // integer (0 stands) and a pause (a float).
   engine::Object* FixtureMonster(const tables::MonsterTable& row, float x, float y);
 };
 

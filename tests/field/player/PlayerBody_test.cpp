@@ -10,6 +10,7 @@
 #include "core/screens/FadeInOut.h"
 #include "core/screens/PanelManager.h"
 #include "field/monsters/BossAttack.h"
+#include "field/monsters/LevelBands.h"
 #include "field/monsters/Monster.h"
 #include "field/player/Player.h"
 #include "field/player/PlayerCalc.h"
@@ -30,6 +31,9 @@ using testing_support::MonsterRow;
 
 constexpr float kNoEvasion = 1000000;  // the highest roll: never an evasion below 100
 constexpr int kHp = 2000;              // below level 10's maximum of 2750
+// The first patrol choice a fixture monster draws when it starts: to stand for 2 s.
+constexpr int kStand = 0;
+constexpr float kPause = 2;
 
 field::PlayerBody& Body(FieldRig& f) {
   return *f.object().GetComponent<field::PlayerBody>();
@@ -78,7 +82,7 @@ TEST(PlayerBody, ContactDamageFollowsDefenceLevelSpreadAndEvasion) {
     if (c.evasion) f.WearBonus(10, c.evasion);
     f.Steps(1);
     auto draws = testing_support::FieldDraws(f.world());
-    draws.Ints({c.spread}).Floats({c.roll});
+    draws.Ints({kStand, c.spread}).Floats({kPause, c.roll});
     f.Touch(MonsterRow({.lv = c.level, .attack = c.attack, .type = c.type}));
     f.Steps(1);
     EXPECT_EQ(kHp - f.slot().hp, c.damage) << c.what;
@@ -104,7 +108,7 @@ TEST(PlayerBody, ABossAttackHurtsWithoutALevelFactor) {
 TEST(PlayerBody, AHitBlinksForOneSecondInWhichContactsDoNothing) {
   Hurt f;
   auto draws = testing_support::FieldDraws(f.world());
-  draws.Ints({0, 0}).Floats({kNoEvasion, kNoEvasion});
+  draws.Ints({kStand, 0, 0}).Floats({kPause, kNoEvasion, kNoEvasion});
   f.Touch(MonsterRow({.lv = 10, .attack = 310}));
   auto& sprite = *f.object().GetComponent<video::SpriteRenderer>();
   f.Steps(1);
@@ -131,6 +135,7 @@ TEST(PlayerBody, NothingHurtsDuringAFadeOrFromTheDeadOrOffTheMonsterLayer) {
   for (const auto& c : cases) {
     Hurt f;
     auto draws = testing_support::FieldDraws(f.world());
+    if (!c.dead) draws.Ints({kStand}).Floats({kPause});  // a dead monster does not patrol
     if (c.fade) core::FadeInOut::Instance()->FadeInPlay();
     engine::Object* m = f.Touch(MonsterRow({.lv = 10, .attack = 310}));
     m->GetComponent<field::Monster>()->die = c.dead;
@@ -138,7 +143,7 @@ TEST(PlayerBody, NothingHurtsDuringAFadeOrFromTheDeadOrOffTheMonsterLayer) {
     f.Steps(3);
     EXPECT_EQ(f.slot().hp, kHp) << c.what;
     EXPECT_FALSE(Body(f).invincible) << c.what;
-    EXPECT_EQ(draws.unscripted(), 0) << c.what << ": no draw made";
+    EXPECT_EQ(draws.unscripted(), 0) << c.what << ": no draw made but the patrol's";
   }
 }
 
@@ -149,7 +154,9 @@ TEST(PlayerBody, TheKillingStepsSecondContactDoesNothing) {
   f.items().EtcAdd(field::PlayerCalc::kDeathProtection, 2);
   f.slot().hp = 50;
   f.slot().exp = 40;
-  testing_support::FieldDraws(f.world()).Ints({0, 0}).Floats({kNoEvasion, kNoEvasion});
+  testing_support::FieldDraws(f.world())
+      .Ints({kStand, kStand, 0, 0})
+      .Floats({kPause, kPause, kNoEvasion, kNoEvasion});
   f.Touch(MonsterRow({.lv = 10, .attack = 310}));
   f.Touch(MonsterRow({.id = 12, .lv = 10, .attack = 310}));
   f.Steps(1);
@@ -179,7 +186,7 @@ TEST(PlayerBody, LevelFactorBands) {
   const std::vector<std::pair<int, int>> bands = {
       {20, 110}, {8, 110}, {7, 107}, {5, 107}, {4, 105}, {2, 105}, {1, 100}, {0, 100},
       {-1, 100}, {-2, 95}, {-4, 95}, {-5, 85}, {-7, 85}, {-8, 75}, {-30, 75}};
-  for (auto [d, f] : bands) EXPECT_EQ(field::PlayerBody::LevelFactor(d), f) << d;
+  for (auto [d, f] : bands) EXPECT_EQ(field::HitLevelFactor(d), f) << d;
 }
 
 }  // namespace

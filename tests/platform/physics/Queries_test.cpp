@@ -128,6 +128,24 @@ TEST_F(QueriesTest, KinematicBodyMovedByItsTransformIsFoundWhereItWasPut) {
   EXPECT_EQ(Names(physics().OverlapPoint({5, 2}, LayerBit(11))), Strings{"Platform"});
 }
 
+// A query moves only the bodies its mask can meet; the others catch up at the next
+// query that can meet them or the next step.
+TEST_F(QueriesTest, ABodyMovedOutsideAQuerysMaskIsFoundByTheNextQueryAndStepThatMeetIt) {
+  Edge("Ground", {-10, 0}, {10, 0}, 8);
+  engine::Object* walker = Box("Walker", {0, 0.5f}, {1, 1}, BodyType::Kinematic, true, 11);
+  engine::Object* crate = Box("Crate", {3, 0.5f}, {1, 1}, std::nullopt, false, 12);
+  Step();
+  walker->localPosition = {6, 0.5f};
+  crate->localPosition = {-6, 0.5f};
+
+  EXPECT_EQ(Names(physics().OverlapBox({0, 0}, {20, 0.1f}, LayerBit(8))), Strings{"Ground"});
+  EXPECT_EQ(Names(physics().OverlapPoint({6, 0.5f}, LayerBit(11))), Strings{"Walker"});
+  EXPECT_TRUE(physics().OverlapPoint({0, 0.5f}).empty()) << "not left where it was";
+  Step();
+  EXPECT_NEAR(crate->position().x, -6, 1e-4f) << "the step moved it before simulating";
+  EXPECT_EQ(Names(physics().OverlapPoint({-6, 0.5f}, LayerBit(12))), Strings{"Crate"});
+}
+
 TEST_F(QueriesTest, OverlapsFindEveryEnabledShapeInOrder) {
   Edge("Ground", {-10, 0}, {10, 0}, 8);
   Box("Monster", {0, 0.5f}, {1, 1}, std::nullopt, false, 11);
