@@ -95,6 +95,9 @@ std::vector<std::string> Config::LoadText(std::string_view text, std::string_vie
   } catch (const nlohmann::json::parse_error& e) {
     size_t at = e.byte > 0 ? e.byte - 1 : 0;
     throw ConfigError(file + ":" + Place(text, at), "not valid JSON (" + ParseProblem(e) + ")");
+  } catch (const nlohmann::json::out_of_range&) {
+    // A number past a double's range parses as JSON but has no value to keep.
+    throw ConfigError(file, "holds a number too large to read");
   }
   if (!doc.is_object())
     throw ConfigError(file + ":" + Place(text, text.find_first_not_of(" \t\r\n")),

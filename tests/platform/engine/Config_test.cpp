@@ -57,6 +57,8 @@ TEST(ConfigTest, BadMembersWarnAndBadFilesFail) {
   EXPECT_EQ(config.GetInt("port"), 13);
   EXPECT_THROW(config.LoadText("{not json"), engine::ConfigError);
   EXPECT_THROW(config.LoadText("[1, 2]"), engine::ConfigError);
+  EXPECT_THROW(config.LoadText(R"({"port": 6e770})"), engine::ConfigError) << "past a double";
+  EXPECT_THROW(config.LoadText("6e770"), engine::ConfigError);
   EXPECT_THROW(config.Get("nothing"), engine::ConfigError);
 }
 
