@@ -72,12 +72,12 @@ void World::Tick(double frameSeconds) {
   RunHooks(Phase::Input);
   RunFixedSteps(capped * time_.timeScale);
   RunStartPass();
-  RunPass(&Component::Update, Component::kIdleUpdate);
+  RunPass(kUpdatePass, &Component::Update, Component::kIdleUpdate);
   RunHooks(Phase::Update);
   routines_.RunPhase();
   RunHooks(Phase::Routines);
   RunHooks(Phase::Tweens);
-  RunPass(&Component::LateUpdate, Component::kIdleLateUpdate);
+  RunPass(kLateUpdatePass, &Component::LateUpdate, Component::kIdleLateUpdate);
   RunHooks(Phase::LateUpdate);
   RunEndOfFrame();
   RunHooks(Phase::EndOfFrame);
@@ -116,7 +116,7 @@ void World::RunFixedSteps(double scaledDelta) {
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
     RunStartPass();
-    RunPass(&Component::FixedUpdate, Component::kIdleFixedUpdate);
+    RunPass(kFixedUpdatePass, &Component::FixedUpdate, Component::kIdleFixedUpdate);
     RunHooks(Phase::PhysicsStep);
     RunHooks(Phase::ContactEvents);
     ++time_.fixedStepCount;
@@ -137,12 +137,19 @@ void World::RunStartPass() {
   }
 }
 
-void World::RunPass(void (Component::*hook)(), uint8_t idle) {
-  size_t n = components_.size();
+void World::RunPass(Pass pass, void (Component::*hook)(), uint8_t idle) {
+  std::vector<Component*>& list = passes_[pass];
+  // Components added by a hook join at the end and wait for the next pass.
+  const size_t n = list.size();
+  size_t kept = 0;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!(c->idleHooks_ & idle) && c->started_ && c->isActiveAndEnabled()) (c->*hook)();
+    Component* c = list[i];
+    if (c->tornDown_ || (c->idleHooks_ & idle)) continue;
+    list[kept++] = c;
+    if (c->started_ && c->isActiveAndEnabled()) (c->*hook)();
   }
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
+             list.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void World::RunEndOfFrame() {
@@ -193,6 +200,7 @@ void World::AdvanceLoads() {
 void World::Collect() {
   if (componentsDirty_) {
     std::erase_if(components_, [](Component* c) { return c->tornDown_; });
+    for (auto& list : passes_) std::erase_if(list, [](Component* c) { return c->tornDown_; });
     std::erase_if(pendingStart_, [](Component* c) { return c->tornDown_; });
     componentsDirty_ = false;
   }
@@ -204,6 +212,7 @@ void World::Collect() {
 
 void World::OnAttached(Component* c) {
   components_.push_back(c);
+  for (auto& list : passes_) list.push_back(c);
   if (constructionDepth_ > 0)
     constructed_.push_back(c->ref());
   else

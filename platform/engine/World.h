@@ -109,7 +109,8 @@ class World {
   void RunHooks(Phase phase);
   void RunFixedSteps(double scaledDelta);
   void RunStartPass();
-  void RunPass(void (Component::*hook)(), uint8_t idle);
+  enum Pass : size_t { kUpdatePass, kFixedUpdatePass, kLateUpdatePass, kPassCount };
+  void RunPass(Pass pass, void (Component::*hook)(), uint8_t idle);
   void RunEndOfFrame();
   void AdvanceLoads();
   void Collect();
@@ -152,6 +153,10 @@ class World {
   int nextHookId_ = 1;
 
   std::vector<Component*> components_;
+  // Per pass, the components that may still do something in it, in creation order. A
+  // component leaves a pass's list once its hook turns out to be the empty base one,
+  // so a pass costs what its real hooks cost, not what the whole scene holds.
+  std::vector<Component*> passes_[kPassCount];
   std::vector<Component*> pendingStart_;
   std::vector<Ref<Component>> constructed_;
   int constructionDepth_ = 0;
