@@ -56,7 +56,8 @@
   X(Menu, menu_Sleep) \
   X(Menu, menu_Daily) \
   X(Menu, menu_Costume) \
-  X(Menu, menu_Card)
+  X(Menu, menu_Card) \
+  X(Menu, menu_WorldMap)
 #define QUOMB_SCREEN_TERMS_SETTING(X) \
   X(Setting, setting_AccountId) \
   X(Setting, setting_Copy) \
@@ -90,6 +91,15 @@
   X(Costume, costume_BuyConfirm)
 #define QUOMB_SCREEN_TERMS_CARD(X) \
   X(Card, card_Hint)
+#define QUOMB_SCREEN_TERMS_GUIDE(X) \
+  X(Guide, guide_Title)
+#define QUOMB_SCREEN_TERMS_STORY(X) \
+  X(StoryMain, story_Main_Accept) \
+  X(StoryMain, story_Main_Teleport)
+#define QUOMB_SCREEN_TERMS_WORLDMAP(X) \
+  X(WorldMap, worldMap_Title) \
+  X(WorldMap, worldMap_Teleport) \
+  X(WorldMap, worldMap_Scroll)
 
 // G(Group, list macro), one entry per group.
 #define QUOMB_SCREEN_TERM_GROUPS(G) \
@@ -103,6 +113,9 @@
   G(Playtime, QUOMB_SCREEN_TERMS_PLAYTIME) \
   G(Costume, QUOMB_SCREEN_TERMS_COSTUME) \
   G(Card, QUOMB_SCREEN_TERMS_CARD) \
+  G(Guide, QUOMB_SCREEN_TERMS_GUIDE) \
+  G(StoryMain, QUOMB_SCREEN_TERMS_STORY) \
+  G(WorldMap, QUOMB_SCREEN_TERMS_WORLDMAP) \
   G(Setting, QUOMB_SCREEN_TERMS_SETTING) \
   G(Review, QUOMB_SCREEN_TERMS_REVIEW) \
   G(Sleep, QUOMB_SCREEN_TERMS_SLEEP) \

@@ -30,6 +30,12 @@ std::string Tip(int n);
 // for quest 101, "Achieve/achieve_200_00" for achievement 200.
 std::string QuestTitle(int questId);
 std::string AchieveTitle(int achievementId);
+// "Guide/guide_" + the mission id + "_Name" / "_Desc".
+std::string GuideName(int missionId);
+std::string GuideDesc(int missionId);
+// "StoryMain/story_Main_" + the step id + "_" + part: 0 the tracker name of a step
+// without a target, 1 its introduction, 2 its objective, 3 its completion.
+std::string StoryStep(int stepId, int part);
 // "banned_" + the ban reason ("Refund", "Cheat" or ""): the ban panel's second line.
 std::string Banned(std::string_view reason);
 
