@@ -228,7 +228,6 @@ bool Story_Main::CurrentComplete() {
 }
 
 void Story_Main::Reward() {
-  ShowCanvas(false);
   core::Database* db = core::Database::Instance();
   items::ItemDatabase* store = items::ItemDatabase::Instance();
   if (!db || !store || currentStep == 0) return;
@@ -237,7 +236,10 @@ void Story_Main::Reward() {
   const int step = currentStep;
   auto row = Row(step);
   tables::Story_MainList* saved = Saved(*db, step);
+  // A tap that finds nothing to claim changes nothing, not even the window: a second
+  // tap in the frame of the first leaves the next offer open.
   if (!row || !saved || saved->clear != 0 || LiveCount(*row, *saved) < row->require) return;
+  ShowCanvas(false);
   const bool collection = StoryStep::Kind(step) == StepKind::Collection;
   const bool paid = PayClaim(
       world(), *db, *store, row->item, row->quantity, "story_Main",
