@@ -12,6 +12,8 @@
 #include "field/maps/MapName.h"
 #include "field/maps/Recall.h"
 #include "field/maps/Teleport.h"
+#include "field/maps/WorldMap.h"
+#include "field/npc/Npc.h"
 #include "field/stats/StatInputs.h"
 #include "online/Setting.h"
 #include "platform/anim/Animator.h"
@@ -34,7 +36,9 @@
 #include "scenes/ProgressWindows.h"
 #include "scenes/RewardWindows.h"
 #include "scenes/SceneParts.h"
+#include "scenes/StoryWindows.h"
 #include "scenes/UiControls.h"
+#include "scenes/WorldMapWindow.h"
 #include "tables/ArtPaths.h"
 
 namespace scenes {
@@ -144,7 +148,7 @@ Object* BadgeIcon(Object* menuObject, std::string name, std::string term, Vec2 a
 }
 
 void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows,
-             const RewardWindows& rewards) {
+             const RewardWindows& rewards, field::WorldMap* worldMap) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto setting = settings->ref<online::Setting>();
@@ -192,6 +196,8 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
       MenuIcon(menuObject, "Icon9", MenuTerm::menu_Costume, beside(2), rewards.costume)->ref());
   menu->icon.push_back(
       MenuIcon(menuObject, "Icon10", MenuTerm::menu_Card, beside(3), rewards.card)->ref());
+  menu->icon.push_back(
+      MenuIcon(menuObject, "Icon11", MenuTerm::menu_WorldMap, beside(4), worldMap)->ref());
   menu->close = menu->icon[3]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->open = menu->icon[4]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->red =
@@ -254,8 +260,11 @@ void BuildUi(engine::World& world) {
   Object* hud = InterfaceCanvas(world, root, "HUD", core::SortOrder::kHud);
   AddPanels(root, hud);
   AddInfoLog(hud);
+  // Crafting and the potion shop fill their services in when they come.
+  root->AddComponent<field::NpcServices>();
   AddMenu(hud, AddSettingsWindow(world, root), AddProgressWindows(world, root),
-          AddRewardWindows(world, root));
+          AddRewardWindows(world, root), AddWorldMap(world, root, hud));
+  AddGuideWindow(world, root, hud);
   AddControls(world, root);
   AddFieldScreens(world, root, hud);
   AddMapName(world, root);

@@ -75,11 +75,13 @@ std::vector<TermPattern> MakePatterns() {
        }},
       {"Guide/guide_{id}_Name", "guide rows",
        [](const TermSources& s) {
-         return Each(s.guide, [](const tables::GuideTable& r) { return TermKeys::GuideName(r.id); });
+         return Each(s.guide,
+                     [](const tables::GuideTable& r) { return TermKeys::GuideName(r.id); });
        }},
       {"Guide/guide_{id}_Desc", "guide rows",
        [](const TermSources& s) {
-         return Each(s.guide, [](const tables::GuideTable& r) { return TermKeys::GuideDesc(r.id); });
+         return Each(s.guide,
+                     [](const tables::GuideTable& r) { return TermKeys::GuideDesc(r.id); });
        }},
       {"StoryMain/story_Main_{id}_{1, 2, 3}", "storymain rows",
        [](const TermSources& s) {

@@ -21,11 +21,11 @@ namespace progression {
 class Guide : public engine::Singleton<Guide> {
  public:
   // The events the guide polls every frame rather than hears of.
-  static constexpr int kPlaytimeEvent = 6;  // the sixth play-time tier claimed today
-  static constexpr int kDailyRoundEvent = 7;  // daily quest 100 claimed
-  static constexpr int kCalendarEvent = 12;  // more than one calendar day claimed
+  static constexpr int kPlaytimeEvent = 6;       // the sixth play-time tier claimed today
+  static constexpr int kDailyRoundEvent = 7;     // daily quest 100 claimed
+  static constexpr int kCalendarEvent = 12;      // more than one calendar day claimed
   static constexpr int kAchieveBonusEvent = 13;  // the achievement bonus above 0
-  static constexpr int kCardEvent = 14;  // more than one card complete
+  static constexpr int kCardEvent = 14;          // more than one card complete
   static constexpr int kNone = -1;
 
   tables::RowList<tables::GuideTable> guideDB;
@@ -38,6 +38,8 @@ class Guide : public engine::Singleton<Guide> {
   // Created with the interface: the table is copied and the active mission chosen at
   // once, so that an event of the first frame counts.
   void Awake() override;
+  // The button is set after creation: it is shown or hidden once the scene is built.
+  void Start() override { ShowState(); }
   void Update() override { Poll(); }
 
   void AddRow();

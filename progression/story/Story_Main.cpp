@@ -245,8 +245,7 @@ void Story_Main::Reward() {
       world(), *db, *store, row->item, row->quantity, "story_Main",
       [&] {
         saved->clear = 1;
-        if (collection)
-          store->EtcRemove(std::to_string(StoryStep::Target(step)), row->require);
+        if (collection) store->EtcRemove(std::to_string(StoryStep::Target(step)), row->require);
         currentStep = 0;
       },
       items::kAnyItem);
@@ -357,7 +356,8 @@ void Story_Main::ShowPortrait(int index) {
     return;
   }
   // A portrait the scene does not have: the placeholder shape, as any missing art.
-  image->sprite = video::Sprite::FromPath(tables::art::StoryPortrait(index), {0.5f, 0.55f, 0.6f, 1});
+  image->sprite =
+      video::Sprite::FromPath(tables::art::StoryPortrait(index), {0.5f, 0.55f, 0.6f, 1});
   image->sprite.label = " ";
 }
 

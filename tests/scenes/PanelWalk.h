@@ -17,6 +17,7 @@
 #include "core/terms/TermRegistry.h"
 #include "field/maps/MapName.h"
 #include "field/maps/MapRules.h"
+#include "field/maps/WorldMap.h"
 #include "online/Legal.h"
 #include "online/Online_BannedCheck.h"
 #include "online/Online_CloudCheck.h"
@@ -171,6 +172,7 @@ class PanelWalk {
     for (const auto& row : tables::CopyTable<tables::MapTable>())
       maps.push_back(T(core::TermKeys::Map(row.id)));
     d.push_back({field::MapName::Instance()->text(), maps});
+    d.push_back({field::WorldMap::Instance()->statusMapName.Get(), maps});
     for (int n = 0; n < core::TermRegistry::kTipCount; ++n)
       tips.push_back(T(core::TermKeys::Tip(n)));
     d.push_back(
