@@ -56,6 +56,9 @@ class MapManager : public engine::Singleton<MapManager> {
   // under way (from a Transport until the next map is set up) and no fade runs. Taps
   // that come while one map change runs start no second one, and pay nothing.
   bool MayTravel() const;
+  // From a Transport until the next map is set up: Target_Map names the map to come,
+  // not the one loaded.
+  bool Travelling() const { return travelling_; }
   // Populates a freshly loaded map scene; called by its Map.
   void MapSetting(Map& map);
 

@@ -163,8 +163,10 @@ void Story_Main::PollStepProgress() {
   const int target = StoryStep::Target(currentStep);
   switch (StoryStep::Kind(currentStep)) {
     case StepKind::Arrival:
+      // The loaded map: during a travel the target is the next one, whose own story
+      // counts the arrival and opens its clear dialog.
       if (const field::MapManager* maps = field::MapManager::Instance();
-          maps && maps->Target_Map() == target)
+          maps && !maps->Travelling() && maps->Target_Map() == target)
         CountOne(*saved);
       break;
     case StepKind::Collection:
