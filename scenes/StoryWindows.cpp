@@ -154,9 +154,10 @@ progression::Guide* AddGuideWindow(engine::World& world, Object* root, Object* h
 }
 
 void AddStory(engine::World& world) {
-  // Not modal: the offer stays open until it is accepted, and the field plays on beneath
-  // it, its dialog along the top, clear of the controls and of the screen's middle.
-  Object* canvas = InterfaceCanvas(world, nullptr, "StoryMain", core::SortOrder::kWindow);
+  // Not modal and beneath the interface: the offer stays open until it is accepted, and
+  // the field plays on beside it, its dialog along the top, clear of the controls and
+  // of the screen's middle.
+  Object* canvas = InterfaceCanvas(world, nullptr, "StoryMain", core::SortOrder::kStory);
   auto* story = canvas->AddComponent<progression::Story_Main>();
   Dialog(canvas, story);
   ObjectivePage(canvas, story);

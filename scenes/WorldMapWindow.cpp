@@ -10,6 +10,7 @@
 #include "core/terms/TermKeys.h"
 #include "field/maps/MapRules.h"
 #include "field/maps/WorldMap.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/SceneParts.h"
 #include "scenes/WindowParts.h"
 #include "tables/ArtPaths.h"
@@ -26,7 +27,7 @@ using Terms = core::ScreenTerms::WorldMap;
 constexpr int kRegions = 6;
 constexpr Color kMarker{0.35f, 0.4f, 0.5f, 1};
 constexpr Color kNow{0.95f, 0.75f, 0.2f, 1};
-constexpr Vec2 kMapButton{190, 56};
+constexpr Vec2 kMapButton{196, 56};
 
 // The field maps of each region in the order of table map.
 std::map<int, std::vector<int>> MapsByRegion() {
@@ -47,10 +48,12 @@ void MapButton(Object* region, int mapId, int index, field::WorldMap* worldMap) 
   ui::Button* b =
       ui::CreateButton(region, std::to_string(mapId), "", at, kMapButton, kWindowButton);
   ui::Text* label = b->object().children()[0]->GetComponent<ui::Text>();
-  label->fontSize = 18;
+  label->fontSize = 17;
+  label->object().GetComponent<ui::RectTransform>()->SetAnchoredPosition({12, 0});
   label->object().AddComponent<loc::LocalizedText>()->term = core::TermKeys::Map(mapId);
-  ui::Image* marker = ui::CreateImage(&b->object(), "Marker", {-80, 0}, {22, 22}, {1, 1, 1, 1});
+  ui::Image* marker = ui::CreateImage(&b->object(), "Marker", {-84, 0}, {20, 20}, {1, 1, 1, 1});
   marker->sprite = video::Sprite::FromPath(tables::art::WorldMapMarker(), kMarker);
+  marker->sprite.label = " ";
   marker->raycastTarget = false;
   b->onClick.AddListener([w = worldMap->ref<field::WorldMap>(), mapId] {
     if (w) w->Click(mapId);
@@ -64,6 +67,10 @@ void Regions(Object* window, field::WorldMap* worldMap, core::Tab* tab) {
     const Vec2 at{-375.0f + 150.0f * static_cast<float>(region - 1), 200};
     ui::Button* t =
         ui::CreateButton(window, "Tab" + std::to_string(region), "", at, {140, 50}, {1, 1, 1, 0});
+    // The strip's own look: the chosen tab's image, tinted clear on the others.
+    auto* look = t->object().GetComponent<ui::Image>();
+    look->sprite = video::Sprite::FromPath(tables::art::kTabActive, kWindowButton);
+    look->sprite.label = " ";
     t->object().children()[0]->AddComponent<loc::LocalizedText>()->term =
         core::TermKeys::Map(region * 100);
     t->object().children()[0]->GetComponent<ui::Text>()->fontSize = 18;
@@ -127,6 +134,7 @@ field::WorldMap* AddWorldMap(engine::World& world, Object* root, Object* hud) {
   auto* tab = window->AddComponent<core::Tab>();
   worldMap->tab = tab->ref<core::Tab>();
   worldMap->now = video::Sprite::FromPath(tables::art::WorldMapNow(), kNow);
+  worldMap->now.label = " ";
   Regions(window, worldMap, tab);
   InfoBox(window, worldMap);
   StatusMapName(hud, worldMap);

@@ -43,7 +43,8 @@ struct Member {
 // are all there.
 std::string CheckMembers(const ValueMap& map, const std::vector<Member>& members,
                          std::string_view where) {
-  for (const auto& [name, value] : map) {
+  for (const auto& [key, value] : map) {
+    const auto& name = key;  // a lambda may not capture a structured binding (clang 14)
     auto m = std::find_if(members.begin(), members.end(),
                           [&](const Member& x) { return name == x.name; });
     if (m == members.end()) return std::string(where) + " has no member \"" + name + "\"";

@@ -102,6 +102,7 @@ TEST(ArtWindow, TheStartMapWithTheCharacterWalkingAMonsterAndLootLooksAsBefore) 
   app::AppWindow* window = game.window.get();
   auto saved = std::make_shared<tables::SlotList>(tables::SlotList::Blank());
   saved->map = 113;
+  saved->story_Main = {{100, 0, 0}};  // the story's first step taken: no dialog in the way
   game.db->slots.push_back(saved);
   ASSERT_TRUE(world.LoadSceneNow(scenes::kSlotsScene));
   game.Frames(1);
