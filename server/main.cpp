@@ -148,11 +148,12 @@ int main(int argc, char** argv) {
   // A signal may come before the server runs, when stop() would find nothing to
   // stop: it is asked again until listening has ended.
   std::atomic<bool> ended{false};
+  auto* server = http.get();  // a lambda may not capture a structured binding (clang 14)
   std::thread stopper([&] {
     int taken = 0;
     sigwait(&signals, &taken);
     while (!ended) {
-      http->stop();
+      server->stop();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   });
