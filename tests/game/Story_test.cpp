@@ -108,6 +108,10 @@ TEST(StoryScenes, NoTeleportStartsWhileTheCharacterIsDeadOrAMapChangeRuns) {
   worldMap->NPCTeleport();
   EXPECT_EQ(g.db().coin, 20000) << "dead";
   EXPECT_EQ(g.maps().Target_Map(), 101);
+  g.story().currentStep = 100;  // a step on town 100, elsewhere than here
+  g.story().Teleport();
+  EXPECT_EQ(g.maps().Target_Map(), 101) << "the story's teleport waits too";
+  EXPECT_EQ(g.db().slot->map, 101);
   g.maps().player()->GetComponent<field::Player>()->die = false;
   worldMap->NPCTeleport();
   worldMap->NPCTeleport();

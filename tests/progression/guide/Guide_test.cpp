@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/loc/LocalizedText.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progression/guide/Guide_Slot.h"
 #include "tests/progression/RewardRig.h"
 
 namespace {
@@ -197,6 +202,71 @@ TEST(Guide, TheLastClaimHidesTheIconAndClosesTheWindow) {
   EXPECT_FALSE(rig.WindowShown());
   rig.guide->GuidePlus(14);
   EXPECT_EQ(CountOf(*rig.db, 14), 1);
+}
+
+// A row laid out as the window lays it out: the name and the description under the
+// first two children, "Slot", "Button" with its caption, "Clear" and "Lock".
+progression::Guide_Slot* GuideRow(GuideRig& rig, int id) {
+  engine::Object* window = &rig.guide->object();
+  engine::Object* row = rig.world().CreateObject("Guide_" + std::to_string(id), window);
+  for (const char* part : {"Name", "Desc"}) {
+    engine::Object* o = rig.world().CreateObject(part, row);
+    engine::Object* text = rig.world().CreateObject("Text", o);
+    text->AddComponent<ui::Text>();
+    text->AddComponent<loc::LocalizedText>();
+  }
+  rig.world().CreateObject("Slot", row)->AddComponent<items::Slot>();
+  engine::Object* button = rig.world().CreateObject("Button", row);
+  button->AddComponent<ui::Image>();
+  button->AddComponent<ui::Button>();
+  rig.world().CreateObject("Caption", button)->AddComponent<ui::Text>();
+  rig.world().CreateObject("Clear", row)->SetActive(false);
+  rig.world().CreateObject("Lock", row);
+  auto* slot = row->AddComponent<progression::Guide_Slot>();
+  slot->id = id;
+  return slot;
+}
+
+TEST(Guide, EachRowShowsItsMissionsStateWhileTheWindowIsOpen) {
+  struct Case {
+    const char* what;
+    int id;
+    std::string caption;
+    bool lock, clear, claimable;
+  };
+  // Missions 0 and 1 claimed, 2 active at 0 of 1, 5 saved out of turn, 3 not reached.
+  auto saved = ClaimedUpTo(2);
+  saved.emplace_back(5, 1, 0);
+  GuideRig rig(saved);
+  const Case cases[] = {
+      {"claimed", 1, "Quest/quest_Get", false, true, false},
+      {"active, counting", 2, "0/1", false, false, false},
+      {"saved out of turn", 5, "Quest/quest_Get", true, false, false},
+      {"not reached", 3, "Quest/quest_Get", true, false, false},
+  };
+  std::vector<progression::Guide_Slot*> rows;
+  for (const Case& c : cases) rows.push_back(GuideRow(rig, c.id));
+  rig.guide->Open();
+  rig.Step(2);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Case& c = cases[i];
+    engine::Object& row = rows[i]->object();
+    EXPECT_EQ(row.FindChild("Button")->children()[0]->GetComponent<ui::Text>()->text, c.caption)
+        << c.what;
+    EXPECT_EQ(row.FindChild("Lock")->activeSelf(), c.lock) << c.what;
+    EXPECT_EQ(row.FindChild("Clear")->activeSelf(), c.clear) << c.what;
+    EXPECT_EQ(row.FindChild("Button")->GetComponent<ui::Button>()->interactable, c.claimable)
+        << c.what;
+  }
+  rig.guide->GuidePlus(2);
+  rig.Step();
+  EXPECT_EQ(rows[1]->object().FindChild("Button")->children()[0]->GetComponent<ui::Text>()->text,
+            "Quest/quest_Get");
+  EXPECT_TRUE(rows[1]->object().FindChild("Button")->GetComponent<ui::Button>()->interactable)
+      << "complete: claimable";
+  rows[1]->Reward();
+  EXPECT_EQ(Row(*rig.db, 2)->clear, 1);
+  EXPECT_EQ(rig.guide->activeId, 3);
 }
 
 }  // namespace
