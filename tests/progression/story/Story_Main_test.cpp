@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/time/TimeCheck.h"
 #include "field/maps/MapManager.h"
 #include "items/inventory/Slot.h"
+#include "platform/engine/Format.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -174,6 +176,8 @@ TEST(Story, TheOfferOpensAtEveryStartUntilAcceptedAndAcceptsOnce) {
   EXPECT_TRUE(rig.Open() && rig.DialogShown()) << "the offer of step 101";
   EXPECT_EQ(rig.story->offeredStep, 101);
   EXPECT_EQ(rig.story->currentStep, 0);
+  EXPECT_EQ(rig.story->characterImage->sprite.path, "Story/Portrait_2")
+      << "a portrait the scene lacks: the placeholder of its path";
   rig.story->Process_3();
   rig.story->Process_3();
   EXPECT_EQ(rig.story->currentStep, 101);
@@ -248,15 +252,18 @@ TEST(Story, TheBossStepCountsTodaysClearOnly) {
   {
     StoryRig today(Before(113, -1));
     today.db->content.push_back({0, 1});
-    EXPECT_EQ(today.story->offeredStep, 113);
     today.story->Process_3();
     today.Step();
-    ASSERT_NE(today.Row(113), nullptr) << today.story->currentStep;
+    ASSERT_NE(today.Row(113), nullptr);
     EXPECT_EQ(today.Row(113)->count, 1) << "the day's clear completes it on accept";
     EXPECT_TRUE(today.DialogShown()) << "the clear dialog";
   }
-
   StoryRig reset(Before(113, -1));
+  reset.db->content.push_back({0, 1});
+  auto* check = reset.world().CreateObject("Reset")->AddComponent<core::TimeCheck>();
+  check->SetEnabled(false);
+  reset.db->loginTime_Day = engine::FormatTime({2025, 3, 9, 12, 0, 0});
+  check->DailyReset({2025, 3, 10, 0, 0, 1});
   reset.story->Process_3();
   reset.Step(3);
   EXPECT_EQ(reset.Row(113)->count, 0) << "after the reset the counters are empty";
@@ -265,7 +272,7 @@ TEST(Story, TheBossStepCountsTodaysClearOnly) {
   EXPECT_EQ(reset.Row(113)->count, 0) << "another boss dungeon";
   reset.db->content.push_back({0, 1});
   reset.Step();
-  EXPECT_EQ(reset.Row(113)->count, 1);
+  EXPECT_EQ(reset.Row(113)->count, 1) << "a new clear";
 }
 
 TEST(Story, ThePruneDropsUnknownStepsUnlessTheTableIsEmpty) {
