@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/StartupChecks.h"
+#include "core/GameConfig.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/OpenAudio.h"
 #include "platform/engine/Config.h"
@@ -38,7 +39,8 @@ GameRuntime StartGame(engine::World& world, const engine::Config& config,
   options.loadSave = loadSave;
   options.device = std::move(device);
   options.storeAddress = config.GetString("storeAddress");
-  options.loungeAddress = config.GetString("loungeAddress");
+  options.loungeAddress = core::WebAddressSetting(config, "loungeAddress");
+  options.chatInviteAddress = core::WebAddressSetting(config, "chatInviteAddress");
   options.developmentRun = engine::kDevelopmentBuild && config.GetBool("devRun");
   options.liveUpdate = std::move(liveUpdate);
   runtime.root = scenes::InstallGameRoot(world, options);

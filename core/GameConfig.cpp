@@ -1,5 +1,8 @@
 #include "core/GameConfig.h"
 
+#include "platform/logging/Log.h"
+#include "platform/services/WebAddress.h"
+
 namespace core {
 
 std::vector<engine::ConfigKey> GameConfigKeys() {
@@ -44,9 +47,27 @@ std::vector<engine::ConfigKey> GameConfigKeys() {
        "The game's page in the app store, opened by the update panel's button and the review "
        "prompt; empty opens nothing."},
       {"loungeAddress", "", false,
-       "The community lounge's page, opened by the settings window's lounge button; empty "
-       "opens nothing."},
+       "The community lounge's page (http or https), opened for Korean players by the "
+       "menu's community button, the settings window's lounge button and the first fade-in "
+       "of a map; empty opens nothing."},
+      {"chatInviteAddress", "", false,
+       "The invitation to the game's chat server (http or https), opened for the other "
+       "players by the menu's community button; empty opens nothing."},
+      {"loungeId", "Quomb_RPG", false, "The community lounge's id, given to the lounge link."},
+      {"loungeClientId", "", false,
+       "The lounge link's client id. Kept in memory only; never logged or shown."},
+      {"loungeClientSecret", "", false,
+       "The lounge link's client secret. Kept in memory only; never logged or shown."},
   };
+}
+
+std::string WebAddressSetting(const engine::Config& config, std::string_view name) {
+  std::string address = config.GetString(name);
+  if (address.empty() || services::IsWebAddress(address)) return address;
+  std::string where = config.WhereSet(name);
+  logging::Warn("config", "{}{}{} is not an http or https address; it opens nothing", where,
+                where.empty() ? "" : ": ", name);
+  return "";
 }
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include "platform/engine/DebugLog.h"
 #include "platform/engine/World.h"
 #include "platform/input/Input.h"
+#include "platform/services/WebAddress.h"
 
 namespace core {
 
@@ -12,6 +13,13 @@ bool OutsideLinks::Open(const std::string& address) const {
     return false;
   }
   return device && device->OpenUrl(address);
+}
+
+bool OutsideLinks::OpenOrShow(const std::string& address) const {
+  if (Open(address)) return true;
+  // Only a web address is worth typing in; anything else was refused for a reason.
+  if (showAddress && services::IsWebAddress(address)) showAddress(address);
+  return false;
 }
 
 services::Device* OutsideLinks::RunDevice() {

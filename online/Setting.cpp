@@ -12,6 +12,8 @@
 #include "online/Online_Cloud.h"
 #include "online/Panels.h"
 #include "online/StartupRead.h"
+#include "online/lounge/ILoungeLink.h"
+#include "online/lounge/LoungeLink.h"
 #include "platform/engine/Object.h"
 #include "platform/loc/Localization.h"
 #include "platform/services/Device.h"
@@ -128,8 +130,8 @@ void Setting::CloudSave() {
 }
 
 void Setting::Lounge() {
-  if (const core::OutsideLinks* links = core::OutsideLinks::Instance())
-    links->Open(links->loungeAddress);
+  // The same link the menu's community button opens.
+  if (ILoungeLink* link = LoungeLink::GetLink()) link->executeHomeBanner();
 }
 
 }  // namespace online

@@ -7,6 +7,7 @@
 #include "core/sound/BGM.h"
 #include "core/sound/SFX.h"
 #include "items/store/ItemDatabase.h"
+#include "online/lounge/LoungeLink.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/engine/World.h"
 #include "platform/loc/Localization.h"
@@ -98,6 +99,8 @@ engine::Object* InstallGameRoot(engine::World& world, const GameSessionOptions& 
     if (options.device) links->device = options.device;
     links->storeAddress = options.storeAddress;
     links->loungeAddress = options.loungeAddress;
+    links->chatInviteAddress = options.chatInviteAddress;
+    root->AddComponent<online::LoungeLink>();
     links->developmentRun = options.developmentRun;
   }
   world.KeepAcrossLoads(root);

@@ -29,7 +29,7 @@ namespace scenes {
 
 // What the game's kept services are made from. Every member may stay empty: a null
 // sound output, preferences in memory, no save written, the shipped term table, a
-// device held in memory and no store or lounge address.
+// device held in memory and no store, lounge or chat-server address.
 struct GameSessionOptions {
   std::shared_ptr<audio::AudioBackend> audio;
   std::shared_ptr<storage::Preferences> preferences;
@@ -42,14 +42,15 @@ struct GameSessionOptions {
   // first, so that the services copy the replaced tables, not the ones it replaces.
   std::function<void()> liveUpdate;
   std::shared_ptr<services::Device> device;
-  std::string storeAddress;   // the game's page in the app store
-  std::string loungeAddress;  // the community lounge's page
+  std::string storeAddress;       // the game's page in the app store
+  std::string loungeAddress;      // the community lounge's page
+  std::string chatInviteAddress;  // the invitation to the game's chat server
   bool developmentRun = false;
 };
 
 // The kept object "GameRoot" with the services every scene of the game calls: the
-// localisation manager, Database with the item store, the music and effects, and the
-// links to the outside world (core/OutsideLinks.h).
+// localisation manager, Database with the item store, the music and effects, the
+// links to the outside world (core/OutsideLinks.h) and the lounge link.
 // The start-up chain builds these in the boot scene once it reaches "Slots"; until
 // then the app and the tests install them here and enter "Slots" directly.
 engine::Object* InstallGameRoot(engine::World& world, const GameSessionOptions& options);

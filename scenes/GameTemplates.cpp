@@ -3,6 +3,7 @@
 #include "platform/engine/World.h"
 #include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
+#include "scenes/RankWindow.h"
 #include "scenes/SceneParts.h"
 #include "tables/ArtPaths.h"
 
@@ -32,6 +33,7 @@ Object* MakeGameAssets(engine::World& world) {
 void RegisterGameTemplates(engine::World& world) {
   RegisterPlayerTemplates(world);
   RegisterCameraTemplates(world);
+  RegisterRankTemplates(world);
   world.RegisterTemplate(field::MapManager::kPetTemplate, MakePet);
   world.RegisterTemplate(core::GameAssets::kTemplate, MakeGameAssets);
 }

@@ -110,6 +110,9 @@ OnlineServices OnlineServices::Make(const engine::Config& config,
   s.timeServers = TimeServerTexts(config);
   s.legalBaseAddress = config.GetString("legalBaseAddress");
   s.storeAddress = config.GetString("storeAddress");
+  s.loungeId = config.GetString("loungeId");
+  s.loungeClientId = config.GetString("loungeClientId");
+  s.loungeClientSecret = config.GetString("loungeClientSecret");
   std::vector<std::string> hosts = s.timeServers;
   s.backend = MakeBackend(config, dataFolder, dispatcher, &hosts);
   s.gamesPlatform = std::make_shared<services::DesktopGamesPlatform>(

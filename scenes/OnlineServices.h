@@ -25,6 +25,11 @@ struct OnlineServices {
   std::vector<std::string> timeServers;
   std::string legalBaseAddress;
   std::string storeAddress;  // the game's store page, opened by the update panel
+  // The community lounge's id and its link's client credentials; the credentials are
+  // kept in memory only and never logged.
+  std::string loungeId = "Quomb_RPG";
+  std::string loungeClientId;
+  std::string loungeClientSecret;
 
   // The desktop games platform's sign-in screen, in the game's terms.
   static std::shared_ptr<services::SignInScreen> MakeSignInScreen();

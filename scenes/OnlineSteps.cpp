@@ -12,6 +12,7 @@
 #include "online/Online_Auth_iOS.h"
 #include "online/Online_Init.h"
 #include "online/Online_Log.h"
+#include "online/lounge/SampleBehaviour.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 #include "platform/ui/RectTransform.h"
@@ -126,6 +127,17 @@ void AddLog(core::SystemManager& system, const OnlineStepsOptions& o) {
   };
 }
 
+// The community lounge, started with the run once the manager starts.
+void AddLounge(core::SystemManager& system, const OnlineStepsOptions& o) {
+  Object* object = system.world().CreateObject("Lounge", &system.object());
+  auto* lounge = object->AddComponent<online::SampleBehaviour>();
+  lounge->LoungeId = o.services.loungeId;
+  lounge->loginClientId = o.services.loungeClientId;
+  lounge->loginClientSecret = o.services.loungeClientSecret;
+  lounge->developmentRun = o.developmentRun;
+  lounge->device = o.device;
+}
+
 }  // namespace
 
 void AttachOnlineSteps(core::SystemManager& system, const OnlineStepsOptions& options) {
@@ -136,6 +148,7 @@ void AttachOnlineSteps(core::SystemManager& system, const OnlineStepsOptions& op
   AddInit(system, panels, options);
   AddAuth(system, panels, options);
   AddLog(system, options);
+  AddLounge(system, options);
   AttachServerSteps(system, {options.services.backend, options.device, options.preferences,
                              options.services.storeAddress, options.developmentRun});
 }

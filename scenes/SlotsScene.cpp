@@ -1,4 +1,3 @@
-#include <memory>
 #include <string>
 
 #include "core/screens/Slots.h"
@@ -8,16 +7,15 @@
 #include "field/maps/MapCatalog.h"
 #include "field/maps/MapManager.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorController.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
+#include "scenes/FigureLooks.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneParts.h"
 #include "tables/ArtPaths.h"
-#include "tables/CopyTable.h"
 
 namespace scenes {
 namespace {
@@ -30,21 +28,6 @@ constexpr Color kBack{0.09f, 0.11f, 0.16f, 1};
 constexpr Color kCell{0.2f, 0.3f, 0.45f, 1};
 constexpr Color kPanel{0.1f, 0.11f, 0.14f, 0.95f};
 
-// One look per costume row: a standing pose of that costume's sprite.
-std::shared_ptr<const anim::AnimatorController> Look(int costume) {
-  auto controller = std::make_shared<anim::AnimatorController>();
-  controller->name = "Look_" + std::to_string(costume);
-  anim::AnimatorState idle;
-  idle.name = "Idle";
-  idle.clip.name = "Idle";
-  idle.clip.frames = {tables::art::CostumeFigure(costume)};
-  anim::AnimatorLayer layer;
-  layer.name = "Base";
-  layer.states.push_back(std::move(idle));
-  controller->layers.push_back(std::move(layer));
-  return controller;
-}
-
 // Child 0 the slot's number, child 1 the level, child 2 the figure.
 Object* Cell(Object* canvas, int i, core::Slots* slots) {
   const float x = (static_cast<float>(i) - 1) * 380;
@@ -56,8 +39,7 @@ Object* Cell(Object* canvas, int i, core::Slots* slots) {
   label->vAlign = video::VAlign::Top;
   ui::CreateText(cell, "Level", "Lv.1", {0, -160}, {280, 60}, 40);
   ui::Image* figure = ui::CreateImage(cell, "Figure", {0, 10}, {120, 200}, {1, 1, 1, 1});
-  figure->sprite = video::Sprite::FromPath(tables::art::CostumeFigure(0), {0.95f, 0.8f, 0.3f, 1});
-  figure->sprite.label = " ";
+  figure->sprite = FigureSprite(tables::art::CostumeFigure(0));
   figure->raycastTarget = false;
   figure->object().AddComponent<anim::Animator>();
   auto ref = slots->ref<core::Slots>();
@@ -90,10 +72,7 @@ void BuildSlots(engine::World& world) {
   ui::CreateImage(canvas, "Back", {}, {1280, 720}, kBack)->raycastTarget = false;
   TermText(canvas, "Title", core::ScreenTerms::Startup::startup_Title, {0, 290}, {800, 80}, 56);
   auto* slots = canvas->AddComponent<core::Slots>();
-  for (const auto& row : tables::CopyTable<tables::CostumeTable>())
-    if (row.id >= 0 && static_cast<size_t>(row.id) == slots->animators.size())
-      slots->animators.push_back(Look(row.id));
-  if (slots->animators.empty()) slots->animators.push_back(Look(0));
+  slots->animators = CostumeLooks();
   for (int i = 0; i < kCells; ++i) slots->slots.push_back(Cell(canvas, i, slots)->ref());
   slots->canEnter = [](int map) {
     field::MapCatalog* catalog = field::MapCatalog::Instance();

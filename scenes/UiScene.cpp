@@ -15,7 +15,9 @@
 #include "field/maps/WorldMap.h"
 #include "field/npc/Npc.h"
 #include "field/stats/StatInputs.h"
+#include "items/inventory/Inventory.h"
 #include "online/Setting.h"
+#include "online/rank/Online_Rank.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/World.h"
@@ -29,11 +31,15 @@
 #include "progression/achievements/Achievement.h"
 #include "progression/collections/Card.h"
 #include "progression/collections/Costume.h"
+#include "progression/community/Cafe.h"
 #include "progression/quests/Quest.h"
 #include "progression/rewards/Daily.h"
+#include "scenes/CommunityButton.h"
 #include "scenes/FieldScreens.h"
 #include "scenes/GameScenes.h"
+#include "scenes/InventoryWindows.h"
 #include "scenes/ProgressWindows.h"
+#include "scenes/RankWindow.h"
 #include "scenes/RewardWindows.h"
 #include "scenes/SceneParts.h"
 #include "scenes/StoryWindows.h"
@@ -147,8 +153,21 @@ Object* BadgeIcon(Object* menuObject, std::string name, std::string term, Vec2 a
   return icon;
 }
 
+// The ranking and the community buttons end the second column.
+void AddCommunityIcons(core::Menu* menu, Object* menuObject, online::Online_Rank* rank, Vec2 rankAt,
+                       Vec2 communityAt) {
+  ui::Button* ranking =
+      TermButton(menuObject, "Icon11", MenuTerm::menu_Rank, rankAt, {150, 70}, kButton);
+  ranking->object().children()[0]->GetComponent<ui::Text>()->fontSize = 22;
+  ranking->onClick.AddListener(Call(rank, &online::Online_Rank::Open));
+  menu->icon.push_back(ranking->object().ref());
+  menu->icon.push_back(
+      AddCommunityButton(menuObject, "Icon12", communityAt.x, communityAt.y)->object().ref());
+}
+
 void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows,
-             const RewardWindows& rewards, field::WorldMap* worldMap) {
+             const RewardWindows& rewards, online::Online_Rank* rank, items::Inventory* inventory,
+             field::WorldMap* worldMap) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto setting = settings->ref<online::Setting>();
@@ -196,8 +215,14 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
       MenuIcon(menuObject, "Icon9", MenuTerm::menu_Costume, beside(2), rewards.costume)->ref());
   menu->icon.push_back(
       MenuIcon(menuObject, "Icon10", MenuTerm::menu_Card, beside(3), rewards.card)->ref());
+  AddCommunityIcons(menu, menuObject, rank, beside(4), beside(5));
+  // The full badge lights while the inventory is full, the window open or not.
+  menu->icon.push_back(BadgeIcon(menuObject, "Icon13",
+                                 core::ScreenTerms::Inventory::inventory_Title, place(8), inventory)
+                           ->ref());
+  // A third column, beside the second.
   menu->icon.push_back(
-      MenuIcon(menuObject, "Icon11", MenuTerm::menu_WorldMap, beside(4), worldMap)->ref());
+      MenuIcon(menuObject, "Icon14", MenuTerm::menu_WorldMap, {-320, -90}, worldMap)->ref());
   menu->close = menu->icon[3]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->open = menu->icon[4]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->red =
@@ -241,6 +266,7 @@ void AddTeleport(engine::World& world, Object* root) {
   panel->GetComponent<ui::Canvas>()->SetEnabled(false);
 }
 
+// The world map's manager and its tabs, for the teleport scroll to open.
 void AddFade(engine::World& world, Object* root) {
   Object* fade = InterfaceCanvas(world, root, "Fade", core::SortOrder::kFade);
   ui::Image* image = ui::CreateImage(fade, "Image", {}, {1280, 720}, {0, 0, 0, 0});
@@ -256,19 +282,24 @@ void BuildUi(engine::World& world) {
   Object* root = world.CreateObject("UI");
   root->AddComponent<core::Always>();
   root->AddComponent<field::MapManager>();
-  root->AddComponent<field::StatInputs>();
+  auto* inputs = root->AddComponent<field::StatInputs>();
   Object* hud = InterfaceCanvas(world, root, "HUD", core::SortOrder::kHud);
   AddPanels(root, hud);
   AddInfoLog(hud);
   // Crafting and the potion shop fill their services in when they come.
   root->AddComponent<field::NpcServices>();
-  AddMenu(hud, AddSettingsWindow(world, root), AddProgressWindows(world, root),
-          AddRewardWindows(world, root), AddWorldMap(world, root, hud));
+  online::Setting* settings = AddSettingsWindow(world, root);
+  ProgressWindows progress = AddProgressWindows(world, root);
+  RewardWindows rewards = AddRewardWindows(world, root);
+  const InventoryWindows inventory = AddInventoryWindows(world, root, *inputs);
+  AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root), inventory.inventory,
+          AddWorldMap(world, root, hud));
   AddGuideWindow(world, root, hud);
   AddControls(world, root);
   AddFieldScreens(world, root, hud);
   AddMapName(world, root);
   AddTeleport(world, root);
+  AddLinkAddressPanel(world, root);
   AddFade(world, root);
 }
 

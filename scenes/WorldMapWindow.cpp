@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/screens/Tab.h"
 #include "core/terms/ScreenTerms.h"
 #include "core/terms/TermKeys.h"
 #include "field/maps/MapRules.h"
@@ -61,7 +60,7 @@ void MapButton(Object* region, int mapId, int index, field::WorldMap* worldMap) 
 }
 
 // The region tabs along the top and a panel per region beneath them.
-void Regions(Object* window, field::WorldMap* worldMap, core::Tab* tab) {
+void Regions(Object* window, field::WorldMap* worldMap, field::WorldMap_Tab* tab) {
   const auto regions = MapsByRegion();
   for (int region = 1; region <= kRegions; ++region) {
     const Vec2 at{-375.0f + 150.0f * static_cast<float>(region - 1), 200};
@@ -75,7 +74,7 @@ void Regions(Object* window, field::WorldMap* worldMap, core::Tab* tab) {
         core::TermKeys::Map(region * 100);
     t->object().children()[0]->GetComponent<ui::Text>()->fontSize = 18;
     const int index = region - 1;
-    t->onClick.AddListener([tb = tab->ref<core::Tab>(), index] {
+    t->onClick.AddListener([tb = tab->ref<field::WorldMap_Tab>(), index] {
       if (tb) tb->TabClick(index);
     });
     Object* panel = ui::CreateRect(window, "Region" + std::to_string(region), {0, -10}, {900, 360});
@@ -131,8 +130,8 @@ void StatusMapName(Object* hud, field::WorldMap* worldMap) {
 field::WorldMap* AddWorldMap(engine::World& world, Object* root, Object* hud) {
   auto* worldMap = Window<field::WorldMap>(world, root, "WorldMap", Terms::worldMap_Title);
   Object* window = &worldMap->object();
-  auto* tab = window->AddComponent<core::Tab>();
-  worldMap->tab = tab->ref<core::Tab>();
+  auto* tab = window->AddComponent<field::WorldMap_Tab>();
+  worldMap->tab = tab->ref<field::WorldMap_Tab>();
   worldMap->now = video::Sprite::FromPath(tables::art::WorldMapNow(), kNow);
   worldMap->now.label = " ";
   Regions(window, worldMap, tab);

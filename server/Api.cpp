@@ -266,8 +266,9 @@ Reply Api::Link(const httplib::Request& request) {
 Reply Api::Document(const httplib::Request& request) {
   auto path = DocumentPath(request);
   if (!path) return Reply::Error(404, "not_found", "no such request");
-  // Named copies: a lambda may not capture a structured binding (clang 14).
-  const std::string collection = path->first, id = path->second;
+  // Named members, not a structured binding: clang 14 cannot capture one in the lambda below.
+  const std::string& collection = path->first;
+  const std::string& id = path->second;
   std::optional<ValueMap> fields;
   if (request.method == "PUT" || request.method == "POST") {
     std::string why;

@@ -122,7 +122,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  auto [http, widen] = MakeServer(o);
+  // Named members, not a structured binding: clang 14 cannot capture one in the stopper.
+  Made made = MakeServer(o);
+  std::unique_ptr<httplib::Server>& http = made.http;
+  std::function<void()>& widen = made.widen;
   if (!http) {
     std::fprintf(stderr, "quomb-server: the certificate or key cannot be used\n");
     return 1;
@@ -148,12 +151,11 @@ int main(int argc, char** argv) {
   // A signal may come before the server runs, when stop() would find nothing to
   // stop: it is asked again until listening has ended.
   std::atomic<bool> ended{false};
-  auto* server = http.get();  // a lambda may not capture a structured binding (clang 14)
   std::thread stopper([&] {
     int taken = 0;
     sigwait(&signals, &taken);
     while (!ended) {
-      server->stop();
+      http->stop();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   });

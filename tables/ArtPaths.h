@@ -154,12 +154,15 @@ inline constexpr const char* kTeleportDownButton = "UI/Control/TeleportDown";
 inline constexpr const char* kQuestIcon = "UI/Icon/Quest";
 inline constexpr const char* kAchievementIcon = "UI/Icon/Achievement";
 inline constexpr const char* kGuideIcon = "UI/Icon/Guide";
-inline constexpr std::array<const char*, 22> kInterface = {
+// The community button's two faces: the lounge page and the chat-server invitation.
+inline constexpr const char* kLoungeIcon = "UI/Icon/Lounge";
+inline constexpr const char* kChatServerIcon = "UI/Icon/ChatServer";
+inline constexpr std::array<const char*, 24> kInterface = {
     kPanel,           kPanelInner, kButton,           kButtonPressed,      kTab,
     kTabActive,       kClose,      kItemCell,         kMapNameBanner,      kRedDot,
     kStickBase,       kStickKnob,  kJumpButton,       kAttackButton,       kSkillButton,
     kPotionButton,    kAutoButton, kTeleportUpButton, kTeleportDownButton, kQuestIcon,
-    kAchievementIcon, kGuideIcon};
+    kAchievementIcon, kGuideIcon,  kLoungeIcon,       kChatServerIcon};
 enum class Currency { Cash, Coin, Mileage, Soul };
 inline constexpr std::array<Currency, 4> kCurrencies = {Currency::Cash, Currency::Coin,
                                                         Currency::Mileage, Currency::Soul};

@@ -64,6 +64,9 @@
   X(ItemPanel, itemPanel_Jump) \
   X(ItemPanel, itemPanel_Speed) \
   X(ItemPanel, itemPanel_Tier)
+#define QUOMB_TERMS_MENU(X) \
+  X(Menu, menu_ChatServer) \
+  X(Menu, menu_Lounge)
 #define QUOMB_TERMS_PET(X) \
   X(Pet, pet_Evo) \
   X(Pet, pet_Growth)
@@ -89,7 +92,8 @@
   X(Quest, quest_Reward) \
   X(Quest, quest_Title)
 #define QUOMB_TERMS_RANK(X) \
-  X(Rank, rank_FinalDamage)
+  X(Rank, rank_FinalDamage) \
+  X(Rank, rank_Rank)
 #define QUOMB_TERMS_REINFORCE(X) \
   X(Reinforce, reinforce_Attack) \
   X(Reinforce, reinforce_Defense) \
@@ -150,6 +154,7 @@
   G(Enchant, QUOMB_TERMS_ENCHANT) \
   G(GameOver, QUOMB_TERMS_GAMEOVER) \
   G(ItemPanel, QUOMB_TERMS_ITEMPANEL) \
+  G(Menu, QUOMB_TERMS_MENU) \
   G(Pet, QUOMB_TERMS_PET) \
   G(Playtime, QUOMB_TERMS_PLAYTIME) \
   G(Process, QUOMB_TERMS_PROCESS) \

@@ -57,7 +57,13 @@
   X(Menu, menu_Daily) \
   X(Menu, menu_Costume) \
   X(Menu, menu_Card) \
-  X(Menu, menu_WorldMap)
+  X(Menu, menu_WorldMap) \
+  X(Menu, menu_Rank)
+#define QUOMB_SCREEN_TERMS_RANK(X) \
+  X(Rank, rank_Title) \
+  X(Rank, rank_Level) \
+  X(Rank, rank_Combat) \
+  X(Rank, rank_Loading)
 #define QUOMB_SCREEN_TERMS_SETTING(X) \
   X(Setting, setting_AccountId) \
   X(Setting, setting_Copy) \
@@ -100,6 +106,39 @@
   X(WorldMap, worldMap_Title) \
   X(WorldMap, worldMap_Teleport) \
   X(WorldMap, worldMap_Scroll)
+#define QUOMB_SCREEN_TERMS_INVENTORY(X) \
+  X(Inventory, inventory_Title) \
+  X(Inventory, inventory_Tab_0) \
+  X(Inventory, inventory_Tab_1) \
+  X(Inventory, inventory_Tab_2) \
+  X(Inventory, inventory_Tab_3) \
+  X(Inventory, inventory_Worn) \
+  X(Inventory, inventory_Expand) \
+  X(Inventory, inventory_Back) \
+  X(Inventory, inventory_ExpandTitle) \
+  X(Inventory, inventory_ExpandSize) \
+  X(Inventory, inventory_ExpandCost) \
+  X(Inventory, inventory_Buy) \
+  X(Inventory, inventory_Price) \
+  X(Inventory, inventory_Hp) \
+  X(Inventory, inventory_Mp)
+#define QUOMB_SCREEN_TERMS_ITEMBUTTON(X) \
+  X(ItemButton, itemButton_Delete) \
+  X(ItemButton, itemButton_Sell) \
+  X(ItemButton, itemButton_SellAll) \
+  X(ItemButton, itemButton_Lock) \
+  X(ItemButton, itemButton_Unlock) \
+  X(ItemButton, itemButton_Equip) \
+  X(ItemButton, itemButton_Unequip) \
+  X(ItemButton, itemButton_Enchant) \
+  X(ItemButton, itemButton_Upgrade) \
+  X(ItemButton, itemButton_Transcendence) \
+  X(ItemButton, itemButton_Extract) \
+  X(ItemButton, itemButton_Refining) \
+  X(ItemButton, itemButton_Sort) \
+  X(ItemButton, itemButton_PotionEquip) \
+  X(ItemButton, itemButton_PotionUnequip) \
+  X(ItemButton, itemButton_Use)
 
 // G(Group, list macro), one entry per group.
 #define QUOMB_SCREEN_TERM_GROUPS(G) \
@@ -116,9 +155,12 @@
   G(Guide, QUOMB_SCREEN_TERMS_GUIDE) \
   G(StoryMain, QUOMB_SCREEN_TERMS_STORY) \
   G(WorldMap, QUOMB_SCREEN_TERMS_WORLDMAP) \
+  G(Rank, QUOMB_SCREEN_TERMS_RANK) \
   G(Setting, QUOMB_SCREEN_TERMS_SETTING) \
   G(Review, QUOMB_SCREEN_TERMS_REVIEW) \
   G(Sleep, QUOMB_SCREEN_TERMS_SLEEP) \
   G(Exit, QUOMB_SCREEN_TERMS_EXIT) \
-  G(Event, QUOMB_SCREEN_TERMS_EVENT)
+  G(Event, QUOMB_SCREEN_TERMS_EVENT) \
+  G(Inventory, QUOMB_SCREEN_TERMS_INVENTORY) \
+  G(ItemButton, QUOMB_SCREEN_TERMS_ITEMBUTTON)
 // clang-format on

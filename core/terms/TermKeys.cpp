@@ -75,6 +75,14 @@ std::string AchieveTitle(int achievementId) {
   return ByHundreds("Achieve/achieve_", achievementId);
 }
 
+std::string Grade(int grade) {
+  return "Reinforce/reinforce_Grade_" + std::to_string(grade);
+}
+
+std::string UpgradeOption(int optionId) {
+  return "Upgrade/upgrade_" + std::to_string(optionId);
+}
+
 std::string Banned(std::string_view reason) {
   return "banned_" + std::string(reason);
 }

@@ -36,6 +36,10 @@ std::string GuideDesc(int missionId);
 // "StoryMain/story_Main_" + the step id + "_" + part: 0 the tracker name of a step
 // without a target, 1 its introduction, 2 its objective, 3 its completion.
 std::string StoryStep(int stepId, int part);
+// "Reinforce/reinforce_Grade_" + an upgrade grade (0 to 4): the grade's name.
+std::string Grade(int grade);
+// "Upgrade/upgrade_" + an upgrade option id (1 to 11): the option's stat.
+std::string UpgradeOption(int optionId);
 // "banned_" + the ban reason ("Refund", "Cheat" or ""): the ban panel's second line.
 std::string Banned(std::string_view reason);
 

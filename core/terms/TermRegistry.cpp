@@ -5,8 +5,10 @@
 #include "core/terms/LocTerms.h"
 #include "core/terms/ScreenTerms.h"
 #include "core/terms/TermKeys.h"
+#include "items/store/ItemIds.h"
 #include "tables/Content.h"
 #include "tables/CopyTable.h"
+#include "tables/Max.h"
 
 namespace core {
 namespace {
@@ -30,6 +32,13 @@ std::vector<std::string> Vocabulary(const std::vector<std::string>& words,
                                     std::string (*make)(std::string_view)) {
   std::vector<std::string> keys;
   for (const auto& w : words) keys.push_back(make(w));
+  return keys;
+}
+
+// The keys of the numbers first to last.
+std::vector<std::string> Numbered(std::string (*make)(int), int first, int last) {
+  std::vector<std::string> keys;
+  for (int n = first; n <= last; ++n) keys.push_back(make(n));
   return keys;
 }
 
@@ -109,6 +118,21 @@ std::vector<TermPattern> MakePatterns() {
          for (int n = 0; n < TermRegistry::kTipCount; ++n) keys.push_back(TermKeys::Tip(n));
          return keys;
        }},
+      {"type_{id / 10000} / type_{id / 1000000}", "equipment parts 1 to 12, consumables, materials",
+       [](const TermSources&) {
+         // An item of each part, a consumable and a material.
+         std::vector<std::string> keys;
+         for (int part = 1; part <= TermRegistry::kEquipmentParts; ++part)
+           keys.push_back(items::TypeTerm(1000000 + part * 10000));
+         for (int id : {2000000, 3000000}) keys.push_back(items::TypeTerm(id));
+         return keys;
+       }},
+      {"Reinforce/reinforce_Grade_{grade}", "the upgrade grades 0 to 4",
+       [](const TermSources&) { return Numbered(TermKeys::Grade, 0, tables::Max::upgrade); }},
+      {"Upgrade/upgrade_{option id}", "the upgrade options 1 to 11",
+       [](const TermSources&) {
+         return Numbered(TermKeys::UpgradeOption, 1, tables::Max::upgrade_Id);
+       }},
       {"banned_{reason}", "the ban reasons of the ban check",
        [](const TermSources&) {
          std::vector<std::string> keys;
@@ -154,12 +178,13 @@ std::vector<std::string> TermRegistry::AllKeys(const TermSources& sources) {
 const std::vector<std::string>& TermRegistry::MessageKeys() {
   // Examples of the message families, and the keys of the Parts built so far.
   static const std::vector<std::string> keys = {
-      "success_Buy",     "success_Reward",     "max_Cash",       "max_Coin",
-      "max_Inventory",   "notEnough_Coin",     "notEnough_Item", "etc_Locked",
-      "etc_EntranceLv",  "etc_SaveFailed",     "success_Quest",  "success_Achieve",
-      "etc_LevelUp",     "etc_MapBroken",      "max_Soul",       "notEnough_Level",
-      "etc_NeedAccount", "etc_Cloud_CoolTime", "success_Card",   "notEnough_Cash",
-      "etc_CantMove",    "etc_Here",
+      "success_Buy",     "success_Reward",     "max_Cash",          "max_Coin",
+      "max_Inventory",   "notEnough_Coin",     "notEnough_Item",    "etc_Locked",
+      "etc_EntranceLv",  "etc_SaveFailed",     "success_Quest",     "success_Achieve",
+      "etc_LevelUp",     "etc_MapBroken",      "max_Soul",          "notEnough_Level",
+      "etc_NeedAccount", "etc_Cloud_CoolTime", "success_Card",      "notEnough_Cash",
+      "etc_CantUse",     "etc_EquipPotion",    "etc_UnequipPotion", "max_Slot",
+      "etc_RankFailed",  "etc_CantMove",       "etc_Here",
   };
   return keys;
 }

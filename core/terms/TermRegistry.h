@@ -49,6 +49,7 @@ class TermRegistry {
   // The town NPCs by object name; each has a speech-bubble term.
   static const std::vector<std::string>& NpcNames();
   static constexpr int kTipCount = 4;
+  static constexpr int kEquipmentParts = 12;
 };
 
 }  // namespace core

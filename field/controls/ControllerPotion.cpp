@@ -74,10 +74,11 @@ bool ControllerPotion::PotionUse(int potionId, int kind) {
   // A stack whose row is missing restores nothing, so it is not used up either.
   if (!stack->itemDB) return false;
   const int64_t amount = stack->itemDB->amount;
+  // Taken first, then drunk: a stack that cannot give one restores nothing.
+  if (!store->ConsumeRemove(std::string(stack->uid), 1)) return false;
   int32_t& current = kind == kMp ? db->slot->mp : db->slot->hp;
   current = static_cast<int32_t>(std::clamp<int64_t>(current + amount, INT32_MIN, INT32_MAX));
   if (core::SFX* sfx = core::SFX::Instance()) sfx->Play_Potion();
-  store->ConsumeRemove(std::to_string(potionId), 1);
   db->Save();
   StartRoutine(Cooldown(kind));
   return true;

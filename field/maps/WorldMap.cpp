@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 #include "core/save/Database.h"
 #include "core/screens/PanelManager.h"
-#include "core/screens/Tab.h"
 #include "core/sound/SFX.h"
 #include "core/terms/TermKeys.h"
 #include "field/maps/MapManager.h"
@@ -65,10 +64,13 @@ void WorldMap::Back() {
   if (auto* canvas = object().GetComponent<ui::Canvas>()) canvas->SetEnabled(false);
 }
 
-void WorldMap::TabClickNow() {
+void WorldMap_Tab::TabClickNow() {
   const core::Database* db = core::Database::Instance();
-  core::Tab* tabs = tab.Get();
-  if (tabs && db && db->slot) tabs->TabClick(MapRules::Region(db->slot->map) - 1);
+  if (db && db->slot) TabClick(MapRules::Region(db->slot->map) - 1);
+}
+
+void WorldMap::TabClickNow() {
+  if (WorldMap_Tab* tabs = tab.Get()) tabs->TabClickNow();
 }
 
 void WorldMap::ForEachMarker(const std::function<void(Marker&)>& visit) {

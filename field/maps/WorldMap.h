@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/screens/Tab.h"
 #include "field/maps/WorldMapView.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Singleton.h"
@@ -11,14 +12,18 @@
 #include "tables/RowList.h"
 #include "tables/RowRecords.h"
 
-namespace core {
-class Tab;
-}
 namespace ui {
 class Text;
 }
 
 namespace field {
+
+// The world map's region tabs: a tab and a panel per region, index region - 1.
+class WorldMap_Tab : public core::Tab {
+ public:
+  // Selects the tab of the saved map's region.
+  void TabClickNow();
+};
 
 // The world map: a tab per region with a button per map (named by its map id, its
 // marker image the child "Marker"). It marks the current map, shows the name and the
@@ -38,7 +43,7 @@ class WorldMap : public engine::Singleton<WorldMap>, public WorldMapView {
   engine::Ref<engine::Object> mapInfo;
   engine::Ref<ui::Text> mapName, mapMonster;
   engine::Ref<engine::Object> scrollTeleportButton;
-  engine::Ref<core::Tab> tab;  // the region tabs
+  engine::Ref<WorldMap_Tab> tab;  // the region tabs
 
   tables::RowList<tables::MapTable> mapDB;
 
@@ -47,6 +52,7 @@ class WorldMap : public engine::Singleton<WorldMap>, public WorldMapView {
   // From the menu: the view and the paid teleport.
   void Open();
   // From a teleport scroll: also the scroll teleport, on the tab of the saved map.
+  // (The item panel takes these steps itself: Open, TabClickNow, scrollTeleport.)
   void OpenByScroll();
   void Back();
   // Selects the tab of the saved map's region.

@@ -4,6 +4,7 @@
 
 #include "core/save/Database.h"
 #include "field/stats/StatInputs.h"
+#include "items/store/EquipmentValues.h"
 #include "items/store/ItemDatabase.h"
 #include "platform/engine/Convert.h"
 #include "tables/Max.h"
@@ -16,18 +17,6 @@ using tables::Max;
 
 int Capped(int64_t value, int64_t cap) {
   return static_cast<int>(std::clamp<int64_t>(std::min(value, cap), INT32_MIN, INT32_MAX));
-}
-
-// The value of an option of id 1 to 5: the share of the item's enchant step that
-// the option's value buys at the item's grade.
-int GradeShare(int optionId, int64_t value, int64_t grade, int up) {
-  const int64_t divisor = grade - value + 2;
-  // Options are never made with this value; a foreign save's one gives nothing rather
-  // than an infinity cast to an integer.
-  if (divisor == 0) return 0;
-  float share = static_cast<float>(2 * grade * (up / 4)) / static_cast<float>(divisor);
-  if (optionId == 5) share /= 10;
-  return engine::TruncToInt(share);
 }
 
 }  // namespace
@@ -43,27 +32,19 @@ const StatInputs* Stat::Inputs() {
 }
 
 std::array<int, 4> Stat::Enchant(const tables::EquipmentInfo& item) {
-  const int n = item.enchant;
-  return {n, n + 1, 1, n < 2 ? 0 : n - 1};
+  return items::EnchantSteps(item);
 }
 
 std::pair<int, std::string> Stat::Option(const tables::EquipmentInfo& item, size_t index) {
-  if (index >= item.option.size()) return {0, ""};
-  const tables::EquipmentOption& o = item.option[index];
-  const int up = item.itemDB ? item.itemDB->up : 0;
-  if (o.optionId >= 1 && o.optionId <= 5)
-    return {GradeShare(o.optionId, o.optionValue, item.upgrade, up), ""};
-  if (o.optionId >= 6 && o.optionId <= Max::upgrade_Id) return {o.optionValue, "%"};
-  return {0, ""};
+  return items::OptionValue(item, index);
 }
 
 void Stat::AddItem(const tables::EquipmentInfo& item, Sums& s) {
   const tables::EquipmentTable& row = *item.itemDB;
   const int64_t e = Enchant(item)[0];
-  const int64_t quality = static_cast<int64_t>(item.random) + 100;
   auto main = [&](int base, int64_t& sum) {
     if (base == 0) return;
-    sum += engine::TruncToInt64(static_cast<float>(base * quality) / 100.0f) + row.up * e;
+    sum += items::QualityValue(base, item.random) + row.up * e;
   };
   main(row.attack, s.attack);
   main(row.defense, s.defense);

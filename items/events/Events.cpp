@@ -66,34 +66,43 @@ std::optional<Events::Reward> Events::Roll(int boxId) {
   return Reward{row.itemId, random.Range(row.min, row.max + 1)};
 }
 
-bool Events::Grant(const Reward& reward) {
+bool Events::Grantable(const Reward& reward) {
   core::Database* db = core::Database::Instance();
-  ItemDatabase* store = ItemDatabase::Instance();
-  if (!db || !store) return false;
+  if (!db || !ItemDatabase::Instance()) return false;
   const ItemKind kind = KindOf(reward.itemId);
   // Equipment is one piece whatever the amount; a stack of nothing is no reward.
   if (kind == ItemKind::None || (kind != ItemKind::Equipment && reward.amount < 1)) return false;
+  if (reward.itemId == kSoul && !db->SoulCheck(reward.amount)) {
+    if (auto* panels = core::PanelManager::Instance()) panels->Panel("max_Soul");
+    return false;
+  }
+  return true;
+}
+
+void Events::Grant(const Reward& reward) {
+  core::Database* db = core::Database::Instance();
+  ItemDatabase* store = ItemDatabase::Instance();
+  const ItemKind kind = KindOf(reward.itemId);
   if (reward.itemId == kSoul) {
-    if (!db->SoulCheck(reward.amount)) {
-      if (auto* panels = core::PanelManager::Instance()) panels->Panel("max_Soul");
-      return false;
-    }
     const int64_t before = db->soul;
     db->Soul_Plus(reward.amount);
     db->Save();
     ItemGrant::ReportEarn(world(), "soul", before, db->soul, reward.amount, "event_box");
-    return true;
+    return;
   }
   if (kind == ItemKind::Material) store->EtcAdd(reward.itemId, reward.amount);
   if (kind == ItemKind::Consumable) store->ConsumeAdd(reward.itemId, reward.amount);
   if (kind == ItemKind::Equipment) store->EquipmentAdd(reward.itemId);
   db->Save();
-  return true;
 }
 
-bool Events::ItemOpen(int boxId) {
+bool Events::ItemOpen(int boxId, const std::function<bool()>& takeBox) {
   const std::optional<Reward> reward = Roll(boxId);
-  return reward && Grant(*reward);
+  if (!reward || !Grantable(*reward)) return false;
+  // The box goes before the reward comes, so that no save holds both.
+  if (takeBox && !takeBox()) return false;
+  Grant(*reward);
+  return true;
 }
 
 }  // namespace items

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,13 +25,13 @@ class Events : public engine::Singleton<Events> {
   // The rows of "eventDrop" in table order, read by the monster drop roll.
   tables::RowList<tables::EventDropTable> eventDropDB;
 
-  // Opens one box of the item panel: rolls its row and amount and adds the reward,
-  // without a room test (the panel has made sure the inventory is not full), saves
-  // and reports a soul gain. True when it granted; false when it changed nothing and
-  // the caller keeps the box: the soul would pass its cap ("max_Soul" is shown), the
-  // box has no rows, or the draw picked no row or a broken one. The row and the room
-  // are settled before anything changes.
-  bool ItemOpen(int boxId);
+  // Opens one box of the item panel: rolls its row and amount, settles that the reward
+  // can be given, calls takeBox (where set) to take the box, then adds the reward,
+  // saves and reports a soul gain. There is no room test: the panel has made sure the
+  // inventory is not full. True when it granted; false when it changed nothing and the
+  // caller keeps the box: the soul would pass its cap ("max_Soul" is shown), the box has
+  // no rows, the draw picked no row or a broken one, or takeBox found no box to take.
+  bool ItemOpen(int boxId, const std::function<bool()>& takeBox = {});
 
   // The index of the row that a draw r (1 to kDrawMax) picks among rates in table
   // order: the first whose stretch of the running sum holds r. Beyond the total none,
@@ -46,7 +47,8 @@ class Events : public engine::Singleton<Events> {
     int amount = 0;
   };
   std::optional<Reward> Roll(int boxId);
-  bool Grant(const Reward& reward);
+  bool Grantable(const Reward& reward);
+  void Grant(const Reward& reward);
 
   tables::RowList<tables::EventItemTable> eventItemDB;
 };

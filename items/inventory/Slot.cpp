@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/screens/GameColor.h"
+#include "items/inventory/ItemPanel.h"
 #include "items/store/ItemDatabase.h"
 #include "items/store/ItemIds.h"
 #include "platform/engine/Object.h"
@@ -16,6 +17,13 @@ namespace items {
 namespace {
 
 enum Child : size_t { kInner = 0, kIcon = 1, kLevel = 2, kEnchant = 3, kLock = 4 };
+
+// The rows never change once the store has copied them, so a linked row stays right.
+template <class Record>
+void Link(Record& record) {
+  if (record.itemDB && record.itemDB->id == record.id) return;
+  if (const ItemDatabase* store = ItemDatabase::Instance()) store->LinkTable(record);
+}
 
 engine::Object* ChildAt(const engine::Object& cell, size_t index) {
   const auto& children = cell.children();
@@ -72,10 +80,17 @@ void Slot::Refresh() {
     DrawEmpty();
 }
 
+void Slot::SlotClick() {
+  if (ItemPanel* panel = ItemPanel::Instance()) panel->Show(*this);
+}
+
 void Slot::DrawEquipment(tables::EquipmentInfo& item) {
-  if (const ItemDatabase* store = ItemDatabase::Instance()) store->LinkTable(item);
-  SetColours(item.itemDB ? item.itemDB->tier : 0, item.upgrade);
-  SetIcon(item.id);
+  Link(item);
+  if (item.itemDB)
+    SetColours(item.itemDB->tier, item.upgrade);
+  else
+    SetColours(0, 0);
+  SetIcon(item.id, item.itemDB != nullptr);
   SetText(kLevel, item.transcendence != 0 ? "Lv." + std::to_string(item.transcendence) : "");
   SetText(kEnchant, item.enchant != 0 ? "+" + std::to_string(item.enchant) : "");
   ShowLock(item.locks != 0);
@@ -83,22 +98,22 @@ void Slot::DrawEquipment(tables::EquipmentInfo& item) {
 
 template <class Stack>
 void Slot::DrawStack(Stack& stack) {
-  if (const ItemDatabase* store = ItemDatabase::Instance()) store->LinkTable(stack);
+  Link(stack);
   SetColours(0, 0);
-  SetIcon(stack.id);
-  // A display cell shows a count only from 2 on; the other kinds come with their cells.
+  SetIcon(stack.id, stack.itemDB != nullptr);
+  // A display cell shows a count only from 2 on, an inventory cell every count but 0; a
+  // worn-item cell never shows a stack and leaves the text as it was.
   if (slotNum == kDisplay)
     SetText(kLevel, stack.quantity >= 2 ? std::to_string(stack.quantity) : "");
+  else if (slotNum == kInventory)
+    SetText(kLevel, stack.quantity != 0 ? std::to_string(stack.quantity) : "");
   SetText(kEnchant, "");
   ShowLock(false);
 }
 
 void Slot::DrawEmpty() {
   SetColours(0, 0);
-  if (auto* icon = ChildComponent<ui::Image>(object(), kIcon)) {
-    icon->sprite = {};
-    icon->color = {0, 0, 0, 0};
-  }
+  SetIcon(0, false);
   SetText(kLevel, "");
   SetText(kEnchant, "");
   ShowLock(false);
@@ -111,10 +126,17 @@ void Slot::SetColours(int tier, int grade) {
     inner->color = core::GameColor::UpgradeColor_Slot(grade).ToColor();
 }
 
-void Slot::SetIcon(int id) {
+void Slot::SetIcon(int id, bool hasRow) {
   auto* icon = ChildComponent<ui::Image>(object(), kIcon);
   if (!icon) return;
-  icon->sprite = video::Sprite::FromPath(IconPath(id));
+  if (!hasRow) {
+    icon->sprite = {};
+    icon->color = {0, 0, 0, 0};
+    return;
+  }
+  // The grid redraws every cell each frame: the sprite is made again only when it changes.
+  std::string path = IconPath(id);
+  if (icon->sprite.path != path) icon->sprite = video::Sprite::FromPath(std::move(path));
   icon->color = {1, 1, 1, 1};
 }
 

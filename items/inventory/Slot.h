@@ -9,14 +9,17 @@
 
 namespace items {
 
-// The item cell: the one widget that draws an item, in reward lists and (later) in the
-// inventory and the worn-item cells. The cell's own image is the frame; its children
-// are 0 the inner frame, 1 the icon, 2 the transcendence level or the quantity, 3 the
-// enchant level and 4 the lock mark. Callers set at most one of the three records and
-// then call Refresh.
+// The item cell: the one widget that draws an item, in reward lists, in the inventory
+// and in the worn-item cells. The cell's own image is the frame; its children are 0 the
+// inner frame, 1 the icon, 2 the transcendence level or the quantity, 3 the enchant level
+// and 4 the lock mark. Callers set at most one of the three records and then call
+// Refresh. A record whose id has no table row draws in the colours of tier 0 and grade 0
+// without an icon.
 class Slot : public engine::Component {
  public:
-  static constexpr int kDisplay = 0;  // a reward or display cell
+  static constexpr int kDisplay = 0;    // a reward or display cell
+  static constexpr int kInventory = 1;  // a cell of the inventory's grid
+  static constexpr int kWorn = 2;       // a worn-item cell
 
   int slotNum = kDisplay;
   std::shared_ptr<tables::EquipmentInfo> equipmentInfo;
@@ -32,6 +35,8 @@ class Slot : public engine::Component {
   void ShowReward(int id, int quantity);
   void ClearRecords();
   void Refresh();
+  // The cell's button: opens the item panel on the cell's record; nothing without one.
+  void SlotClick();
 
  private:
   void DrawEquipment(tables::EquipmentInfo& item);
@@ -39,7 +44,7 @@ class Slot : public engine::Component {
   void DrawStack(Stack& stack);
   void DrawEmpty();
   void SetColours(int tier, int grade);
-  void SetIcon(int id);
+  void SetIcon(int id, bool hasRow);
   void SetText(size_t child, std::string text);
   void ShowLock(bool shown);
 };

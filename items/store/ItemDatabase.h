@@ -44,6 +44,8 @@ class ItemDatabase : public engine::Singleton<ItemDatabase> {
   void ConsumeAdd(int id, int n);
   void EtcAdd(int id, int n);
 
+  // The capacity in cells: `capacity` when set, else row 0 of the slot table alone.
+  int Capacity() const;
   int UsedCells() const;
   int FreeCells() const;  // may be negative: several adds skip the room check
   bool EquipmentCheck(int n) const;
@@ -67,7 +69,6 @@ class ItemDatabase : public engine::Singleton<ItemDatabase> {
 
  private:
   std::shared_ptr<tables::EquipmentInfo> Append(int id, std::string uid, int random);
-  int Capacity() const;
   void LinkInventory() const;
   void LinkWorn(const tables::EquipmentList& worn) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 #include "platform/engine/Format.h"
@@ -33,6 +34,18 @@ std::string ShortText(const Value& v) {
   return "";
 }
 
+// The server's time text of the write ("MM/dd/yyyy HH:mm:ss"), of a year after 2000:
+// the server's time before its first answer (year 1) is no time to stamp an entry
+// with, and a text of another form would sort among the real ones by its bytes.
+std::string TimeText(const Value& v) {
+  if (auto why = ShortText(v); !why.empty()) return why;
+  std::optional<engine::DateTime> time = engine::ParseTime(*v.AsText());
+  if (!time) return "is not a time text (MM/dd/yyyy HH:mm:ss)";
+  if (time->year <= kEarliestRankYear)
+    return "is not a time after " + engine::FormatInt(kEarliestRankYear);
+  return "";
+}
+
 struct Member {
   const char* name;
   bool required;
@@ -43,10 +56,11 @@ struct Member {
 // are all there.
 std::string CheckMembers(const ValueMap& map, const std::vector<Member>& members,
                          std::string_view where) {
-  for (const auto& [key, value] : map) {
-    const auto& name = key;  // a lambda may not capture a structured binding (clang 14)
+  for (const auto& [name, value] : map) {
+    // clang 14 cannot capture a structured binding in a lambda.
+    const std::string& key = name;
     auto m = std::find_if(members.begin(), members.end(),
-                          [&](const Member& x) { return name == x.name; });
+                          [&key](const Member& x) { return key == x.name; });
     if (m == members.end()) return std::string(where) + " has no member \"" + name + "\"";
     if (auto why = m->check(value); !why.empty())
       return std::string(where) + " \"" + name + "\" " + why;
@@ -108,7 +122,7 @@ std::optional<int> RankSlotOf(std::string_view id, std::string_view uid) {
 std::string CheckRankEntry(const ValueMap& fields, std::string_view owner) {
   const std::vector<Member> members = {
       {"equipInfo", false, ListOf(kMaxWornItems, ItemMembers(), "a worn item")},
-      {"time", true, ShortText},
+      {"time", true, TimeText},
       {"uid", true,
        [owner](const Value& v) -> std::string {
          if (auto why = ShortText(v); !why.empty()) return why;

@@ -23,6 +23,8 @@ inline constexpr size_t kMaxRankTextBytes = 128;
 inline constexpr size_t kMaxWornItems = 12;
 inline constexpr size_t kMaxItemOptions = 3;
 inline constexpr int kMaxRankLevel = 60;
+// A rank entry's "time" lies after this year (a valid server time).
+inline constexpr int kEarliestRankYear = 2000;
 
 // The slot number a rank document id names for the account, when it names one: the
 // account id, "_", then one digit from 0 to 2.
@@ -30,9 +32,10 @@ std::optional<int> RankSlotOf(std::string_view id, std::string_view uid);
 
 // "" when the fields are a rank entry of owner: exactly the members "time", "uid",
 // "names", "version", "level", "exp", "combat", "costume", "pet" and, when the
-// character wears something, "equipInfo"; texts of at most 128 bytes, "uid" the
-// owner; 32-bit integers of at least 0 with "level" from 1 to 60; at most 12 worn
-// items of at most 3 options. Else the reason.
+// character wears something, "equipInfo"; texts of at most 128 bytes, "time" a time
+// text (MM/dd/yyyy HH:mm:ss) after the year 2000, "uid" the owner; 32-bit integers
+// of at least 0 with "level" from 1 to 60; at most 12 worn items of at most 3
+// options. Else the reason.
 std::string CheckRankEntry(const ValueMap& fields, std::string_view owner);
 
 // The two boards the rankings read, the only queries a backend answers.

@@ -49,24 +49,47 @@ void ScrollList::Arrange() {
   c->anchorMin = {0, 1};
   c->anchorMax = {1, 1};
   c->pivot = {0.5f, 1};
-  if (stackRows) {
-    float y = padding;
-    bool first = true;
-    for (auto& child : c->object().children()) {
-      if (!child->activeSelf()) continue;
-      auto* row = child->GetComponent<RectTransform>();
-      if (!row) continue;
-      if (!first) y += spacing;
-      first = false;
-      row->anchorMin = {row->anchorMin.x, 1};
-      row->anchorMax = {row->anchorMax.x, 1};
-      row->pivot = {row->pivot.x, 1};
-      row->SetAnchoredPosition({row->anchoredPosition().x, -y});
-      y += row->size().y;
-    }
-    c->sizeDelta = {0, y + padding};
-  }
+  if (stackRows) c->sizeDelta = {0, (columns > 1 ? StackGrid(*c) : StackColumn(*c)) + padding};
   SetScrollOffset(offset_);
+}
+
+float ScrollList::StackColumn(RectTransform& c) {
+  float y = padding;
+  bool first = true;
+  for (auto& child : c.object().children()) {
+    if (!child->activeSelf()) continue;
+    auto* row = child->GetComponent<RectTransform>();
+    if (!row) continue;
+    if (!first) y += spacing;
+    first = false;
+    row->anchorMin = {row->anchorMin.x, 1};
+    row->anchorMax = {row->anchorMax.x, 1};
+    row->pivot = {row->pivot.x, 1};
+    row->SetAnchoredPosition({row->anchoredPosition().x, -y});
+    y += row->size().y;
+  }
+  return y;
+}
+
+float ScrollList::StackGrid(RectTransform& c) {
+  float y = padding, rowHeight = 0;
+  int column = 0;
+  for (auto& child : c.object().children()) {
+    if (!child->activeSelf()) continue;
+    auto* cell = child->GetComponent<RectTransform>();
+    if (!cell) continue;
+    if (column == columns) {
+      y += rowHeight + spacing;
+      column = 0;
+    }
+    if (column == 0) rowHeight = cell->size().y;
+    cell->anchorMin = cell->anchorMax = {0, 1};
+    cell->pivot = {0, 1};
+    const float x = padding + static_cast<float>(column) * (cell->size().x + spacing);
+    cell->SetAnchoredPosition({x, -y});
+    ++column;
+  }
+  return column == 0 ? y : y + rowHeight;
 }
 
 void ScrollList::OnDrag(PointerEventData& e) {

@@ -9,8 +9,9 @@ namespace ui {
 class RectTransform;
 
 // A vertical list in a viewport: the rows are the active children of content,
-// stacked from the top; dragging or the wheel scrolls it, never past either end.
-// What lies outside the viewport is clipped.
+// stacked from the top, or a grid of them with `columns` to a row, left to right;
+// dragging or the wheel scrolls it, never past either end. What lies outside the
+// viewport is clipped.
 class ScrollList : public engine::Component, public PointerHandler {
  public:
   engine::Ref<RectTransform> content;
@@ -18,6 +19,7 @@ class ScrollList : public engine::Component, public PointerHandler {
   float padding = 4;
   float wheelStep = 40;   // canvas units per wheel notch
   bool stackRows = true;  // lay the rows out; off, they stay where they are put
+  int columns = 1;        // more than 1: a grid, each row as high as its first child
 
   // How far the content is scrolled down from the top, 0 to scrollRange().
   float scrollOffset() const { return offset_; }
@@ -38,6 +40,8 @@ class ScrollList : public engine::Component, public PointerHandler {
 
  private:
   float ContentHeight() const;
+  float StackColumn(RectTransform& content);
+  float StackGrid(RectTransform& content);
   float ViewportHeight() const;
 
   float offset_ = 0;

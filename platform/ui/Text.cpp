@@ -18,9 +18,12 @@ video::DrawItem Text::Item(const video::DrawRect& box, float pixelsPerUnit) cons
   video::DrawItem item;
   item.kind = video::DrawKind::Text;
   item.rect = box;
-  item.color = video::Modulate(color, tint);
-  item.runs = richText ? ParseRichText(text, {1, 1, 1, 1}, fontSize)
-                       : std::vector<video::TextRun>{{text, {1, 1, 1, 1}, fontSize}};
+  // A colour tag shows its own colour, not one darkened by the text's: the text's colour
+  // is that of the untagged runs, while its opacity and a button's tint cover them all.
+  const engine::Color base{color.r, color.g, color.b, 1};
+  item.color = video::Modulate({1, 1, 1, color.a}, tint);
+  item.runs = richText ? ParseRichText(text, base, fontSize)
+                       : std::vector<video::TextRun>{{text, base, fontSize}};
   // Sizes are written in canvas units, tags included.
   for (auto& run : item.runs) run.size *= pixelsPerUnit;
   item.style.hAlign = hAlign;

@@ -8,7 +8,8 @@
 
 namespace ui {
 
-// A text in its rectangle, with rich-text colour and size tags (RichText.h).
+// A text in its rectangle, with rich-text colour and size tags (RichText.h). A tagged
+// run takes the tag's colour in place of the text's; opacity and tint apply to all.
 // Text from outside the game goes through EscapeRichText first.
 class Text : public Graphic {
  public:

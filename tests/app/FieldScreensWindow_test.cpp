@@ -13,7 +13,6 @@
 #include "core/screens/Exit.h"
 #include "core/screens/FpsMeter.h"
 #include "core/screens/SleepMode.h"
-#include "core/screens/Slots.h"
 #include "items/events/Events.h"
 #include "online/Online_Auth.h"
 #include "online/Setting.h"
@@ -64,12 +63,7 @@ struct Field : testing_support::GameInWindow {
       auth->guest = true;
     }
     world.KeepAcrossLoads(auth->object().parent());
-    if (!world.LoadSceneNow(scenes::kSlotsScene)) return false;
-    Frames(3);
-    world.FindObjectOfType<core::Slots>()->Play(0);
-    for (int i = 0; i < 600 && world.ActiveSceneName() != "Map00113"; ++i) Frames(1);
-    Frames(150);  // past the fade and the map's banner
-    return world.ActiveSceneName() == "Map00113";
+    return EnterStartMap();
   }
   video::Screenshot Shot(const std::string& name) {
     auto shot = testing_support::Shoot(world, *window);

@@ -11,12 +11,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/AppWindow.h"
 #include "core/save/Database.h"
+#include "core/screens/Slots.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
@@ -75,6 +77,17 @@ struct GameInWindow {
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Tick(1.0 / 60);
+  }
+  // From "Slots", plays the first slot (`chosen` then shapes its character) and steps
+  // onto map 113, past its fade and its name's banner.
+  bool EnterStartMap(const std::function<void()>& chosen = {}) {
+    if (!world.LoadSceneNow(scenes::kSlotsScene)) return false;
+    Frames(3);
+    world.FindObjectOfType<core::Slots>()->Play(0);
+    if (chosen) chosen();
+    for (int i = 0; i < 600 && world.ActiveSceneName() != "Map00113"; ++i) Frames(1);
+    Frames(150);
+    return world.ActiveSceneName() == "Map00113";
   }
 };
 

@@ -35,7 +35,11 @@ struct MapRun : GameHarness {
   engine::Object* hero = nullptr;
   int outOfBounds = 0;
 
-  explicit MapRun(int map, int level = 1) { hero = EnterMap({.level = level, .map = map}); }
+  // The character wears nothing, so that it moves and fights on the base stats alone.
+  explicit MapRun(int map, int level = 1) {
+    hero = EnterMap({.level = level, .map = map});
+    db().slot->equipInfo.clear();
+  }
 
   field::PlayerJump& jump() { return *hero->GetComponent<field::PlayerJump>(); }
   // Frames of the game at 60 a second, checking the camera's view after each.
@@ -167,7 +171,6 @@ TEST(FieldRun, ADefeatCostsExperienceAndTheGameOverButtonGoesToTown) {
 TEST(FieldRun, TheStatsInputsSurviveAMapChange) {
   MapRun r(113);
   ASSERT_NE(r.hero, nullptr);
-  field::StatInputs& inputs = *field::StatInputs::Instance();
   for (int n : progression::Card::Numbers()) {  // seven cards complete
     if (r.db().card.size() == 7) break;
     r.db().card.emplace_back(n, 500);
@@ -175,7 +178,7 @@ TEST(FieldRun, TheStatsInputsSurviveAMapChange) {
   auto row =
       r.items().equipmentDB.Find([](const tables::EquipmentTable& e) { return e.speed == 0; });
   ASSERT_TRUE(row);
-  inputs.equipment.push_back(std::make_shared<tables::EquipmentInfo>(
+  r.db().slot->equipInfo.push_back(std::make_shared<tables::EquipmentInfo>(
       row->id, r.items().NewUid(), 0, 0, 0, 0, 0, std::vector<tables::EquipmentOption>{{8, 20}}));
   r.Frames(2);
   EXPECT_FLOAT_EQ(field::Stat::Instance()->exp, 107);

@@ -23,17 +23,10 @@
 
 namespace {
 
+using testing_support::DaytimeNow;
+
 using testing_support::ChainRig;
 using testing_support::DeviceDriver;
-
-std::string DaytimeNow() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char line[64];
-  std::strftime(line, sizeof line, "60741 %y-%m-%d %H:%M:%S 00 0 0 0.0 UTC(NIST) *\r\n", &tm);
-  return line;
-}
 
 bool Shown(ChainRig& run, const char* canvas, const char* panel) {
   engine::Object* p = run.Panel(canvas, panel);
@@ -66,9 +59,10 @@ TEST(NetworkReference, TwoDevicesOfOnePlayerAndAKilledServerLoseNothing) {
     one.db().Save();
     DeviceDriver d1(one.runner, one.backend);
     for (int slot : {0, 2})
-      ASSERT_TRUE(d1.Set("rank", p + "_" + std::to_string(slot),
-                         testing_support::RankEntry(p, 20 + slot, 100, 500 - slot, "t"))
-                      .succeeded());
+      ASSERT_TRUE(
+          d1.Set("rank", p + "_" + std::to_string(slot),
+                 testing_support::RankEntry(p, 20 + slot, 100, 500 - slot, "03/07/2025 23:05:09"))
+              .succeeded());
     ASSERT_TRUE(scenes::RequestCloudUpload(one.world()));
     ASSERT_TRUE(one.StepUntil([&] { return Shown(one, "CloudPanels", "saveCompletedPanel"); }));
   }
@@ -96,8 +90,9 @@ TEST(NetworkReference, TwoDevicesOfOnePlayerAndAKilledServerLoseNothing) {
                                services::NetworkBackendOptions{server.address(), "",
                                                                dir / "device-B" / "session.json"}));
     std::string uidB = b.Player("B");
-    ASSERT_TRUE(
-        b.Set("rank", uidB + "_0", testing_support::RankEntry(uidB, 21, 0, 499, "t")).succeeded());
+    ASSERT_TRUE(b.Set("rank", uidB + "_0",
+                      testing_support::RankEntry(uidB, 21, 0, 499, "03/07/2025 23:05:09"))
+                    .succeeded());
     auto level = b.Query("rank", services::BoardOrder(services::RankBoard::Level), 20);
     ASSERT_TRUE(level.succeeded()) << level.error;
     ASSERT_EQ(level.value.size(), 3u);

@@ -206,6 +206,8 @@ TEST(RewardWindows, CostumeAndCardBonusesHoldAcrossMapChangesAndARestart) {
   std::string stored;
   {
     InGame g;
+    // The starter kit taken off: its pendant and belt add experience and drop rates too.
+    g.db().slot->equipInfo.clear();
     for (int c : {0, 1, 2}) core::Purchases::Record(g.db(), Costume::kOwnedBase + c);
     g.db().card = {{100, 500}, {205, 500}, {603, 500}, {101, 12}};
     Costume::Instance()->Equip(2);

@@ -25,18 +25,9 @@
 
 namespace {
 
-using engine::Object;
+using testing_support::DaytimeNow;
 
-// The daytime line of the current UTC time (and some seconds on), as a public time
-// server sends it.
-std::string DaytimeNow(std::time_t ahead = 0) {
-  std::time_t now = std::time(nullptr) + ahead;
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char line[64];
-  std::strftime(line, sizeof line, "60741 %y-%m-%d %H:%M:%S 00 0 0 0.0 UTC(NIST) *\r\n", &tm);
-  return line;
-}
+using engine::Object;
 
 // The app's assembly over one data folder, against a time server on loopback.
 struct ChainRun : testing_support::ChainRig {

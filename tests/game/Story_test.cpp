@@ -136,7 +136,7 @@ TEST(StoryScenes, TheGuideButtonAndTheWorldMapMenuIconOpenTheirWindows) {
   ASSERT_NE(menu, nullptr);
   g.ClickAt(g.ScreenOf(*menu->FindChild("Icon3")));  // the menu opens
   g.Seconds(1);
-  g.ClickAt(g.ScreenOf(*menu->FindChild("Icon11")));
+  g.ClickAt(g.ScreenOf(*menu->FindChild("Icon14")));
   EXPECT_TRUE(field::WorldMap::Instance()->object().GetComponent<ui::Canvas>()->enabled());
 }
 

@@ -12,6 +12,7 @@
 #include "core/screens/PanelManager.h"
 #include "core/time/TimeCheck.h"
 #include "online/Online_Auth_iOS.h"
+#include "online/lounge/LoungeLink.h"
 #include "platform/loc/Localization.h"
 #include "platform/storage/MemoryPreferences.h"
 #include "platform/ui/Canvas.h"
@@ -47,6 +48,7 @@ struct SettingRig {
     auto* links = root->AddComponent<core::OutsideLinks>();
     links->device = std::make_shared<services::Device>(deviceSystem);
     links->loungeAddress = "https://lounge.example.org/quomb";
+    root->AddComponent<online::LoungeLink>();
     check = w.CreateObject("TimeCheck", &run.system->object())->AddComponent<core::TimeCheck>();
     check->serverTime = [this] { return serverNow; };
     check->deviceClock = [this] { return serverNow; };

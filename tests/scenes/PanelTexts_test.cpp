@@ -55,6 +55,8 @@ std::string WithoutWhatMayStayLatin(std::string text) {
                                       "%"};
   for (const auto& address : testing_support::PanelWalk::LegalAddresses())
     allowed.push_back(address);
+  for (const auto& address : testing_support::PanelWalk::LinkAddresses())
+    allowed.push_back(address);
   for (const auto& a : allowed)
     for (size_t at; (at = text.find(a)) != std::string::npos;) text.erase(at, a.size());
   // Numbers go, and words of Roman numerals.

@@ -13,15 +13,21 @@
 #include "core/screens/Slots.h"
 #include "core/screens/Tip.h"
 #include "core/terms/LocTerms.h"
+#include "core/terms/ScreenTerms.h"
 #include "core/terms/TermKeys.h"
 #include "core/terms/TermRegistry.h"
 #include "field/maps/MapName.h"
 #include "field/maps/MapRules.h"
 #include "field/maps/WorldMap.h"
+#include "items/inventory/Inventory.h"
+#include "items/inventory/ItemPanel.h"
+#include "items/inventory/ItemTexts.h"
+#include "items/inventory/SlotBuy.h"
 #include "online/Legal.h"
 #include "online/Online_BannedCheck.h"
 #include "online/Online_CloudCheck.h"
 #include "online/Setting.h"
+#include "online/rank/Online_Rank.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/engine/HeadlessRunner.h"
 #include "platform/engine/Object.h"
@@ -39,6 +45,8 @@
 #include "platform/ui/Text.h"
 #include "progression/collections/Card.h"
 #include "progression/collections/Costume.h"
+#include "progression/community/Cafe.h"
+#include "progression/rank/Rank.h"
 #include "progression/rewards/Playtime.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameScenes.h"
@@ -63,7 +71,8 @@ struct Shown {
 // Every panel the game has built so far, all in one world and all shown at once: the
 // start-up screen with the online steps' panels and the guards' covers, the games
 // platform's sign-in screen, the slots, the loading screen, the interface with its
-// windows, and a town with its NPCs. Walk() lists what each text widget can show in
+// windows (the inventory, the expansion window and the item panel among them), and a
+// town with its NPCs. Walk() lists what each text widget can show in
 // the current language: its own term, or each text its panel is given at run time.
 class PanelWalk {
  public:
@@ -102,6 +111,11 @@ class PanelWalk {
     loc::Localization::Instance()->SetLanguage(language);
     for (auto* text : world().FindObjectsOfType<loc::LocalizedText>(true))
       text->SetTerm(text->term);
+  }
+
+  // The addresses the field's links can show to be opened by hand.
+  static std::vector<std::string> LinkAddresses() {
+    return {"https://lounge.example.org/quomb", "https://chat.example.org/invite/quomb"};
   }
 
   // The addresses the consent step can show to be opened by hand.
@@ -199,6 +213,7 @@ class PanelWalk {
         {world().FindObjectOfType<online::Legal>(true)->addressText.Get(), LegalAddresses()});
     AddRewardTexts(d);
     AddFieldScreens(d);
+    AddInventoryTexts(d);
     return d;
   }
   static ui::Text* TextAt(const engine::Object* o, std::initializer_list<size_t> path) {
@@ -244,6 +259,72 @@ class PanelWalk {
     d.push_back({sleep->battery.Get(), {"0%", "100%"}});
     auto* meter = world().FindObjectOfType<core::FpsMeter>(true);
     d.push_back({meter->object().GetComponent<ui::Text>(), {"60 fps", "1000 fps"}});
+    AddRankings(d);
+  }
+  // A board's row at its widest: the last rank, a full name, level 60 and the largest
+  // combat power; the community button's two captions; the links' addresses.
+  void AddRankings(std::vector<std::pair<ui::Text*, std::vector<std::string>>>& d) {
+    auto* rank = world().FindObjectOfType<progression::Rank>(true);
+    for (const auto& board : {rank->content_Lv, rank->content_Combat}) {
+      engine::Object& row = *board->children()[0];
+      auto text = [&](size_t child) { return row.children()[child]->GetComponent<ui::Text>(); };
+      d.push_back({text(0), {T("Rank/rank_Rank") + " 20"}});
+      d.push_back({text(1), {kDisplayName}});
+      d.push_back({text(2), {"Lv. 60"}});
+      d.push_back({text(3), {T("Rank/rank_FinalDamage") + " 2147483647"}});
+    }
+    auto* cafe = world().FindObjectOfType<progression::Cafe>(true);
+    d.push_back({cafe->object().GetComponentInChildren<ui::Text>(true),
+                 {T("Menu/menu_Lounge"), T("Menu/menu_ChatServer")}});
+    engine::Object* address = world().Find("LinkAddress");
+    d.push_back({address->FindChild("Address")->GetComponent<ui::Text>(), LinkAddresses()});
+  }
+  // The inventory's counter, the expansion window's figures, and the item panel's texts
+  // for every item at its longest: enchant 20, grade 4, the lowest quality and three
+  // options of the longest name; and the labels its toggling buttons take.
+  void AddInventoryTexts(std::vector<std::pair<ui::Text*, std::vector<std::string>>>& d) {
+    using Buttons = core::ScreenTerms::ItemButton;
+    auto* inventory = world().FindObjectOfType<items::Inventory>(true);
+    d.push_back({inventory->slotCount.Get(), {"1000 / 1000"}});
+    auto* buy = world().FindObjectOfType<items::SlotBuy>(true);
+    d.push_back({buy->sizeText.Get(), {"1000 -> 1000"}});
+    d.push_back({buy->costText.Get(), {"100000"}});
+    auto* panel = world().FindObjectOfType<items::ItemPanel>(true);
+    std::vector<std::string> names, types, stats;
+    const tables::EquipmentOption longest{7, 100};
+    for (const auto& row : tables::CopyTable<tables::EquipmentTable>()) {
+      tables::EquipmentInfo item(row.id, "", 1, 20, 4, 0, -10, {longest, longest, longest});
+      item.itemDB = std::make_shared<const tables::EquipmentTable>(row);
+      names.push_back(items::ItemTexts::Name(row.id, item.enchant));
+      types.push_back(items::ItemTexts::Type(item));
+      stats.push_back(items::ItemTexts::Stats(item));
+    }
+    for (const auto& row : tables::CopyTable<tables::ConsumeTable>()) {
+      tables::ConsumeInfo stack(row.id, "", 200);
+      stack.itemDB = std::make_shared<const tables::ConsumeTable>(row);
+      names.push_back(items::ItemTexts::Name(row.id));
+      types.push_back(items::ItemTexts::Type(stack));
+    }
+    for (const auto& row : tables::CopyTable<tables::EtcTable>()) {
+      tables::EtcInfo stack(row.id, "", 200);
+      names.push_back(items::ItemTexts::Name(row.id));
+      types.push_back(items::ItemTexts::Type(stack));
+    }
+    d.push_back({panel->names.Get(), names});
+    d.push_back({panel->info_0.Get(), types});
+    d.push_back({panel->info_1.Get(), stats});
+    d.push_back({panel->price.Get(), {"1000000"}});
+    const std::pair<engine::Ref<engine::Object>*, std::vector<const char*>> toggles[] = {
+        {&panel->buttonLock, {Buttons::itemButton_Lock, Buttons::itemButton_Unlock}},
+        {&panel->buttonEquipUnequip, {Buttons::itemButton_Equip, Buttons::itemButton_Unequip}},
+        {&panel->buttonPotionEquip,
+         {Buttons::itemButton_PotionEquip, Buttons::itemButton_PotionUnequip}},
+    };
+    for (const auto& [button, terms] : toggles) {
+      std::vector<std::string> labels;
+      for (const char* term : terms) labels.push_back(T(term));
+      d.push_back({(*button)->children()[0]->GetComponent<ui::Text>(), labels});
+    }
   }
   ui::Text* LogText() {
     auto* log = world().FindObjectOfType<core::InfoText>(true);

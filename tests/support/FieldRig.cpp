@@ -32,6 +32,11 @@ FieldRig::FieldRig(const MapSpec& map, const CharacterSpec& who) {
   CharacterSpec character = who;
   character.map = map.id;
   playerObject_ = EnterMap(character);
+  // Bare, so that the stats are the level's and what the test wears; the stats follow
+  // at once, before the next physics step reads them.
+  slot().equipInfo.clear();
+  inputs().equipment.clear();
+  if (playerObject_) stat().Recalculate();
   if (playerObject_) Settle();
 }
 
@@ -84,7 +89,8 @@ void FieldRig::WearBonus(int optionId, int value) {
   auto item = std::make_shared<tables::EquipmentInfo>(
       row ? row->id : 0, store.NewUid(), 0, 0, 0, 0, 0,
       std::vector<tables::EquipmentOption>{{optionId, value}});
-  inputs().equipment.push_back(item);
+  slot().equipInfo.push_back(item);
+  inputs().equipment = slot().equipInfo;
 }
 
 engine::Object* FieldRig::FixtureMonster(const tables::MonsterTable& row, float x, float y) {

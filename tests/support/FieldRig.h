@@ -19,8 +19,9 @@ class Rigidbody;
 
 namespace testing_support {
 
-// The game entered in a map described by the test, the character standing, with its
-// parts at hand. Steps are physics steps: one frame of 0.02 s each.
+// The game entered in a map described by the test, the character standing and wearing
+// nothing (its starter kit taken off), with its parts at hand. Steps are physics steps: one frame
+// of 0.02 s each.
 struct FieldRig : GameHarness {
   static constexpr float kGround = 1;       // the floor of FlatMap
   static constexpr float kPlatform = 3.4f;  // its platform, 2.4 above the floor
@@ -50,7 +51,7 @@ struct FieldRig : GameHarness {
   field::StatInputs& inputs();
   tables::SlotList& slot() { return *db().slot; }
 
-  // Worn equipment that adds exactly these percent bonuses through its options
+  // Puts on equipment that adds exactly these percent bonuses through its options
   // (option ids 6 to 11: critical chance and damage, speed, jump, evasion, damage).
   void WearBonus(int optionId, int value);
 

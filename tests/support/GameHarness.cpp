@@ -14,6 +14,15 @@ namespace testing_support {
 
 GameHarness::GameHarness(bool enterSlots, std::string language)
     : system(ui::InstallEventSystem(runner.world())) {
+  Install(enterSlots, std::move(language), false);
+}
+
+GameHarness::GameHarness(std::shared_ptr<storage::MemoryPreferences> kept)
+    : prefs(std::move(kept)), system(ui::InstallEventSystem(runner.world())) {
+  Install(true, "English", true);
+}
+
+void GameHarness::Install(bool enterSlots, std::string language, bool loadSave) {
   scenes::GameSessionOptions options;
   options.language = std::move(language);
   options.audio = audio;
@@ -21,10 +30,11 @@ GameHarness::GameHarness(bool enterSlots, std::string language)
   options.cipher = std::make_shared<const core::SaveCipher>(
       "a71bac61cb85a44b0b2ff4f7f57110fe",
       crypto::Bytes{0x53, 0xb0, 0x5e, 0x84, 0x1c, 0x50, 0x48, 0xf0});
-  options.loadSave = false;
+  options.loadSave = loadSave;
   options.device = device;
   options.storeAddress = "https://store.example.org/quomb";
   options.loungeAddress = "https://lounge.example.org/quomb";
+  options.chatInviteAddress = "https://chat.example.org/invite/quomb";
   root = scenes::InstallGameRoot(world(), options);
   scenes::RegisterGameScenes(world());
   if (enterSlots) runner.Load(scenes::kSlotsScene);

@@ -35,6 +35,10 @@ struct CharacterSpec {
 // The whole game headless: physics, input, the kept services and every scene,
 // entered at "Slots" as the app does until the start-up chain leads there.
 struct GameHarness {
+ private:
+  void Install(bool enterSlots, std::string language, bool loadSave);
+
+ public:
   engine::HeadlessRunner runner;
   std::unique_ptr<physics::PhysicsWorld> physics = physics::PhysicsWorld::Attach(runner.world());
   std::shared_ptr<audio::NullAudio> audio = std::make_shared<audio::NullAudio>();
@@ -48,6 +52,9 @@ struct GameHarness {
   engine::Object* root = nullptr;
 
   explicit GameHarness(bool enterSlots = true, std::string language = "English");
+  // The game started again over the preferences of an earlier run, its save loaded as at
+  // start-up, at "Slots".
+  explicit GameHarness(std::shared_ptr<storage::MemoryPreferences> kept);
 
   engine::World& world() { return runner.world(); }
   core::Database& db() { return *root->GetComponent<core::Database>(); }

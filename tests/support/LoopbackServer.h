@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,17 @@
 #include "platform/net/TcpListener.h"
 
 namespace testing_support {
+
+// The daytime line of the current UTC time (and some seconds on), as a public time
+// server sends it.
+inline std::string DaytimeNow(std::time_t ahead = 0) {
+  std::time_t now = std::time(nullptr) + ahead;
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char line[64];
+  std::strftime(line, sizeof line, "60741 %y-%m-%d %H:%M:%S 00 0 0 0.0 UTC(NIST) *\r\n", &tm);
+  return line;
+}
 
 // A small server on 127.0.0.1 with one behaviour, or a script of them by connection,
 // for tests of clients. It takes one connection at a time and stops with the object.

@@ -192,6 +192,32 @@ void GuideIcon(cairo_t* cr) {
   Inked(cr, Hex(0xffffff), 3);
 }
 
+// A steaming cup: the players' lounge.
+void LoungeIcon(cairo_t* cr) {
+  Poly(cr, {{14, 26}, {46, 26}, {42, 54}, {18, 54}});
+  Body(cr, Hex(0x5fbf6a), kInk);
+  cairo_arc(cr, 48, 36, 7, -0.5 * kPi, 0.5 * kPi);
+  Inked(cr, kInk, 3);
+  for (double x : {22.0, 30.0, 38.0}) {
+    cairo_move_to(cr, x, 20);
+    cairo_curve_to(cr, x - 4, 16, x + 4, 12, x, 8);
+    Inked(cr, Hex(0xdfe6ee), 2);
+  }
+}
+
+// A speech bubble: the chat server.
+void ChatServerIcon(cairo_t* cr) {
+  RoundRect(cr, 8, 12, 48, 32, 10);
+  Body(cr, Hex(0x7f7ff2), kInk);
+  Poly(cr, {{20, 44}, {18, 56}, {32, 44}});
+  Body(cr, Hex(0x7f7ff2), kInk);
+  for (double x : {22.0, 32.0, 42.0}) {
+    Ellipse(cr, x, 28, 3, 3);
+    Set(cr, Hex(0xffffff), 1);
+    cairo_fill(cr);
+  }
+}
+
 }  // namespace
 
 SheetJob InterfaceSheet() {
@@ -267,6 +293,8 @@ SheetJob InterfaceSheet() {
   job.AddFill({art::kQuestIcon}, 64, 64, QuestIcon);
   job.AddFill({art::kAchievementIcon}, 64, 64, AchievementIcon);
   job.AddFill({art::kGuideIcon}, 64, 64, GuideIcon);
+  job.AddFill({art::kLoungeIcon}, 64, 64, LoungeIcon);
+  job.AddFill({art::kChatServerIcon}, 64, 64, ChatServerIcon);
   return job;
 }
 

@@ -100,6 +100,19 @@ TEST(Controller, APotionWithoutItsRowIsNotUsed) {
   EXPECT_FALSE(f.controls().object().GetComponent<field::ControllerPotion>()->cool[0]);
 }
 
+// A damaged save's stack of none: the potion is taken before it is drunk, so nothing is
+// restored for free.
+TEST(Controller, AStackHoldingNothingRestoresNothing) {
+  FieldRig f;
+  auto& stacks = f.items().consumeInfo;
+  std::erase_if(stacks, [](const auto& s) { return s->id == kHpPotion; });
+  stacks.push_back(std::make_shared<tables::ConsumeInfo>(kHpPotion, f.items().NewUid(), 0));
+  f.slot().hp = 100;
+  f.controls().HpPotionUse();
+  EXPECT_EQ(f.slot().hp, 100);
+  EXPECT_FALSE(f.controls().object().GetComponent<field::ControllerPotion>()->cool[0]);
+}
+
 TEST(Controller, NoPotionForTheDead) {
   FieldRig f;
   f.calc().die = true;

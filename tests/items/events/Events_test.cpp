@@ -175,6 +175,30 @@ TEST(EventBoxes, SoulsFromABoxAreOneEarnEventOfTheBox) {
   EXPECT_EQ(b.rig.Earnings().size(), 1u);
 }
 
+// The box is taken after the reward is settled and before it is added, so that no save
+// holds both; a box that cannot be taken grants nothing.
+TEST(EventBoxes, TheBoxIsTakenBetweenTheRollAndTheReward) {
+  BoxRig b;
+  b.rig.db->soul = 99995;
+  b.Draws().Floats({5000000}).Ints({10});
+  int asked = 0;
+  EXPECT_FALSE(b.events->ItemOpen(2040004, [&] { return ++asked, true; })) << "past the cap";
+  EXPECT_EQ(asked, 0);
+
+  b.rig.db->soul = 0;
+  b.Draws().Floats({5000000}).Ints({10});
+  EXPECT_FALSE(b.events->ItemOpen(2040004, [&] { return ++asked, false; })) << "no box";
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(b.rig.db->soul, 0);
+  EXPECT_TRUE(b.rig.Earnings().empty());
+
+  b.Draws().Floats({5000000}).Ints({10});
+  int64_t soulWhenTaken = -1;
+  EXPECT_TRUE(b.events->ItemOpen(2040004, [&] { return soulWhenTaken = b.rig.db->soul, true; }));
+  EXPECT_EQ(soulWhenTaken, 0);
+  EXPECT_EQ(b.rig.db->soul, 10);
+}
+
 TEST(EventBanner, ShownExactlyWhileAnEventRuns) {
   BoxRig b;
   auto* canvas = b.events->object().GetComponent<ui::Canvas>();

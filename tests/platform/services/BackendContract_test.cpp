@@ -33,6 +33,8 @@ using Kind = BackendWorld::Kind;
 
 const std::vector<OrderBy> kLevelBoard = services::BoardOrder(services::RankBoard::Level);
 const std::vector<OrderBy> kCombatBoard = services::BoardOrder(services::RankBoard::Combat);
+// A server time text, as the rankings stamp an entry.
+constexpr const char* kTime = "03/07/2025 23:05:09";
 
 TaskResult<Done> Outcome(const TaskResult<services::DocumentSnapshot>& r) {
   return {r.status, {}, r.error};
@@ -135,7 +137,7 @@ TEST_P(BackendContract, AccessRulesDecideWhoMayDoWhat) {
   world->Admin("banned", "someone-else", {{"reason", "cheat"}});
   world->Admin("version", "version", {{"version_google", "1.0.0"}});
   ASSERT_TRUE(them.Set("cloud", theirs, {{"coin", 1}}).succeeded());
-  ASSERT_TRUE(them.Set("rank", theirs + "_0", RankEntry(theirs, 3, 0, 0, "t")).succeeded());
+  ASSERT_TRUE(them.Set("rank", theirs + "_0", RankEntry(theirs, 3, 0, 0, kTime)).succeeded());
 
   struct Case {
     const char* what;
@@ -155,10 +157,10 @@ TEST_P(BackendContract, AccessRulesDecideWhoMayDoWhat) {
       {"write version", me.Set("version", "version", {{"version_google", "0"}}), false},
       {"write event", me.Set("event", "event", {{"event", 1}}), false},
       {"read another's rank", Outcome(me.Get("rank", theirs + "_0")), true},
-      {"write another's rank", me.Set("rank", theirs + "_0", RankEntry(theirs, 60, 0, 0, "t")),
+      {"write another's rank", me.Set("rank", theirs + "_0", RankEntry(theirs, 60, 0, 0, kTime)),
        false},
       {"delete another's rank", me.Delete("rank", theirs + "_0"), false},
-      {"write own rank", me.Set("rank", mine + "_2", RankEntry(mine, 5, 0, 0, "t")), true},
+      {"write own rank", me.Set("rank", mine + "_2", RankEntry(mine, 5, 0, 0, kTime)), true},
       {"write an unknown collection", me.Set("notes", mine, {}), false},
       {"read an unknown collection", Outcome(me.Get("notes", mine)), false},
   };
@@ -194,7 +196,7 @@ TEST_P(BackendContract, ARankSlotIsOneDigitFromZeroToTwo) {
                {"_00", false}, {"_01", false}, {"_10", false}, {"_", false},
                {"_-1", false}, {"_x", false},  {"", false}};
   for (const auto& c : cases) {
-    auto r = me.Set("rank", uid + c.suffix, RankEntry(uid, 10, 0, 0, "t"));
+    auto r = me.Set("rank", uid + c.suffix, RankEntry(uid, 10, 0, 0, kTime));
     EXPECT_EQ(r.succeeded(), c.allowed) << "slot \"" << c.suffix << "\": " << r.error;
   }
 }
@@ -203,7 +205,7 @@ TEST_P(BackendContract, RankEntriesHaveTheRankingsShapeAndNothingElse) {
   std::string uid;
   DeviceDriver& me = Player("me", &uid);
   auto entry = [&](auto change) {
-    ValueMap e = RankEntry(uid, 30, 5000, 1200, "03/07/2025 23:05:09");
+    ValueMap e = RankEntry(uid, 30, 5000, 1200, kTime);
     change(e);
     return e;
   };
@@ -249,6 +251,22 @@ TEST_P(BackendContract, RankEntriesHaveTheRankingsShapeAndNothingElse) {
          e.Set("equipInfo", ValueList{ValueMap{{"price", 1}}});
        }),
        false},
+      // No entry goes up without a server time: the time text must read as one.
+      {"the first second after 2000",
+       entry([](ValueMap& e) { e.Set("time", "01/01/2001 00:00:00"); }), true},
+      {"a time that is no time text", entry([](ValueMap& e) { e.Set("time", "t"); }), false},
+      {"an empty time", entry([](ValueMap& e) { e.Set("time", ""); }), false},
+      {"the time before the first server answer",
+       entry([](ValueMap& e) { e.Set("time", "01/01/0001 00:00:00"); }), false},
+      {"a time of the year 2000", entry([](ValueMap& e) { e.Set("time", "12/31/2000 23:59:59"); }),
+       false},
+      {"a date that does not exist",
+       entry([](ValueMap& e) { e.Set("time", "02/30/2026 10:00:00"); }), false},
+      {"a time written year first",
+       entry([](ValueMap& e) { e.Set("time", "2026/01/05 10:00:00"); }), false},
+      {"a time with a trailing blank",
+       entry([](ValueMap& e) { e.Set("time", std::string(kTime) + " "); }), false},
+      {"a time that is a number", entry([](ValueMap& e) { e.Set("time", 20260105); }), false},
   };
   for (const auto& c : cases) {
     auto r = me.Set("rank", uid + "_0", c.fields);
@@ -268,8 +286,9 @@ TEST_P(BackendContract, TheTwoBoardsComeInTheirOrderAndOthersAreRefused) {
       pa.Set("rank", a + "_2", RankEntry(a, 31, 0, 900, "01/01/2026 10:00:00")).succeeded());
   ASSERT_TRUE(
       pb.Set("rank", b + "_1", RankEntry(b, 30, 5000, 900, "01/05/2026 10:00:00")).succeeded());
-  ASSERT_TRUE(pc.Set("rank", c + "_0", RankEntry(c, 30, 6000, 100, "Z")).succeeded());
-  ASSERT_TRUE(pc.Set("rank", c + "_1", RankEntry(c, 2, 0, 100, "a")).succeeded());
+  ASSERT_TRUE(
+      pc.Set("rank", c + "_0", RankEntry(c, 30, 6000, 100, "02/01/2026 10:00:00")).succeeded());
+  ASSERT_TRUE(pc.Set("rank", c + "_1", RankEntry(c, 2, 0, 100, "03/01/2025 10:00:00")).succeeded());
   auto ids = [](const std::vector<services::DocumentSnapshot>& docs) {
     std::vector<std::string> out;
     for (const auto& d : docs) out.push_back(d.id);
@@ -286,7 +305,7 @@ TEST_P(BackendContract, TheTwoBoardsComeInTheirOrderAndOthersAreRefused) {
   EXPECT_EQ(*combat.value[0].fields.Find("uid")->AsText(), a) << "whole entries come back";
   auto last = pb.Query("rank", kCombatBoard, 20);
   ASSERT_EQ(last.value.size(), 5u);
-  // Equal combat and bytewise times: "Z" (0x5a) sorts before "a" (0x61).
+  // Equal combat and bytewise times: "02/01/2026" sorts before "03/01/2025".
   EXPECT_EQ(last.value[3].id, c + "_0");
 
   struct Refused {
@@ -412,13 +431,14 @@ TEST_P(BackendContract, ABannedAccountWritesNothing) {
   std::string uid;
   DeviceDriver& me = Player("me", &uid);
   ASSERT_TRUE(me.Set("cloud", uid, {{"coin", 1}}).succeeded());
-  ASSERT_TRUE(me.Set("rank", uid + "_0", RankEntry(uid, 9, 0, 0, "t")).succeeded());
+  ASSERT_TRUE(me.Set("rank", uid + "_0", RankEntry(uid, 9, 0, 0, kTime)).succeeded());
   world->Admin("banned", uid, {{"reason", "cheat"}});
   EXPECT_TRUE(me.Get("banned", uid).value.exists);
   EXPECT_EQ(me.Set("cloud", uid, {{"coin", 999}}).status, TaskStatus::Faulted);
   EXPECT_EQ(me.Create("cloud", "x", {}).status, TaskStatus::Faulted);
   EXPECT_EQ(me.Delete("cloud", uid).status, TaskStatus::Faulted);
-  EXPECT_EQ(me.Set("rank", uid + "_0", RankEntry(uid, 60, 0, 0, "t")).status, TaskStatus::Faulted);
+  EXPECT_EQ(me.Set("rank", uid + "_0", RankEntry(uid, 60, 0, 0, kTime)).status,
+            TaskStatus::Faulted);
   EXPECT_EQ(me.Delete("rank", uid + "_0").status, TaskStatus::Faulted);
   me.Log({"login", {}});
   EXPECT_TRUE(world->Events().empty());

@@ -110,7 +110,8 @@ TEST_F(EmbeddedBackendTest, AFileOfTheFirstVersionIsBroughtUpToDate) {
         " name TEXT NOT NULL, parameters TEXT NOT NULL, logged INTEGER NOT NULL);"
         "INSERT INTO accounts VALUES ('A1', 'Old', 0, 1);"
         "INSERT INTO credentials VALUES ('games-platform', 'local-old', 'A1');"
-        "INSERT INTO documents VALUES ('rank', 'A1_0', '{\"time\":\"t\",\"uid\":\"A1\","
+        "INSERT INTO documents VALUES ('rank', 'A1_0', '{\"time\":\"03/07/2025 "
+        "23:05:09\",\"uid\":\"A1\","
         "\"names\":\"Old\",\"version\":\"1.0.0\",\"level\":7,\"exp\":1,\"combat\":2,"
         "\"costume\":0,\"pet\":1}', 1);");
   }

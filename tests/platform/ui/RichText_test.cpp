@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/Text.h"
+
 #include <string>
 #include <vector>
 
@@ -103,6 +105,20 @@ TEST(RichText, ColourValues) {
   EXPECT_FALSE(ui::ParseColorValue("#1234567"));
   EXPECT_FALSE(ui::ParseColorValue(""));
   EXPECT_FALSE(ui::ParseColorValue("#"));
+}
+
+// A tag's colour stands as written on a text of any colour; the text's opacity and tint
+// still cover every run.
+TEST(RichTextInAText, ATagShowsItsOwnColourOverTheTextsColour) {
+  ui::Text text;
+  text.text = "a<color=#FF0000>b</color>";
+  text.color = {0.5f, 0.5f, 0.5f, 0.8f};
+  text.tint = {1, 1, 1, 0.5f};
+  video::DrawItem item = text.Item({0, 0, 100, 20}, 1);
+  ASSERT_EQ(item.runs.size(), 2u);
+  EXPECT_EQ(item.runs[0].color, (Color{0.5f, 0.5f, 0.5f, 1}));
+  EXPECT_EQ(item.runs[1].color, kRed);
+  EXPECT_EQ(item.color, (Color{1, 1, 1, 0.4f}));
 }
 
 }  // namespace
