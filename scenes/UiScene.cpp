@@ -216,13 +216,13 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
   menu->icon.push_back(
       MenuIcon(menuObject, "Icon10", MenuTerm::menu_Card, beside(3), rewards.card)->ref());
   AddCommunityIcons(menu, menuObject, rank, beside(4), beside(5));
+  // A third column, beside the second; the inventory's icon stays the last.
+  menu->icon.push_back(
+      MenuIcon(menuObject, "Icon14", MenuTerm::menu_WorldMap, {-320, -90}, worldMap)->ref());
   // The full badge lights while the inventory is full, the window open or not.
   menu->icon.push_back(BadgeIcon(menuObject, "Icon13",
                                  core::ScreenTerms::Inventory::inventory_Title, place(8), inventory)
                            ->ref());
-  // A third column, beside the second.
-  menu->icon.push_back(
-      MenuIcon(menuObject, "Icon14", MenuTerm::menu_WorldMap, {-320, -90}, worldMap)->ref());
   menu->close = menu->icon[3]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->open = menu->icon[4]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->red =
