@@ -28,15 +28,16 @@ inline void ShowWindow(const engine::Component& manager, bool shown) {
   if (auto* canvas = manager.object().GetComponent<ui::Canvas>()) canvas->SetEnabled(shown);
 }
 
-// Pays a claim of `quantity` of `item` as every claim window of the daily round does:
-// cash, coin or a material. A refusal for room shows its message and changes nothing;
-// else `mark` records the claim, the save is written, a cash or coin gain goes to
-// analytics with the claim's `source` word and "success_Reward" shows. True when paid.
+// Pays a claim of `quantity` of `item` as one of the `kinds` it pays (the daily round's
+// windows pay cash, coin or a material). A refusal for room shows its message and
+// changes nothing; else `mark` records the claim, the save is written once, a cash or
+// coin gain goes to analytics with the claim's `source` word and "success_Reward"
+// shows. True when paid.
 template <class Mark>
 bool PayClaim(engine::World& world, core::Database& db, items::ItemDatabase& store, int item,
-              int quantity, const std::string& source, Mark&& mark) {
-  const items::Grant grant =
-      items::ItemGrant::Pay(db, store, item, quantity, items::kCurrencyOrMaterial);
+              int quantity, const std::string& source, Mark&& mark,
+              items::RewardKind kinds = items::kCurrencyOrMaterial) {
+  const items::Grant grant = items::ItemGrant::Pay(db, store, item, quantity, kinds);
   if (grant.refused()) {
     ShowMessage(grant.refusal);
     return false;

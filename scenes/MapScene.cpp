@@ -10,6 +10,8 @@
 #include "field/maps/MapRules.h"
 #include "field/maps/Portal.h"
 #include "field/monsters/Monster.h"
+#include "field/npc/Npc.h"
+#include "field/npc/Talk.h"
 #include "field/player/PlayerExp.h"
 #include "field/stats/Stat.h"
 #include "items/loot/Item.h"
@@ -29,6 +31,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/RewardWindows.h"
 #include "scenes/SceneParts.h"
+#include "scenes/StoryWindows.h"
 #include "tables/ArtPaths.h"
 
 namespace scenes {
@@ -39,7 +42,6 @@ using engine::Object;
 
 constexpr int kGroundLayer = 8;
 constexpr int kMonsterLayer = field::Monster::kLayer;
-constexpr int kNpcLayer = 15;
 // A ground or platform strip, and how far its top stands above the walked line.
 constexpr float kStripHeight = 0.375f;
 constexpr float kEdgeAbove = 0.08f;
@@ -122,14 +124,14 @@ void AddNpcs(engine::World& world, Object* map, const field::MapFile& file) {
   Object* group = world.CreateObject("NPCs", map);
   for (const auto& n : file.npcs) {
     Object* o = world.CreateObject(n.object.name, group);
-    o->layer = kNpcLayer;
+    o->layer = field::Npc::kLayer;
     o->SetPosition(n.position);
     auto* box = o->AddComponent<physics::BoxCollider>();
     box->isTrigger = true;
     box->size = {0.8f, 1.2f};
     PlaceholderSprite(o, art::NpcFigure(n.object.name), {0.35f, 0.7f, 0.9f, 1}, {0.8f, 1.2f}, 5);
+    o->AddComponent<field::Npc>();
     if (n.talk.empty()) continue;
-    // The speech bubble; its blinking comes with the NPCs' issue.
     Object* bubble = ui::CreateCanvas(world, "Talk", ui::RenderMode::WorldSpace);
     bubble->SetParent(o, false);
     bubble->localPosition = {0, 1.1f, 0};
@@ -138,7 +140,9 @@ void AddNpcs(engine::World& world, Object* map, const field::MapFile& file) {
     Object* frame = ui::CreateRect(bubble, "Frame", {}, {400, 70});
     ui::Text* text = ui::CreateText(frame, "Text", "", {}, {400, 70}, 22);
     text->wrap = true;
+    text->raycastTarget = false;  // a tap on the bubble is a tap on its NPC
     text->object().AddComponent<loc::LocalizedText>()->term = n.talk;
+    bubble->AddComponent<field::Talk>();
   }
 }
 
@@ -153,6 +157,8 @@ void BuildMapScene(engine::World& world, const field::MapFile& file) {
   managers->AddComponent<field::PlayerExp>();
   // Made with each map, so that its minute counting starts again with it.
   AddPlaytime(world);
+  // Each map selects the story's step again: an offer not accepted opens at every start.
+  AddStory(world);
   Object* map = world.CreateObject("Map");
   auto* bounds = map->AddComponent<physics::BoxCollider>();
   bounds->offset = file.boundsCentre;

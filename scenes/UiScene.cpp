@@ -16,6 +16,7 @@
 #include "field/maps/WorldMap.h"
 #include "field/monsters/BossHp.h"
 #include "field/monsters/MonsterDatabase.h"
+#include "field/npc/Npc.h"
 #include "field/skills/SkillManager.h"
 #include "field/stats/StatInputs.h"
 #include "items/inventory/Inventory.h"
@@ -49,7 +50,9 @@
 #include "scenes/RankWindow.h"
 #include "scenes/RewardWindows.h"
 #include "scenes/SceneParts.h"
+#include "scenes/StoryWindows.h"
 #include "scenes/UiControls.h"
+#include "scenes/WorldMapWindow.h"
 #include "tables/ArtPaths.h"
 
 namespace scenes {
@@ -171,7 +174,8 @@ void AddCommunityIcons(core::Menu* menu, Object* menuObject, online::Online_Rank
 }
 
 void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows,
-             const RewardWindows& rewards, online::Online_Rank* rank, items::Inventory* inventory) {
+             const RewardWindows& rewards, online::Online_Rank* rank, items::Inventory* inventory,
+             field::WorldMap* worldMap) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto setting = settings->ref<online::Setting>();
@@ -220,6 +224,9 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
   menu->icon.push_back(
       MenuIcon(menuObject, "Icon10", MenuTerm::menu_Card, beside(3), rewards.card)->ref());
   AddCommunityIcons(menu, menuObject, rank, beside(4), beside(5));
+  // A third column, beside the second; the inventory's icon stays the last.
+  menu->icon.push_back(
+      MenuIcon(menuObject, "Icon14", MenuTerm::menu_WorldMap, {-320, -90}, worldMap)->ref());
   // The full badge lights while the inventory is full, the window open or not.
   menu->icon.push_back(BadgeIcon(menuObject, "Icon13",
                                  core::ScreenTerms::Inventory::inventory_Title, place(8), inventory)
@@ -267,13 +274,6 @@ void AddTeleport(engine::World& world, Object* root) {
   panel->GetComponent<ui::Canvas>()->SetEnabled(false);
 }
 
-// The world map's manager and its tabs, for the teleport scroll to open.
-void AddWorldMap(engine::World& world, Object* root) {
-  Object* map = world.CreateObject("WorldMap", root);
-  map->AddComponent<field::WorldMap>();
-  map->AddComponent<field::WorldMap_Tab>();
-}
-
 // The big bar of a boss, across the top: closed until a boss binds it.
 void AddBossBar(engine::World& world, Object* root) {
   Object* canvas = InterfaceCanvas(world, root, "BossHp", core::SortOrder::kHud);
@@ -296,8 +296,6 @@ void AddFieldManagers(Object* root) {
   auto* skills = root->AddComponent<field::SkillManager>();
   skills->skill = SkillTemplates();
   skills->icon = SkillIcons();
-  root->AddComponent<progression::Guide>();
-  root->AddComponent<progression::Story_Main>();
 }
 
 void AddFade(engine::World& world, Object* root) {
@@ -316,16 +314,19 @@ void BuildUi(engine::World& world) {
   root->AddComponent<core::Always>();
   root->AddComponent<field::MapManager>();
   auto* inputs = root->AddComponent<field::StatInputs>();
-  AddWorldMap(world, root);
   AddFieldManagers(root);
   Object* hud = InterfaceCanvas(world, root, "HUD", core::SortOrder::kHud);
   AddPanels(root, hud);
   AddInfoLog(hud);
+  // Crafting and the potion shop fill their services in when they come.
+  root->AddComponent<field::NpcServices>();
   online::Setting* settings = AddSettingsWindow(world, root);
   ProgressWindows progress = AddProgressWindows(world, root);
   RewardWindows rewards = AddRewardWindows(world, root);
   const InventoryWindows inventory = AddInventoryWindows(world, root, *inputs);
-  AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root), inventory.inventory);
+  AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root), inventory.inventory,
+          AddWorldMap(world, root, hud));
+  AddGuideWindow(world, root, hud);
   AddControls(world, root);
   AddBossBar(world, root);
   AddFieldScreens(world, root, hud);

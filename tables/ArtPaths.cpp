@@ -114,6 +114,10 @@ std::string NpcFigure(std::string_view name) {
   return Join("NPC", name);
 }
 
+std::string StoryPortrait(int index) {
+  return "Story/Portrait_" + std::to_string(index);
+}
+
 std::string Theme(int mapId) {
   if (mapId >= 100 && mapId < 1000) return std::to_string(mapId / 100);
   return "dungeon";
@@ -234,6 +238,7 @@ std::vector<std::string> FixedPaths() {
     paths.push_back(NpcFigure(npc));
     for (int i = 0; i < kNpcIdle.frames; ++i) paths.push_back(NpcFrame(npc, i));
   }
+  for (int i = 0; i < kStoryPortraits; ++i) paths.push_back(StoryPortrait(i));
   return paths;
 }
 

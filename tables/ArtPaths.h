@@ -69,6 +69,11 @@ inline constexpr FrameRun kNpcIdle{"idle", 4, 4, true};
 std::string NpcFrame(std::string_view name, int frame);  // "NPC/<name>/idle_<n>"
 std::string NpcFigure(std::string_view name);            // "NPC/<name>"
 
+// The portraits of the main story's dialogs, by the portrait index of a step's row: the
+// village elder, the captain, the sage and the scout.
+inline constexpr int kStoryPortraits = 4;
+std::string StoryPortrait(int index);  // "Story/Portrait_<index>"
+
 // Maps. A theme is a region's look: "1" to "6" for the field maps and towns of a
 // region, "dungeon" for the event maps.
 std::string Theme(int mapId);
@@ -164,7 +169,7 @@ inline constexpr std::array<Currency, 4> kCurrencies = {Currency::Cash, Currency
 std::string CurrencyIcon(Currency currency);  // "UI/Currency/<cash|coin|mileage|soul>"
 
 // Every path that no content row decides: the interface, the effects, the damage
-// glyphs, the world map, the portal, the loot and the NPCs.
+// glyphs, the world map, the portal, the loot, the NPCs and the story's portraits.
 std::vector<std::string> FixedPaths();
 
 // Animation controllers the art comes with, as files under the art folder.

@@ -6,7 +6,10 @@
 // which. Of two canvases with one order, the one shown later lies above.
 namespace core::SortOrder {
 
-inline constexpr int kScreen = 0;       // a scene's own screen: start-up, slots
+inline constexpr int kScreen = 0;  // a scene's own screen: start-up, slots
+// The main story's dialog, which waits open at every map start until its step is
+// accepted: beneath the interface, so that the menu and the messages stay in reach.
+inline constexpr int kStory = 5;
 inline constexpr int kHud = 10;         // the field's interface: messages, log, menu
 inline constexpr int kBanner = 20;      // the map's name
 inline constexpr int kWindow = 30;      // windows opened from the interface

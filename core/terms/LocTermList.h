@@ -131,6 +131,11 @@
   X(Status, status_NormalDamage) \
   X(Status, status_Speed)
 #define QUOMB_TERMS_STORYMAIN(X) \
+  X(StoryMain, story_Main_Clear) \
+  X(StoryMain, story_Main_Collect) \
+  X(StoryMain, story_Main_Hunt) \
+  X(StoryMain, story_Main_Ready) \
+  X(StoryMain, story_Main_Start) \
   X(StoryMain, story_Main_TouchMove)
 #define QUOMB_TERMS_TRANSCENDENCE(X) \
   X(Transcendence, transcendence_Rate)

@@ -57,6 +57,7 @@
   X(Menu, menu_Daily) \
   X(Menu, menu_Costume) \
   X(Menu, menu_Card) \
+  X(Menu, menu_WorldMap) \
   X(Menu, menu_Rank)
 #define QUOMB_SCREEN_TERMS_RANK(X) \
   X(Rank, rank_Title) \
@@ -96,6 +97,15 @@
   X(Costume, costume_BuyConfirm)
 #define QUOMB_SCREEN_TERMS_CARD(X) \
   X(Card, card_Hint)
+#define QUOMB_SCREEN_TERMS_GUIDE(X) \
+  X(Guide, guide_Title)
+#define QUOMB_SCREEN_TERMS_STORY(X) \
+  X(StoryMain, story_Main_Accept) \
+  X(StoryMain, story_Main_Teleport)
+#define QUOMB_SCREEN_TERMS_WORLDMAP(X) \
+  X(WorldMap, worldMap_Title) \
+  X(WorldMap, worldMap_Teleport) \
+  X(WorldMap, worldMap_Scroll)
 #define QUOMB_SCREEN_TERMS_INVENTORY(X) \
   X(Inventory, inventory_Title) \
   X(Inventory, inventory_Tab_0) \
@@ -142,6 +152,9 @@
   G(Playtime, QUOMB_SCREEN_TERMS_PLAYTIME) \
   G(Costume, QUOMB_SCREEN_TERMS_COSTUME) \
   G(Card, QUOMB_SCREEN_TERMS_CARD) \
+  G(Guide, QUOMB_SCREEN_TERMS_GUIDE) \
+  G(StoryMain, QUOMB_SCREEN_TERMS_STORY) \
+  G(WorldMap, QUOMB_SCREEN_TERMS_WORLDMAP) \
   G(Rank, QUOMB_SCREEN_TERMS_RANK) \
   G(Setting, QUOMB_SCREEN_TERMS_SETTING) \
   G(Review, QUOMB_SCREEN_TERMS_REVIEW) \

@@ -47,6 +47,18 @@ std::string Tip(int n) {
   return "Tip/tip_" + std::to_string(n);
 }
 
+std::string GuideName(int missionId) {
+  return "Guide/guide_" + std::to_string(missionId) + "_Name";
+}
+
+std::string GuideDesc(int missionId) {
+  return "Guide/guide_" + std::to_string(missionId) + "_Desc";
+}
+
+std::string StoryStep(int stepId, int part) {
+  return "StoryMain/story_Main_" + std::to_string(stepId) + "_" + std::to_string(part);
+}
+
 namespace {
 
 std::string ByHundreds(std::string_view prefix, int id) {

@@ -30,6 +30,12 @@ std::string Tip(int n);
 // for quest 101, "Achieve/achieve_200_00" for achievement 200.
 std::string QuestTitle(int questId);
 std::string AchieveTitle(int achievementId);
+// "Guide/guide_" + the mission id + "_Name" / "_Desc".
+std::string GuideName(int missionId);
+std::string GuideDesc(int missionId);
+// "StoryMain/story_Main_" + the step id + "_" + part: 0 the tracker name of a step
+// without a target, 1 its introduction, 2 its objective, 3 its completion.
+std::string StoryStep(int stepId, int part);
 // "Reinforce/reinforce_Grade_" + an upgrade grade (0 to 4): the grade's name.
 std::string Grade(int grade);
 // "Upgrade/upgrade_" + an upgrade option id (1 to 11): the option's stat.

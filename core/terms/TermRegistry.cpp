@@ -82,6 +82,30 @@ std::vector<TermPattern> MakePatterns() {
            return TermKeys::AchieveTitle(r.id);
          });
        }},
+      {"Guide/guide_{id}_Name", "guide rows",
+       [](const TermSources& s) {
+         return Each(s.guide,
+                     [](const tables::GuideTable& r) { return TermKeys::GuideName(r.id); });
+       }},
+      {"Guide/guide_{id}_Desc", "guide rows",
+       [](const TermSources& s) {
+         return Each(s.guide,
+                     [](const tables::GuideTable& r) { return TermKeys::GuideDesc(r.id); });
+       }},
+      {"StoryMain/story_Main_{id}_{1, 2, 3}", "storymain rows",
+       [](const TermSources& s) {
+         std::vector<std::string> keys;
+         for (const auto& r : s.storymain)
+           for (int part = 1; part <= 3; ++part) keys.push_back(TermKeys::StoryStep(r.id, part));
+         return keys;
+       }},
+      {"StoryMain/story_Main_{id}_0", "storymain rows without a target (need 0)",
+       [](const TermSources& s) {
+         std::vector<std::string> keys;
+         for (const auto& r : s.storymain)
+           if (r.need == 0) keys.push_back(TermKeys::StoryStep(r.id, 0));
+         return keys;
+       }},
       {"Talk/talk_{npc}", "the speech bubbles of the town NPCs",
        [](const TermSources&) {
          std::vector<std::string> keys;
@@ -132,6 +156,8 @@ TermSources TermSources::FromContent() {
   s.skill = tables::CopyTable<tables::SkillTable>();
   s.quest = tables::CopyTable<tables::QuestTable>();
   s.achievement = tables::CopyTable<tables::AchievementTable>();
+  s.guide = tables::CopyTable<tables::GuideTable>();
+  s.storymain = tables::CopyTable<tables::Story_MainTable>();
   return s;
 }
 
@@ -158,7 +184,7 @@ const std::vector<std::string>& TermRegistry::MessageKeys() {
       "etc_LevelUp",     "etc_MapBroken",      "max_Soul",          "notEnough_Level",
       "etc_NeedAccount", "etc_Cloud_CoolTime", "success_Card",      "notEnough_Cash",
       "etc_CantUse",     "etc_EquipPotion",    "etc_UnequipPotion", "max_Slot",
-      "etc_RankFailed",
+      "etc_RankFailed",  "etc_CantMove",       "etc_Here",
   };
   return keys;
 }

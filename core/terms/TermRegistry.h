@@ -19,6 +19,8 @@ struct TermSources {
   tables::RowList<tables::SkillTable> skill;
   tables::RowList<tables::QuestTable> quest;
   tables::RowList<tables::AchievementTable> achievement;
+  tables::RowList<tables::GuideTable> guide;
+  tables::RowList<tables::Story_MainTable> storymain;
 
   // Copies the tables of the content asset in the table store.
   static TermSources FromContent();

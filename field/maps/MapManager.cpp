@@ -12,6 +12,7 @@
 #include "field/maps/MapRules.h"
 #include "field/maps/Portal.h"
 #include "field/maps/WorldMapView.h"
+#include "field/player/Player.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 #include "platform/loc/Localization.h"
@@ -45,6 +46,7 @@ bool MapManager::Transport(int map, int portal) {
   if (!CanEnter(map)) return false;
   targetMap_ = map;
   targetPortal_ = portal;
+  travelling_ = true;
   core::Database* db = core::Database::Instance();
   if (!MapRules::IsEventMap(map) && db && db->slot && db->slot->map != map) {
     db->slot->map = map;
@@ -66,7 +68,15 @@ bool MapManager::EventMap() const {
   return MapRules::IsEventMap(targetMap_);
 }
 
+bool MapManager::MayTravel() const {
+  const engine::Object* character = player_.Get();
+  const Player* p = character ? character->GetComponent<Player>() : nullptr;
+  const core::FadeInOut* fade = core::FadeInOut::Instance();
+  return !(p && p->die) && !travelling_ && (!fade || fade->Clear());
+}
+
 void MapManager::MapSetting(Map& map) {
+  travelling_ = false;
   engine::World& w = world();
   engine::Object* made = w.Instantiate(player_f);
   player_ = made ? made->ref() : engine::Ref<engine::Object>();

@@ -51,6 +51,14 @@ class MapManager : public engine::Singleton<MapManager> {
   // target taken from the save when there is none yet.
   std::string MapLoad();
   bool EventMap() const;
+  // Whether a travel the player asks for (a teleport of the world map, the story, a
+  // dungeon or a mine) may start now: the character is not dead, no map change is
+  // under way (from a Transport until the next map is set up) and no fade runs. Taps
+  // that come while one map change runs start no second one, and pay nothing.
+  bool MayTravel() const;
+  // From a Transport until the next map is set up: Target_Map names the map to come,
+  // not the one loaded.
+  bool Travelling() const { return travelling_; }
   // Populates a freshly loaded map scene; called by its Map.
   void MapSetting(Map& map);
 
@@ -64,6 +72,7 @@ class MapManager : public engine::Singleton<MapManager> {
 
   int targetMap_ = 0;
   int targetPortal_ = 0;
+  bool travelling_ = false;
   float wallLeft_ = 0, wallRight_ = 0, wallUp_ = 0, wallDown_ = 0;
   engine::Ref<engine::Object> player_;
 };

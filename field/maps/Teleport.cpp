@@ -29,34 +29,35 @@ void Teleport::TeleportClick(int map) {
 }
 
 void Teleport::TeleportMap() {
-  core::Database* db = core::Database::Instance();
-  core::PanelManager* panels = core::PanelManager::Instance();
-  if (!db || !db->slot) return;
-  const int required = MapRules::RegionLevel(selectedMap);
-  if (db->slot->lv < required) {
-    if (panels) panels->Panel("etc_EntranceLv", required);
-    return;
-  }
-  if (db->coin < kPrice) {
-    if (panels) panels->Panel("notEnough_Coin");
-    return;
-  }
-  MapManager* maps = MapManager::Instance();
-  // A destination that cannot be loaded is refused before the coins are taken.
-  if (maps && !maps->CanEnter(selectedMap)) return;
-  const int64_t before = db->coin;
-  db->Coin_Minus(kPrice);
-  db->Save();
-  ReportSpending(before, db->coin);
-  if (maps) maps->Transport(selectedMap, 0);
+  if (!PaidTravel(world(), selectedMap)) return;
   if (teleportAsk) teleportAsk->SetActive(false);
   Back();
 }
 
-void Teleport::ReportSpending(int64_t before, int64_t after) {
+bool PaidTravel(engine::World& world, int map) {
+  core::Database* db = core::Database::Instance();
+  core::PanelManager* panels = core::PanelManager::Instance();
+  if (!db || !db->slot) return false;
+  const int required = MapRules::RegionLevel(map);
+  if (db->slot->lv < required) {
+    if (panels) panels->Panel("etc_EntranceLv", required);
+    return false;
+  }
+  if (db->coin < Teleport::kPrice) {
+    if (panels) panels->Panel("notEnough_Coin");
+    return false;
+  }
+  MapManager* maps = MapManager::Instance();
+  // A destination that cannot be loaded is refused before the coins are taken.
+  if (maps && !maps->CanEnter(map)) return false;
+  const int64_t before = db->coin;
+  db->Coin_Minus(Teleport::kPrice);
+  db->Save();
   // The analytics component sits under SystemManager, inactive or not.
-  if (auto* log = world().FindObjectOfType<online::Online_Log>(true))
-    log->SpendVirtualCurrency("coin", before, after, kPrice, "teleport", "teleport");
+  if (auto* log = world.FindObjectOfType<online::Online_Log>(true))
+    log->SpendVirtualCurrency("coin", before, db->coin, Teleport::kPrice, "teleport", "teleport");
+  if (maps) maps->Transport(map, 0);
+  return true;
 }
 
 }  // namespace field

@@ -7,7 +7,17 @@ namespace ui {
 class Canvas;
 }
 
+namespace engine {
+class World;
+}
+
 namespace field {
+
+// The paid travel of the teleport panel and the world map: the level rule of the
+// region ("etc_EntranceLv"), 5000 coins ("notEnough_Coin"), a destination that loads;
+// then the coins are taken, saved and reported, and the map changes. True when it
+// travels; a refusal takes nothing.
+bool PaidTravel(engine::World& world, int map);
 
 // The paid teleport panel of the town NPC: choose a destination, confirm, pay 5000
 // coins and travel to its spawn point, when the character's level allows.
@@ -25,7 +35,6 @@ class Teleport : public engine::Singleton<Teleport> {
 
  private:
   ui::Canvas* Canvas() const;
-  void ReportSpending(int64_t before, int64_t after);
 };
 
 }  // namespace field

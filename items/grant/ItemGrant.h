@@ -40,6 +40,9 @@ constexpr bool Names(RewardKind kinds, RewardKind kind) {
 // play time.
 inline constexpr RewardKind kCurrencyOrMaterial =
     RewardKind::Cash | RewardKind::Coin | RewardKind::Material;
+// What the guide and the main story pay: those, a consumable or one equipment item.
+inline constexpr RewardKind kAnyItem =
+    kCurrencyOrMaterial | RewardKind::Consumable | RewardKind::Equipment;
 
 // The outcome of one grant.
 struct Grant {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/screens/GameColor.h"
 #include "items/inventory/ItemPanel.h"
@@ -40,6 +41,25 @@ C* ChildComponent(const engine::Object& cell, size_t index) {
 void Slot::ShowMaterial(int id, int quantity) {
   ClearRecords();
   etcInfo = std::make_shared<tables::EtcInfo>(id, std::string(), quantity);
+  Refresh();
+}
+
+void Slot::ShowReward(int id, int quantity) {
+  ClearRecords();
+  switch (KindOf(id)) {
+    case ItemKind::Equipment:
+      equipmentInfo = std::make_shared<tables::EquipmentInfo>(
+          id, std::string(), 0, 0, 0, 0, 0, std::vector<tables::EquipmentOption>{});
+      break;
+    case ItemKind::Consumable:
+      consumeInfo = std::make_shared<tables::ConsumeInfo>(id, std::string(), quantity);
+      break;
+    case ItemKind::Material:
+      etcInfo = std::make_shared<tables::EtcInfo>(id, std::string(), quantity);
+      break;
+    case ItemKind::None:
+      break;
+  }
   Refresh();
 }
 

@@ -29,6 +29,10 @@ class Slot : public engine::Component {
   // Shows a material stack of `quantity` pieces of `id` (an empty uid), as the reward
   // lists show every reward, cash and coin included.
   void ShowMaterial(int id, int quantity);
+  // Shows a reward of `quantity` of `id` as a record of its kind: a stack of a material
+  // (cash and coin too) or of a consumable, or one equipment item with every level 0 and
+  // no options; empty for an id of no kind.
+  void ShowReward(int id, int quantity);
   void ClearRecords();
   void Refresh();
   // The cell's button: opens the item panel on the cell's record; nothing without one.

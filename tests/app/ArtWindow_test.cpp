@@ -106,6 +106,7 @@ TEST(ArtWindow, TheStartMapWithTheCharacterWalkingAMonsterAndLootLooksAsBefore) 
   // HP, so the walk is never cut short by a defeat, and it is below the level of the
   // review prompt.
   saved->lv = 16;
+  saved->story_Main = {{100, 0, 0}};  // the story's first step taken: no dialog in the way
   game.db->slots.push_back(saved);
   ASSERT_TRUE(world.LoadSceneNow(scenes::kSlotsScene));
   game.Frames(1);

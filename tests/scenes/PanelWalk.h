@@ -19,6 +19,7 @@
 #include "field/controls/Controller.h"
 #include "field/maps/MapName.h"
 #include "field/maps/MapRules.h"
+#include "field/maps/WorldMap.h"
 #include "field/monsters/MonsterName.h"
 #include "items/inventory/Inventory.h"
 #include "items/inventory/ItemPanel.h"
@@ -189,6 +190,7 @@ class PanelWalk {
     for (const auto& row : tables::CopyTable<tables::MapTable>())
       maps.push_back(T(core::TermKeys::Map(row.id)));
     d.push_back({field::MapName::Instance()->text(), maps});
+    d.push_back({field::WorldMap::Instance()->statusMapName.Get(), maps});
     for (int n = 0; n < core::TermRegistry::kTipCount; ++n)
       tips.push_back(T(core::TermKeys::Tip(n)));
     d.push_back(

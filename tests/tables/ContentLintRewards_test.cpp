@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/ArtPaths.h"
 #include "tables/Max.h"
 #include "tests/tables/ContentLint.h"
 
@@ -189,6 +190,8 @@ void CheckStoryStep(size_t i, const tables::Story_MainTable& s) {
     Fail("storymain", row, "some monster drops the material to collect");
   if (s.require < 1) Fail("storymain", row, "at least one unit is required");
   if (s.character < 0) Fail("storymain", row, "the portrait index is not negative");
+  if (s.character >= tables::art::kStoryPortraits)
+    Fail("storymain", row, "the portrait index names a portrait the art ships");
   if (s.item == kCash)
     Fail("storymain", row, "story rewards have no cash case");
   else

@@ -92,6 +92,50 @@ FigureLook NpcLook(std::string_view name) {
   return l;
 }
 
+// The story's speakers: the village elder, the captain, the sage and the scout.
+FigureLook SpeakerLook(int index) {
+  FigureLook l;
+  l.height = 300;
+  switch (index) {
+    case 0:
+      l.top = Hex(0x7a6a4a), l.bottom = Hex(0x5a4a32), l.robe = true, l.trim = Hex(0xd9c89a);
+      l.hair = Hex(0xe6e6e6), l.hat = Headgear::Hood, l.hatColour = Hex(0x6a5a3a);
+      l.held = Held::Staff, l.blade = Hex(0x9fd88a), l.hilt = Hex(0x6a4a2a);
+      break;
+    case 1:
+      l.top = Hex(0x8fa3b8), l.bottom = Hex(0x4a5568), l.hair = Hex(0x6a3f22);
+      l.hat = Headgear::Helmet, l.hatColour = Hex(0xc5ced8), l.cape = true;
+      l.capeColour = Hex(0x2f5fa8);
+      break;
+    case 2:
+      l.top = Hex(0x6b4fb3), l.bottom = Hex(0x45347a), l.robe = true, l.trim = Hex(0xf2c14e);
+      l.hair = Hex(0xe8e0f0), l.hat = Headgear::Wizard, l.hatColour = Hex(0x4a3590);
+      l.held = Held::Staff, l.blade = Hex(0x9fe8ff), l.hilt = Hex(0x6a4a2a);
+      break;
+    default:
+      l.top = Hex(0x3f7f5a), l.bottom = Hex(0x8a6a45), l.hair = Hex(0xb5652a);
+      l.hat = Headgear::Hood, l.hatColour = Hex(0x2f5f43), l.cape = true;
+      l.capeColour = Hex(0x2f5f43), l.held = Held::Spear;
+      break;
+  }
+  return l;
+}
+
+// A bust: the figure's head and shoulders over a round backdrop in its own colour.
+void DrawPortrait(cairo_t* cr, int index, double w, double h) {
+  const FigureLook look = SpeakerLook(index);
+  RoundRect(cr, 4, 4, w - 8, h - 8, 18);
+  VerticalFill(cr, 4, h - 4, HueShift(look.top, 20), look.bottom);
+  cairo_save(cr);
+  RoundRect(cr, 4, 4, w - 8, h - 8, 18);
+  cairo_clip(cr);
+  cairo_translate(cr, w * 0.45, h + look.height * 0.42);
+  DrawFigure(cr, look, CharacterPose(Pose::Idle, 0), false);
+  cairo_restore(cr);
+  RoundRect(cr, 4, 4, w - 8, h - 8, 18);
+  Inked(cr, look.ink, 4);
+}
+
 }  // namespace
 
 FigureLook CostumeLook(int costume) {
@@ -225,6 +269,18 @@ SheetJob NpcSheet() {
                    [look, i](cairo_t* cr) { DrawNpc(cr, look, i); });
     }
   }
+  return job;
+}
+
+}  // namespace art_synth
+
+namespace art_synth {
+
+SheetJob PortraitSheet() {
+  SheetJob job{"portraits", 1, {}};
+  for (int i = 0; i < art::kStoryPortraits; ++i)
+    job.AddFill({art::StoryPortrait(i)}, 200, 240,
+                [i](cairo_t* cr) { DrawPortrait(cr, i, 200, 240); });
   return job;
 }
 

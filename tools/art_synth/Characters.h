@@ -1,6 +1,7 @@
 #pragma once
 
-// The character in every costume, its portraits and icons, and the town NPCs.
+// The character in every costume, its portraits and icons, the town NPCs and the
+// main story's speakers.
 #include <vector>
 
 #include "tables/ArtPaths.h"
@@ -20,5 +21,7 @@ std::vector<SheetJob> CharacterSheets(const Content& content);
 // The costumes' standing figures and icons, for panels and cells.
 SheetJob CostumeSheet(const Content& content);
 SheetJob NpcSheet();
+// The main story's portraits, for its dialog.
+SheetJob PortraitSheet();
 
 }  // namespace art_synth

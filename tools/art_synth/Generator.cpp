@@ -34,6 +34,7 @@ std::vector<SheetJob> AllJobs(const Content& content) {
   add(CharacterSheets(content));
   jobs.push_back(CostumeSheet(content));
   jobs.push_back(NpcSheet());
+  jobs.push_back(PortraitSheet());
   add(MonsterSheets(content));
   jobs.push_back(PetSheet());
   add(ItemSheets(content));
