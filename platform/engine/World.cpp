@@ -455,9 +455,15 @@ std::vector<const Scene*> World::SearchOrder() const {
 }
 
 void World::ForEachObject(const std::function<bool(Object&)>& visit) const {
+  VisitObjects([&](Object& o) { return visit(o) ? Visit::kInto : Visit::kStop; });
+}
+
+void World::VisitObjects(const std::function<Visit(Object&)>& visit) const {
   std::function<bool(Object&)> walk = [&](Object& o) {
     if (o.destroyed()) return true;
-    if (!visit(o)) return false;
+    const Visit next = visit(o);
+    if (next == Visit::kStop) return false;
+    if (next == Visit::kOver) return true;
     for (size_t i = 0; i < o.children().size(); ++i)
       if (!walk(*o.children()[i])) return false;
     return true;

@@ -73,6 +73,9 @@ class World {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   // Visits every object depth-first; stop by returning false.
   void ForEachObject(const std::function<bool(Object&)>& visit) const;
+  // The same walk, where the visit also says whether to go into the object's children.
+  enum class Visit { kInto, kOver, kStop };
+  void VisitObjects(const std::function<Visit(Object&)>& visit) const;
 
   // Scenes.
   void RegisterScene(std::string name, SceneBuilder builder);

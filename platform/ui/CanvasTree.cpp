@@ -81,15 +81,19 @@ std::vector<Canvas*> RootCanvasesInDrawOrder(const engine::World& world,
     int64_t order;
   };
   std::vector<Entry> entries;
-  world.ForEachObject([&](engine::Object& o) {
-    if (!o.activeInHierarchy()) return true;
-    for (Canvas* c : o.GetComponents<Canvas>()) {
+  // Below an inactive object all is inactive, and below a canvas every canvas has that
+  // one (or one above it) for its root: neither subtree can hold a root canvas.
+  world.VisitObjects([&](engine::Object& o) {
+    using Visit = engine::World::Visit;
+    if (!o.activeInHierarchy()) return Visit::kOver;
+    const std::vector<Canvas*> canvases = o.GetComponents<Canvas>();
+    for (Canvas* c : canvases) {
       if (!c->enabled() || c->rootCanvas() != c) continue;
       bool overlay = c->renderMode == RenderMode::ScreenOverlay;
       entries.push_back({c, overlay ? 1 : 0, overlay ? c->sortingOrder : layerIndex(*c),
                          overlay ? c->shownFrame() : c->sortingOrder});
     }
-    return true;
+    return canvases.empty() ? Visit::kInto : Visit::kOver;
   });
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (a.pass != b.pass) return a.pass < b.pass;

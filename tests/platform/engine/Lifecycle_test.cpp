@@ -218,4 +218,26 @@ TEST(FindTest, FindsActiveObjectsByNameTagAndType) {
   EXPECT_EQ(a->FindChild("B"), b) << "child search sees inactive children";
 }
 
+// A visit may pass over an object's subtree or end the walk; either way nothing
+// below or after it is seen.
+TEST(FindTest, AVisitPassesOverASubtreeOrStopsTheWalk) {
+  engine::World world;
+  Object* a = world.CreateObject("A");
+  world.CreateObject("A1", world.CreateObject("A0", a));
+  world.CreateObject("B");
+  world.CreateObject("C");
+  auto walk = [&](const std::string& over, const std::string& stop) {
+    std::vector<std::string> seen;
+    world.VisitObjects([&](Object& o) {
+      seen.push_back(o.name);
+      using Visit = engine::World::Visit;
+      return o.name == stop ? Visit::kStop : o.name == over ? Visit::kOver : Visit::kInto;
+    });
+    return seen;
+  };
+  EXPECT_EQ(walk("", ""), (std::vector<std::string>{"A", "A0", "A1", "B", "C"}));
+  EXPECT_EQ(walk("A0", ""), (std::vector<std::string>{"A", "A0", "B", "C"}));
+  EXPECT_EQ(walk("", "B"), (std::vector<std::string>{"A", "A0", "A1", "B"}));
+}
+
 }  // namespace
