@@ -15,6 +15,7 @@
 #include "field/maps/WorldMap.h"
 #include "field/stats/StatInputs.h"
 #include "items/inventory/Inventory.h"
+#include "items/trade/EquipmentRandom.h"
 #include "online/Setting.h"
 #include "online/rank/Online_Rank.h"
 #include "platform/anim/Animator.h"
@@ -41,6 +42,7 @@
 #include "scenes/RankWindow.h"
 #include "scenes/RewardWindows.h"
 #include "scenes/SceneParts.h"
+#include "scenes/TradeWindows.h"
 #include "scenes/UiControls.h"
 #include "tables/ArtPaths.h"
 
@@ -163,7 +165,8 @@ void AddCommunityIcons(core::Menu* menu, Object* menuObject, online::Online_Rank
 }
 
 void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows,
-             const RewardWindows& rewards, online::Online_Rank* rank, items::Inventory* inventory) {
+             const RewardWindows& rewards, online::Online_Rank* rank, items::Inventory* inventory,
+             items::EquipmentRandom* box) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto setting = settings->ref<online::Setting>();
@@ -212,6 +215,8 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
   menu->icon.push_back(
       MenuIcon(menuObject, "Icon10", MenuTerm::menu_Card, beside(3), rewards.card)->ref());
   AddCommunityIcons(menu, menuObject, rank, beside(4), beside(5));
+  // The box opens from the menu until the shop, whose tab it belongs on, comes.
+  menu->icon.push_back(MenuIcon(menuObject, "IconBox", MenuTerm::menu_Box, beside(6), box)->ref());
   // The full badge lights while the inventory is full, the window open or not.
   menu->icon.push_back(BadgeIcon(menuObject, "Icon13",
                                  core::ScreenTerms::Inventory::inventory_Title, place(8), inventory)
@@ -289,8 +294,11 @@ void BuildUi(engine::World& world) {
   online::Setting* settings = AddSettingsWindow(world, root);
   ProgressWindows progress = AddProgressWindows(world, root);
   RewardWindows rewards = AddRewardWindows(world, root);
-  const InventoryWindows inventory = AddInventoryWindows(world, root, *inputs);
-  AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root), inventory.inventory);
+  const TradeWindows trade = AddTradeWindows(world, root);
+  const InventoryWindows inventory = AddInventoryWindows(world, root, *inputs, trade);
+  AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root), inventory.inventory,
+          trade.box);
+  AddCurrencyBar(hud);
   AddControls(world, root);
   AddFieldScreens(world, root, hud);
   AddMapName(world, root);
