@@ -105,7 +105,7 @@ ui::TextInput* CountField(Object* panel) {
   pad->maxValue = 999999999;
   for (size_t i = 0; i < kSteps.size(); ++i) {
     const int step = kSteps[i];
-    const float x = (i < 2 ? -185.0f : 185.0f) + (i % 2 == 0 ? -60.0f : 60.0f);
+    const float x = (i < 2 ? -1.0f : 1.0f) * (i == 0 || i == 3 ? 250.0f : 145.0f);
     const std::string label = (step > 0 ? "+" : "") + std::to_string(step);
     ui::Button* b =
         ui::CreateButton(panel, "Step" + std::to_string(i), label, {x, 55}, {100, 52}, kButton);
@@ -175,7 +175,7 @@ items::Extract* ExtractWindow(engine::World& world, Object* root) {
   for (int t = 0; t < items::Extract::kTiers; ++t)
     extract->tier[static_cast<size_t>(t)] =
         video::Sprite::FromPath(tables::art::ItemIcon(items::Extract::kMaterialBase + 100 * t));
-  ui::Text* gain = Ink(ui::CreateText(window, "PriceText_0", "", {-20, 40}, {140, 44}, 30));
+  ui::Text* gain = Ink(ui::CreateText(window, "PriceText_0", "", {30, 40}, {140, 44}, 30));
   gain->hAlign = video::HAlign::Left;
   extract->priceText_0 = gain->ref<ui::Text>();
   extract->priceText_1 = PriceText(window, "PriceText_1", {0, -35});
@@ -245,30 +245,32 @@ TradeWindows AddTradeWindows(engine::World& world, Object* root) {
 }
 
 void AddCurrencyBar(Object* hud) {
-  // Along the top, between the info log and the menu.
-  Object* bar = ui::CreateRect(hud, "Currency", {80, 338}, {760, 40});
-  auto text = [&](const char* name, float left, float width) {
-    ui::Text* t = ui::CreateText(bar, name, "", {left + width / 2, 0}, {width, 38}, 22);
+  // The balances along the top, between the info log and the menu, and the level and
+  // the combat power beneath them.
+  Object* bar = ui::CreateRect(hud, "Currency", {0, 320}, {660, 80});
+  auto text = [&](const char* name, Vec2 leftMiddle, float width) {
+    ui::Text* t =
+        ui::CreateText(bar, name, "", {leftMiddle.x + width / 2, leftMiddle.y}, {width, 36}, 20);
     t->hAlign = video::HAlign::Left;
     t->object().AddComponent<shop::Currency>();
   };
-  using Labels = core::ScreenTerms::Currency;
-  TermText(bar, "LvLabel", Labels::currency_Lv, {-355, 0}, {40, 38}, 22);
-  text("Lv", -330, 50);
-  TermText(bar, "AtkLabel", Labels::currency_Combat, {-235, 0}, {80, 38}, 22);
-  text("Atk", -190, 90);
   const std::array<std::pair<const char*, tables::art::Currency>, 4> kinds = {
       {{"CoinText", tables::art::Currency::Coin},
        {"CashText", tables::art::Currency::Cash},
        {"MileageText", tables::art::Currency::Mileage},
        {"SoulText", tables::art::Currency::Soul}}};
-  float left = -95;
+  float left = -330;
   for (const auto& entry : kinds) {
     const tables::art::Currency kind = entry.second;
-    CurrencyIcon(bar, kind, {left + 17, 0}, kind == tables::art::Currency::Coin ? kCoin : kCash);
-    text(entry.first, left + 30, 100);
-    left += 135;
+    CurrencyIcon(bar, kind, {left + 17, 18}, kind == tables::art::Currency::Coin ? kCoin : kCash);
+    text(entry.first, {left + 30, 18}, 130);
+    left += 160;
   }
+  using Labels = core::ScreenTerms::Currency;
+  TermText(bar, "LvLabel", Labels::currency_Lv, {-130, -20}, {50, 36}, 20);
+  text("Lv", {-100, -20}, 60);
+  TermText(bar, "AtkLabel", Labels::currency_Combat, {0, -20}, {80, 36}, 20);
+  text("Atk", {42, -20}, 100);
   // The version in a corner, out of the way.
   Object* corner = ui::CreateRect(hud, "VersionCorner", {-560, -345}, {140, 28});
   ui::Text* version = ui::CreateText(corner, "Version", "", {}, {140, 28}, 16);
