@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/screens/Menu.h"
 #include "items/inventory/Slot.h"
 #include "items/store/ItemIds.h"
 #include "items/trade/EquipmentRandom.h"
 #include "online/Online_Auth.h"
 #include "online/Online_Log.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shop/Currency.h"
 #include "shop/RandomReward.h"
@@ -93,6 +95,10 @@ TEST(EquipmentRandom, TheDrawsOfAPurchase) {
   EXPECT_EQ(premiumElsewhere, 0);
   g.Frame();
   EXPECT_EQ(g.box().cells.size(), g.box().pool.size()) << "one display cell per pool row";
+  auto* menu = g.world().FindObjectOfType<core::Menu>();
+  menu->Open();
+  menu->object().FindChild("IconBox")->GetComponent<ui::Button>()->Click();
+  EXPECT_TRUE(InventoryRig::Open(g.box())) << "the menu opens the box";
 
   // Ten draws: 2500000, 2500000.5, 10000000 and the first index of their tiers.
   g.db().cash = 5000;
