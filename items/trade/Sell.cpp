@@ -48,9 +48,9 @@ void Sell::SellSelect() {
   if (!panel || !store) return;
   const TradeChoice chosen = TradeChoice::FromPanel(*panel);
   const std::optional<int64_t> price = chosen.Price(*store);
-  // Without a row there is no price, and a stack must still be there to be counted.
+  // Without a row (or a selection) there is no price, and a stack must still be there
+  // to be counted.
   if (!price || (chosen.stack() && chosen.Held(*store) <= 0)) return;
-  if (chosen.kind == TradeChoice::Kind::None) return;
   choice_ = chosen;
   trade::CloseItemPanel();
   SetShown(sellPanel, false);
