@@ -34,6 +34,7 @@
 #include "scenes/ButtonBar.h"
 #include "scenes/ItemCell.h"
 #include "scenes/SceneParts.h"
+#include "scenes/TradeWindows.h"
 #include "tables/ArtPaths.h"
 
 namespace scenes {
@@ -207,8 +208,8 @@ items::SlotBuy* SlotBuyWindow(engine::World& world, Object* root) {
   return buy;
 }
 
-// The later windows the panel's buttons open, each its own object for its feature to
-// fill in; inactive until then.
+// The windows the panel's buttons open: the trade windows, and for the growth
+// operations an object each for its feature to fill in, inactive until then.
 struct LaterWindows {
   items::Upgrade* upgrade;
   items::Enchant* enchant;
@@ -225,13 +226,13 @@ C* LaterWindow(engine::World& world, Object* root, const char* name) {
   return o->AddComponent<C>();
 }
 
-LaterWindows AddLaterWindows(engine::World& world, Object* root) {
+LaterWindows AddLaterWindows(engine::World& world, Object* root, const TradeWindows& trade) {
   return {LaterWindow<items::Upgrade>(world, root, "Upgrade"),
           LaterWindow<items::Enchant>(world, root, "Enchant"),
           LaterWindow<items::Refining>(world, root, "Refining"),
-          LaterWindow<items::Sell>(world, root, "Sell"),
-          LaterWindow<items::Extract>(world, root, "Extract"),
-          LaterWindow<items::Delete>(world, root, "Delete")};
+          trade.sell,
+          trade.extract,
+          trade.discard};
 }
 
 template <class C>
@@ -316,7 +317,7 @@ items::ItemPanel::Field FieldOfThePanel() {
 }
 
 items::ItemPanel* ItemPanelWindow(engine::World& world, Object* root, items::Equipment& equipment,
-                                  Object* inventoryWindow) {
+                                  Object* inventoryWindow, const TradeWindows& trade) {
   Object* window = Window(world, root, "ItemPanel");
   Back(window, {}, {820, 600});
   auto* panel = window->AddComponent<items::ItemPanel>();
@@ -348,21 +349,21 @@ items::ItemPanel* ItemPanelWindow(engine::World& world, Object* root, items::Equ
   auto* layout = bar->AddComponent<ButtonBar>();
   layout->cell = {146, 38};
   panel->buttonBottomGroup = bar->ref();
-  AddButtons(bar, *panel, equipment, AddLaterWindows(world, root));
+  AddButtons(bar, *panel, equipment, AddLaterWindows(world, root, trade));
   return panel;
 }
 
 }  // namespace
 
-InventoryWindows AddInventoryWindows(engine::World& world, Object* root,
-                                     field::StatInputs& inputs) {
+InventoryWindows AddInventoryWindows(engine::World& world, Object* root, field::StatInputs& inputs,
+                                     const TradeWindows& trade) {
   Object* window = nullptr;
   items::Inventory* inventory = InventoryWindow(world, root, window);
   items::Equipment* equipment = AddWornCells(window, inputs);
   items::SlotBuy* buy = SlotBuyWindow(world, root);
   Action(window, "Open_Slot", Terms::inventory_Expand, At(kInventoryAt, {420, -285}), {180, 50},
          Calls(buy, &items::SlotBuy::Open_Slot));
-  items::ItemPanel* panel = ItemPanelWindow(world, root, *equipment, window);
+  items::ItemPanel* panel = ItemPanelWindow(world, root, *equipment, window, trade);
   inventory->itemPanel = panel->object().GetComponent<ui::Canvas>()->ref<ui::Canvas>();
   return {inventory, equipment, buy, panel};
 }

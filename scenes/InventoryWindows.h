@@ -16,9 +16,12 @@ class SlotBuy;
 
 namespace scenes {
 
+struct TradeWindows;
+
 // The inventory window with its worn-item cells, the expansion window and the item
 // panel, all closed, wired to the field they act on and to the derived stats' inputs.
-// The menu opens the inventory and shows its full badge.
+// The menu opens the inventory and shows its full badge. The item panel's trade
+// buttons open the trade windows.
 struct InventoryWindows {
   items::Inventory* inventory = nullptr;
   items::Equipment* equipment = nullptr;
@@ -27,6 +30,6 @@ struct InventoryWindows {
 };
 
 InventoryWindows AddInventoryWindows(engine::World& world, engine::Object* root,
-                                     field::StatInputs& inputs);
+                                     field::StatInputs& inputs, const TradeWindows& trade);
 
 }  // namespace scenes

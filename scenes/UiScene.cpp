@@ -20,6 +20,7 @@
 #include "field/skills/SkillManager.h"
 #include "field/stats/StatInputs.h"
 #include "items/inventory/Inventory.h"
+#include "items/trade/EquipmentRandom.h"
 #include "online/Setting.h"
 #include "online/rank/Online_Rank.h"
 #include "platform/anim/Animator.h"
@@ -51,6 +52,7 @@
 #include "scenes/RewardWindows.h"
 #include "scenes/SceneParts.h"
 #include "scenes/StoryWindows.h"
+#include "scenes/TradeWindows.h"
 #include "scenes/UiControls.h"
 #include "scenes/WorldMapWindow.h"
 #include "tables/ArtPaths.h"
@@ -175,7 +177,7 @@ void AddCommunityIcons(core::Menu* menu, Object* menuObject, online::Online_Rank
 
 void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows,
              const RewardWindows& rewards, online::Online_Rank* rank, items::Inventory* inventory,
-             field::WorldMap* worldMap) {
+             field::WorldMap* worldMap, items::EquipmentRandom* box) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto setting = settings->ref<online::Setting>();
@@ -227,6 +229,8 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
   // A third column, beside the second; the inventory's icon stays the last.
   menu->icon.push_back(
       MenuIcon(menuObject, "Icon14", MenuTerm::menu_WorldMap, {-320, -90}, worldMap)->ref());
+  // The box opens from the menu until the shop, whose tab it belongs on, comes.
+  menu->icon.push_back(MenuIcon(menuObject, "IconBox", MenuTerm::menu_Box, beside(6), box)->ref());
   // The full badge lights while the inventory is full, the window open or not.
   menu->icon.push_back(BadgeIcon(menuObject, "Icon13",
                                  core::ScreenTerms::Inventory::inventory_Title, place(8), inventory)
@@ -323,10 +327,12 @@ void BuildUi(engine::World& world) {
   online::Setting* settings = AddSettingsWindow(world, root);
   ProgressWindows progress = AddProgressWindows(world, root);
   RewardWindows rewards = AddRewardWindows(world, root);
-  const InventoryWindows inventory = AddInventoryWindows(world, root, *inputs);
+  const TradeWindows trade = AddTradeWindows(world, root);
+  const InventoryWindows inventory = AddInventoryWindows(world, root, *inputs, trade);
   AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root), inventory.inventory,
-          AddWorldMap(world, root, hud));
+          AddWorldMap(world, root, hud), trade.box);
   AddGuideWindow(world, root, hud);
+  AddCurrencyBar(hud);
   AddControls(world, root);
   AddBossBar(world, root);
   AddFieldScreens(world, root, hud);

@@ -4,17 +4,22 @@
 
 #include "platform/engine/Format.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextInput.h"
 
 namespace core {
 
 void Keypad::ClickButton(int step) {
+  ui::TextInput* field = inputField.Get();
   ui::Text* text = inputText.Get();
-  if (!text) return;
+  if (!field && !text) return;
   // A text that is not a number counts as 0; the sum is kept in 64 bits so that a
   // huge step cannot wrap around.
-  const int64_t shown = engine::ParseInt32(text->text).value_or(0);
+  const int64_t shown = engine::ParseInt32(field ? field->text() : text->text).value_or(0);
   const int64_t v = std::clamp<int64_t>(shown + step, minValue, std::max(minValue, maxValue));
-  text->SetText(engine::FormatInt(v));
+  if (field)
+    field->SetText(engine::FormatInt(v));
+  else
+    text->SetText(engine::FormatInt(v));
 }
 
 }  // namespace core

@@ -5,7 +5,8 @@
 
 namespace ui {
 class Text;
-}
+class TextInput;
+}  // namespace ui
 
 namespace core {
 
@@ -14,6 +15,8 @@ namespace core {
 class Keypad : public engine::Component {
  public:
   engine::Ref<ui::Text> inputText;
+  // A count field the player may also type into: stepped instead of inputText when set.
+  engine::Ref<ui::TextInput> inputField;
   int minValue = 0;
   int maxValue = 0;
 

@@ -58,7 +58,8 @@
   X(Menu, menu_Costume) \
   X(Menu, menu_Card) \
   X(Menu, menu_WorldMap) \
-  X(Menu, menu_Rank)
+  X(Menu, menu_Rank) \
+  X(Menu, menu_Box)
 #define QUOMB_SCREEN_TERMS_RANK(X) \
   X(Rank, rank_Title) \
   X(Rank, rank_Level) \
@@ -139,6 +140,24 @@
   X(ItemButton, itemButton_PotionEquip) \
   X(ItemButton, itemButton_PotionUnequip) \
   X(ItemButton, itemButton_Use)
+#define QUOMB_SCREEN_TERMS_TRADE(X) \
+  X(Trade, trade_Sell) \
+  X(Trade, trade_SellAsk) \
+  X(Trade, trade_SellCount) \
+  X(Trade, trade_SellAll) \
+  X(Trade, trade_Extract) \
+  X(Trade, trade_ExtractAsk) \
+  X(Trade, trade_Delete) \
+  X(Trade, trade_DeleteAsk) \
+  X(Trade, trade_DeleteCount) \
+  X(Trade, trade_Back) \
+  X(Trade, trade_BoxTitle) \
+  X(Trade, trade_BoxOne) \
+  X(Trade, trade_BoxTen) \
+  X(Trade, trade_RewardTitle)
+#define QUOMB_SCREEN_TERMS_CURRENCY(X) \
+  X(Currency, currency_Lv) \
+  X(Currency, currency_Combat)
 
 // G(Group, list macro), one entry per group.
 #define QUOMB_SCREEN_TERM_GROUPS(G) \
@@ -162,5 +181,7 @@
   G(Exit, QUOMB_SCREEN_TERMS_EXIT) \
   G(Event, QUOMB_SCREEN_TERMS_EVENT) \
   G(Inventory, QUOMB_SCREEN_TERMS_INVENTORY) \
-  G(ItemButton, QUOMB_SCREEN_TERMS_ITEMBUTTON)
+  G(ItemButton, QUOMB_SCREEN_TERMS_ITEMBUTTON) \
+  G(Trade, QUOMB_SCREEN_TERMS_TRADE) \
+  G(Currency, QUOMB_SCREEN_TERMS_CURRENCY)
 // clang-format on

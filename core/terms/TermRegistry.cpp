@@ -184,7 +184,8 @@ const std::vector<std::string>& TermRegistry::MessageKeys() {
       "etc_LevelUp",     "etc_MapBroken",      "max_Soul",          "notEnough_Level",
       "etc_NeedAccount", "etc_Cloud_CoolTime", "success_Card",      "notEnough_Cash",
       "etc_CantUse",     "etc_EquipPotion",    "etc_UnequipPotion", "max_Slot",
-      "etc_RankFailed",  "etc_CantMove",       "etc_Here",
+      "etc_RankFailed",  "etc_CantMove",       "etc_Here",          "success_Sell",
+      "success_Extract", "success_Delete",     "max_Mileage",
   };
   return keys;
 }

@@ -10,6 +10,8 @@
 #include "core/screens/Tip.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/WidgetFactory.h"
 #include "tests/support/GameWorld.h"
 
 namespace {
@@ -67,6 +69,22 @@ TEST(Keypad, StepsAreHeldToTheBounds) {
     p.pad->ClickButton(c.step);
     EXPECT_EQ(p.text->text, c.want) << c.shown << " " << c.step;
   }
+}
+
+TEST(Keypad, StepsACountFieldThePlayerMayAlsoTypeInto) {
+  testing_support::GameWorld w;
+  engine::Object* canvas = ui::CreateCanvas(w.world(), "Canvas");
+  ui::TextInput* field = ui::CreateTextInput(canvas, "Count", {}, {200, 50}, "");
+  auto* pad = canvas->AddComponent<core::Keypad>();
+  pad->inputField = field->ref<ui::TextInput>();
+  pad->minValue = 1;
+  pad->maxValue = 100;
+  field->SetText("95");
+  pad->ClickButton(10);
+  EXPECT_EQ(field->text(), "100");
+  field->SetText("");
+  pad->ClickButton(-1);
+  EXPECT_EQ(field->text(), "1") << "an empty field counts as 0";
 }
 
 struct Strip : testing_support::GameWorld {
