@@ -1,8 +1,9 @@
 // The road of one kill, frame by frame, on a small fixture: a level-1 character on a
 // flat floor, a stationary monster half a unit ahead, one item and coins to drop at
-// rate 100, a basic skill of three hits, and every draw scripted. The cast, the hits
-// and their numbers, the kill's drops, experience, counters and save, the death pose,
-// the fade, the revive, and the loot picked up and saved.
+// rate 100, a basic skill of three hits, guide mission 0 active and the story's hunt
+// of that monster current, and every draw scripted. The cast, the hits and their
+// numbers, the kill's drops, experience, counters and save, the death pose, the fade,
+// the revive, and the loot picked up and saved.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +22,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/video/SpriteRenderer.h"
 #include "progression/achievements/Achievement.h"
+#include "progression/guide/Guide.h"
 #include "progression/quests/Quest.h"
+#include "progression/story/Story_Main.h"
 #include "tests/support/FightRig.h"
 #include "tests/support/MonsterRow.h"
 #include "tests/support/ScriptedDraws.h"
@@ -35,13 +38,18 @@ constexpr int kItem = 3010000;
 constexpr int kCoins = 12;
 constexpr int kHp = 30;
 constexpr int kExp = 3;
+constexpr int kHuntStep = 102;  // the story step that hunts kMonster
 
 struct KillRoad : FightRig {
   field::Monster* monster = nullptr;
   std::vector<std::string> counted;
   int64_t coinsBefore = 0;
 
-  KillRoad() {
+  // The story's first two steps claimed and its hunt accepted, so that the map's story
+  // selects the hunt as it starts; a new account's guide starts at mission 0.
+  KillRoad()
+      : FightRig(testing_support::CharacterSpec{
+            .story = {{100, 1, 1}, {101, 1, 1}, {kHuntStep, 0, 0}}}) {
     monster =
         &MonsterAt(testing_support::MonsterRow(
                        {.id = kMonster, .lv = 1, .attack = 0, .hp = kHp, .exp = kExp, .speed = 0}),
@@ -80,6 +88,14 @@ int64_t SumOf(const std::vector<std::string>& numbers) {
 
 TEST(KillRoad, OneCastKillsDropsPaysCountsSavesFadesRevivesAndItsLootIsPickedUp) {
   KillRoad f;
+  const progression::Guide* guide = progression::Guide::Instance();
+  const progression::Story_Main* story = progression::Story_Main::Instance();
+  ASSERT_NE(guide, nullptr);
+  ASSERT_NE(story, nullptr);
+  EXPECT_EQ(guide->activeId, 0);
+  ASSERT_NE(progression::Guide::Saved(f.db(), 0), nullptr);
+  EXPECT_EQ(progression::Guide::Saved(f.db(), 0)->count, 0);
+  EXPECT_EQ(story->currentStep, kHuntStep);
   f.Steps(1);  // the monster starts: its first patrol choice
   auto draws = testing_support::FieldDraws(f.world());
   // Three hits (hit, critical, guard, spread each), then the coins (amount, chance) and
@@ -127,8 +143,16 @@ TEST(KillRoad, OneCastKillsDropsPaysCountsSavesFadesRevivesAndItsLootIsPickedUp)
     ASSERT_NE(counted, nullptr) << "achievement " << achievement;
     EXPECT_EQ(counted->count, 1) << "achievement " << achievement;
   }
+  const tables::GuideList* guided = progression::Guide::Saved(f.db(), 0);
+  ASSERT_NE(guided, nullptr);
+  EXPECT_EQ(guided->count, 1) << "guide mission 0";
+  const tables::Story_MainList* hunted = progression::Story_Main::Saved(f.db(), kHuntStep);
+  ASSERT_NE(hunted, nullptr);
+  EXPECT_EQ(hunted->count, 1) << "the story's hunt";
   EXPECT_EQ(saved.quest, f.db().quest) << "with its counters";
   EXPECT_EQ(saved.achieve, f.db().achieve);
+  EXPECT_EQ(saved.guide, f.db().guide);
+  EXPECT_EQ(saved.slots[0]->story_Main, f.slot().story_Main);
 
   // The death pose waits for the third number, 0.24 s after the first.
   int frames = 0;

@@ -12,7 +12,9 @@
 
 namespace testing_support {
 
-FightRig::FightRig(int level) : FieldRig(FlatMap(), {.level = level}) {
+FightRig::FightRig(int level) : FightRig(CharacterSpec{.level = level}) {}
+
+FightRig::FightRig(const CharacterSpec& who) : FieldRig(FlatMap(), who) {
   PutAt(kHeroX, kGround + 0.4f);
   Settle();
 }

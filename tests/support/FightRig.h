@@ -26,6 +26,7 @@ struct FightRig : FieldRig {
   static constexpr float kMonsterAbove = 0.5f;  // a monster's body over the floor
 
   explicit FightRig(int level = 1);
+  explicit FightRig(const CharacterSpec& who);
 
   // A monster of this row standing on the floor at x (see FixtureMonster).
   field::Monster& MonsterAt(const tables::MonsterTable& row, float x);

@@ -51,6 +51,7 @@ engine::Object* GameHarness::EnterMap(const CharacterSpec& character) {
   slots->Play(character.slot);
   db().slot->lv = character.level;
   db().slot->map = character.map;
+  if (!character.story.empty()) db().slot->story_Main = character.story;
   db().Save();
   if (!StepUntilScene(field::MapRules::SceneName(character.map))) return nullptr;
   runner.StepUntil(

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/save/Database.h"
 #include "field/maps/MapRules.h"
@@ -14,6 +15,7 @@
 #include "platform/storage/MemoryPreferences.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameSession.h"
+#include "tables/saved/Story_MainList.h"
 #include "tests/support/MapBuilder.h"
 
 namespace field {
@@ -25,11 +27,13 @@ class ItemDatabase;
 
 namespace testing_support {
 
-// A character to enter a map with: its slot, its level and the map it stands in.
+// A character to enter a map with: its slot, its level, the map it stands in and,
+// when given, the story steps it has saved (the map's story selects from them).
 struct CharacterSpec {
   int level = 1;
   int slot = 0;
   int map = field::MapRules::kStartMap;
+  std::vector<tables::Story_MainList> story{};
 };
 
 // The whole game headless: physics, input, the kept services and every scene,
@@ -69,8 +73,8 @@ struct GameHarness {
   // Adds a map described by the test beside the shipped ones.
   void AddMap(const MapSpec& spec) { RegisterMap(world(), spec); }
   // From "Slots", plays the character's slot as a player does, gives the new character
-  // its level and map and saves, then steps until the map is entered and its fade-in
-  // is over. The character's object, or nullptr when the map never came.
+  // its level, map and any story steps given and saves, then steps until the map is entered and its
+  // fade-in is over. The character's object, or nullptr when the map never came.
   engine::Object* EnterMap(const CharacterSpec& character = {});
   // The character made by the map entered last; nullptr before one.
   engine::Object* playerObject();
