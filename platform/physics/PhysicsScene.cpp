@@ -56,18 +56,21 @@ void ApplyUnitMass(b2Body& body) {
   body.SetMassData(&mass);
 }
 
-class Waker final : public b2QueryCallback {
- public:
-  explicit Waker(const b2Body& self) : self_(self) {}
-  bool ReportFixture(b2Fixture* fixture) override {
-    b2Body* body = fixture->GetBody();
-    if (body != &self_ && body->GetType() == b2_dynamicBody) body->SetAwake(true);
-    return true;
-  }
-
- private:
-  const b2Body& self_;
-};
+// Whether a fixture box of one body comes within the broad phase's margin of one of
+// the other's: the nearness at which Box2D would begin to track the pair.
+bool Near(const b2Body& a, const b2Body& b) {
+  for (const b2Fixture* fa = a.GetFixtureList(); fa; fa = fa->GetNext())
+    for (int32 i = 0; i < fa->GetShape()->GetChildCount(); ++i) {
+      b2AABB box = fa->GetAABB(i);
+      const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
+      box.lowerBound -= margin;
+      box.upperBound += margin;
+      for (const b2Fixture* fb = b.GetFixtureList(); fb; fb = fb->GetNext())
+        for (int32 j = 0; j < fb->GetShape()->GetChildCount(); ++j)
+          if (b2TestOverlap(box, fb->GetAABB(j))) return true;
+    }
+  return false;
+}
 
 }  // namespace
 
@@ -370,6 +373,8 @@ bool PhysicsScene::CanMeet(const b2Body& body, uint32_t mask) const {
 }
 
 void PhysicsScene::SyncTransforms(uint32_t mask) {
+  // The dynamic bodies a moved shape may wake, gathered at the first move.
+  std::vector<b2Body*> dynamics;
   for (auto& [id, slot] : bodies_) {
     if (!slot.body || !slot.body->IsEnabled() || !CanMeet(*slot.body, mask)) continue;
     engine::Object* object = slot.object.Get();
@@ -377,13 +382,14 @@ void PhysicsScene::SyncTransforms(uint32_t mask) {
     engine::Vec3 p = object->position();
     float angle = object->rotation();
     if (p.x != slot.objectPosition.x || p.y != slot.objectPosition.y || angle != slot.objectAngle)
-      Teleport(slot, p, angle);
+      Teleport(slot, p, angle, &dynamics);
   }
 }
 
 // The velocity is kept: game code that walks a body by its transform still
 // lets gravity and impulses act on it.
-void PhysicsScene::Teleport(BodySlot& slot, engine::Vec3 position, float angle) {
+void PhysicsScene::Teleport(BodySlot& slot, engine::Vec3 position, float angle,
+                            std::vector<b2Body*>* dynamics) {
   slot.body->SetTransform({position.x, position.y}, Radians(angle));
   slot.objectPosition = position.xy();
   slot.objectAngle = angle;
@@ -392,18 +398,26 @@ void PhysicsScene::Teleport(BodySlot& slot, engine::Vec3 position, float angle) 
   if (slot.body->GetType() == b2_dynamicBody)
     slot.body->SetAwake(true);
   else
-    WakeAround(*slot.body);
+    WakeAround(*slot.body, dynamics);
 }
 
 // Box2D updates no contact between two bodies that are both asleep or static,
 // so a static or kinematic shape that appears or jumps onto a resting body
-// wakes it, or the touch would never be seen.
-void PhysicsScene::WakeAround(b2Body& body) {
+// wakes it, or the touch would never be seen. Only dynamic bodies sleep, and a
+// scene holds few of them: each is tested against the shape's boxes directly,
+// widened by the broad phase's margin, instead of searching the whole tree for
+// every shape that moves. A list the caller keeps serves its run of moves.
+void PhysicsScene::WakeAround(b2Body& body, std::vector<b2Body*>* dynamics) {
   if (!body.IsEnabled()) return;
-  Waker waker(body);
-  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
-    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
-      world_.QueryAABB(&waker, f->GetAABB(child));
+  std::vector<b2Body*> own;
+  std::vector<b2Body*>& list = dynamics ? *dynamics : own;
+  if (list.empty())
+    for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext())
+      if (b->GetType() == b2_dynamicBody && b->IsEnabled()) list.push_back(b);
+  for (b2Body* other : list) {
+    if (other == &body || !Near(body, *other)) continue;
+    other->SetAwake(true);
+  }
 }
 
 void PhysicsScene::WriteBack() {

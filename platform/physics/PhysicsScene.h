@@ -117,8 +117,9 @@ class PhysicsScene {
   void FinishBody(BodySlot& slot);
   void SyncTransforms(uint32_t mask = ~0u);
   bool CanMeet(const b2Body& body, uint32_t mask) const;
-  void Teleport(BodySlot& slot, engine::Vec3 position, float angle);
-  void WakeAround(b2Body& body);
+  void Teleport(BodySlot& slot, engine::Vec3 position, float angle,
+                std::vector<b2Body*>* dynamics = nullptr);
+  void WakeAround(b2Body& body, std::vector<b2Body*>* dynamics = nullptr);
 
   b2World world_;
   LayerMatrix layers_;
