@@ -36,11 +36,16 @@
 #include "progression/collections/Card.h"
 #include "progression/collections/Costume.h"
 #include "progression/community/Cafe.h"
+#include "progression/content/Content.h"
+#include "progression/content/Content_Count.h"
+#include "progression/content/Craft.h"
+#include "progression/content/Mining.h"
 #include "progression/guide/Guide.h"
 #include "progression/quests/Quest.h"
 #include "progression/rewards/Daily.h"
 #include "progression/story/Story_Main.h"
 #include "scenes/CommunityButton.h"
+#include "scenes/ContentWindows.h"
 #include "scenes/FieldScreens.h"
 #include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
@@ -170,8 +175,47 @@ void AddCommunityIcons(core::Menu* menu, Object* menuObject, online::Online_Rank
       AddCommunityButton(menuObject, "Icon12", communityAt.x, communityAt.y)->object().ref());
 }
 
+// The dungeons, the mines and crafting: a third column. The dungeon icon carries the
+// dungeons' red dot and opens the window on its first tab.
+void AddContentIcons(core::Menu* menu, Object* menuObject, const ContentWindows& windows) {
+  auto third = [](int row) { return Vec2{-320, -90.0f * static_cast<float>(row)}; };
+  ui::Button* dungeons =
+      TermButton(menuObject, "Icon14", MenuTerm::menu_Content, third(1), {150, 70}, kButton);
+  dungeons->object().children()[0]->GetComponent<ui::Text>()->fontSize = 22;
+  progression::Content_Tab* tabs =
+      windows.content->object().GetComponent<progression::Content_Tab>();
+  dungeons->onClick.AddListener([c = windows.content->ref<progression::Content>(),
+                                 t = tabs->ref<progression::Content_Tab>()] {
+    if (!c) return;
+    c->Open();
+    if (t) {
+      t->PanelReset();
+      t->TabClick(0);
+    }
+  });
+  ui::CreateRect(&dungeons->object(), "Icon", {}, {150, 70});
+  Object* red = &ui::CreateImage(&dungeons->object(), "Red", {48, 28}, {16, 16}, {1, 0.2f, 0.2f, 1})
+                     ->object();
+  red->SetActive(false);
+  windows.count->red = red->ref();
+  menu->icon.push_back(dungeons->object().ref());
+  ui::Button* mines =
+      TermButton(menuObject, "Icon15", MenuTerm::menu_Mine, third(2), {150, 70}, kButton);
+  mines->object().children()[0]->GetComponent<ui::Text>()->fontSize = 22;
+  mines->onClick.AddListener(Call(windows.mining, &progression::Mining::Open));
+  menu->icon.push_back(mines->object().ref());
+  ui::Button* craft =
+      TermButton(menuObject, "Icon16", MenuTerm::menu_Craft, third(3), {150, 70}, kButton);
+  craft->object().children()[0]->GetComponent<ui::Text>()->fontSize = 22;
+  craft->onClick.AddListener([c = windows.craft->ref<progression::Craft>()] {
+    if (c) c->Open(0);
+  });
+  menu->icon.push_back(craft->object().ref());
+}
+
 void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows,
-             const RewardWindows& rewards, online::Online_Rank* rank, items::Inventory* inventory) {
+             const RewardWindows& rewards, online::Online_Rank* rank, items::Inventory* inventory,
+             const ContentWindows& content) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto setting = settings->ref<online::Setting>();
@@ -224,6 +268,7 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
   menu->icon.push_back(BadgeIcon(menuObject, "Icon13",
                                  core::ScreenTerms::Inventory::inventory_Title, place(8), inventory)
                            ->ref());
+  AddContentIcons(menu, menuObject, content);
   menu->close = menu->icon[3]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->open = menu->icon[4]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->red =
@@ -325,7 +370,9 @@ void BuildUi(engine::World& world) {
   ProgressWindows progress = AddProgressWindows(world, root);
   RewardWindows rewards = AddRewardWindows(world, root);
   const InventoryWindows inventory = AddInventoryWindows(world, root, *inputs);
-  AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root), inventory.inventory);
+  const ContentWindows content = AddContentWindows(world, root);
+  AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root), inventory.inventory,
+          content);
   AddControls(world, root);
   AddBossBar(world, root);
   AddFieldScreens(world, root, hud);

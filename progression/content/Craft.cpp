@@ -106,8 +106,13 @@ void Craft::Open() {
 
 void Craft::Open(int tab) {
   Open();
-  for (int t = 0; t < static_cast<int>(tabContent.size()); ++t)
-    if (engine::Object* content = tabContent[t].Get()) content->SetActive(t == tab);
+  ShowTab(tab);
+}
+
+void Craft::ShowTab(int tab) {
+  const auto& shown = tabPanel.empty() ? tabContent : tabPanel;
+  for (int t = 0; t < static_cast<int>(shown.size()); ++t)
+    if (engine::Object* o = shown[t].Get()) o->SetActive(t == tab);
 }
 
 void Craft::Back() {

@@ -30,6 +30,8 @@ class Craft : public engine::Singleton<Craft> {
   // Set in the scene: the thirteen tab contents (eleven equipment parts, consumables,
   // materials), the row maker, the detail panel, the six ingredient cells and the count.
   std::vector<engine::Ref<engine::Object>> tabContent;
+  // What each tab shows and hides (its scrolling list); the tab content when absent.
+  std::vector<engine::Ref<engine::Object>> tabPanel;
   std::function<engine::Object*(engine::Object& tab)> craftSlot;
   engine::Ref<engine::Object> craftItem;
   std::vector<engine::Ref<engine::Object>> costItem;
@@ -42,6 +44,7 @@ class Craft : public engine::Singleton<Craft> {
   void Open();
   // Opens on one tab (0 to 12), as the crafting NPC does with its first.
   void Open(int tab);
+  void ShowTab(int tab);
   void Back();
   void Click(int id);
   void CraftClick();

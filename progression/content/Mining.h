@@ -21,6 +21,7 @@ class Mining : public engine::Component {
   void Update() override;
   void Open();
   void Close();
+  void Back() { Close(); }  // the window frame's close button
   // The mine's button, with the mine's map id in decimal; any other text goes nowhere.
   void Enter(std::string_view map);
   void ContentEnter();
