@@ -182,7 +182,7 @@ progression::Mining* MineWindow(engine::World& world, Object* root) {
     ui::Image* back =
         ui::CreateImage(window, "Mine_" + std::to_string(i), {x, -30}, {280, 440}, kRow);
     Object* panel = &back->object();
-    Label(panel, "Name", core::TermKeys::Map(kMineMaps[i]), {0, 180}, {260, 40}, 28);
+    Label(panel, "Name", core::TermKeys::Map(kMineMaps[i]), {0, 180}, {260, 48}, 28);
     TermText(panel, "Drops", MineTerm::mine_Drops, {0, 120}, {260, 30}, 20);
     TermButton(panel, "Enter", MineTerm::mine_Enter, {0, -170}, {180, 60}, kWindowButton)
         ->onClick.AddListener(
@@ -243,14 +243,15 @@ progression::Craft* CraftWindow(engine::World& world, Object* root) {
   craft->craftSlot = RecipeRow();
   Object* window = &craft->object();
   for (int t = 0; t < progression::Craft::kTabs; ++t) {
-    const float x = -420 + 70.0f * static_cast<float>(t);
-    ui::Button* b = TermButton(window, "Tab" + std::to_string(t), kCraftTabs[t], {x, 215}, {66, 44},
+    const float x = -390 + 130.0f * static_cast<float>(t % 7);
+    const float y = t < 7 ? 210 : 170;
+    ui::Button* b = TermButton(window, "Tab" + std::to_string(t), kCraftTabs[t], {x, y}, {124, 36},
                                kWindowButton);
-    b->object().children()[0]->GetComponent<ui::Text>()->fontSize = 13;
+    b->object().children()[0]->GetComponent<ui::Text>()->fontSize = 16;
     b->onClick.AddListener([c = craft->ref<progression::Craft>(), t] {
       if (c) c->ShowTab(t);
     });
-    Object* list = RowList(window, {-230, -50}, {420, 470});
+    Object* list = RowList(window, {-230, -95}, {420, 390});
     Object* panel = list;
     while (panel->parent() && panel->parent() != window) panel = panel->parent();
     panel->name = "Recipes" + std::to_string(t);
