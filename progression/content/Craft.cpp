@@ -57,7 +57,7 @@ void SetTerm(ui::Text* text, const std::string& term) {
 }  // namespace
 
 void Craft::Start() {
-  craftDB_ = tables::CopyTable<tables::CraftTable>();
+  craftDB = tables::CopyTable<tables::CraftTable>();
   for (int t = 0; t < kTabs && t < static_cast<int>(tabContent.size()); ++t)
     if (engine::Object* tab = tabContent[t].Get()) {
       const auto [divisor, value] = TabRule(t);
@@ -67,7 +67,7 @@ void Craft::Start() {
 
 void Craft::Setting(engine::Object& tab, int divisor, int value) {
   if (!craftSlot) return;
-  for (const tables::CraftTable& r : craftDB_) {
+  for (const tables::CraftTable& r : craftDB) {
     if (!CraftRules::OnTab(r.craftItem, divisor, value)) continue;
     engine::Object* row = craftSlot(tab);
     if (!row) continue;
@@ -134,7 +134,7 @@ void Craft::HideIngredients() {
 void Craft::Click(int id) {
   if (engine::Object* detail = craftItem.Get()) detail->SetActive(true);
   if (ui::TextInput* input = inputText.Get()) input->SetText("1");
-  selected_ = craftDB_.Find([id](const tables::CraftTable& r) { return r.craftItem == id; });
+  selected_ = craftDB.Find([id](const tables::CraftTable& r) { return r.craftItem == id; });
   engine::Object* detail = craftItem.Get();
   SetTerm(TextAt(detail, 1), items::NameTerm(id));
   if (items::Slot* cell = CellIn(detail)) {

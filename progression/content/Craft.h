@@ -37,6 +37,8 @@ class Craft : public engine::Singleton<Craft> {
   std::vector<engine::Ref<engine::Object>> costItem;
   engine::Ref<ui::TextInput> inputText;
   Counters counters;
+  // Every recipe of the table `craft`, copied at start in stored order.
+  tables::RowList<tables::CraftTable> craftDB;
 
   void Start() override;
   void Update() override;
@@ -50,7 +52,6 @@ class Craft : public engine::Singleton<Craft> {
   void CraftClick();
   void Setting(engine::Object& tab, int divisor, int value);
 
-  const tables::RowList<tables::CraftTable>& recipes() const { return craftDB_; }
   tables::RowRef<tables::CraftTable> selected() const { return selected_; }
   // The count text of ingredient cell k (0 to 5): "owned / needed".
   static std::string CountText(int64_t owned, int64_t needed);
@@ -64,7 +65,6 @@ class Craft : public engine::Singleton<Craft> {
   void Grant(int n);
   void PlayEffect() const;
 
-  tables::RowList<tables::CraftTable> craftDB_;
   tables::RowRef<tables::CraftTable> selected_;
 };
 
