@@ -135,7 +135,7 @@ void RunScreens(engine::World& world, Object* root, progression::Content* conten
   timerCanvas->GetComponent<ui::Canvas>()->SetEnabled(false);
   content->timer = timer->ref<progression::Content_Timer>();
   Object* exitCanvas = InterfaceCanvas(world, root, "ContentExit", core::SortOrder::kHud);
-  ui::Button* exit = TermButton(exitCanvas, "Exit", ContentTerm::content_Exit, {-560, 200},
+  ui::Button* exit = TermButton(exitCanvas, "Exit", ContentTerm::content_Exit, {-565, 60},
                                 {140, 60}, {0.6f, 0.25f, 0.25f, 1});
   exit->onClick.AddListener([c = content->ref<progression::Content>()] {
     if (c) c->Exit();
@@ -213,15 +213,15 @@ std::function<Object*(Object&)> RecipeRow() {
 }
 
 void CraftDetail(Object* window, progression::Craft* craft) {
-  Object* detail = ui::CreateRect(window, "CraftItem", {220, 130}, {440, 110});
-  ui::CreateImage(detail, "Frame", {}, {440, 110}, kRow)->raycastTarget = false;
+  Object* detail = ui::CreateRect(window, "CraftItem", {220, 90}, {440, 100});
+  ui::CreateImage(detail, "Frame", {}, {440, 100}, kRow)->raycastTarget = false;
   ui::CreateText(detail, "Name", "", {50, 0}, {300, 40}, 26);
   CreateItemCell(detail, "Slot", {-160, 0}, 80);
   detail->SetActive(false);
   craft->craftItem = detail->ref();
   for (int k = 0; k < progression::Craft::kIngredients; ++k) {
     const float x = 110.0f + 220.0f * static_cast<float>(k % 2);
-    const float y = 30.0f - 80.0f * static_cast<float>(k / 2);
+    const float y = -10.0f - 78.0f * static_cast<float>(k / 2);
     Object* cell = ui::CreateRect(window, "Cost" + std::to_string(k), {x, y}, {210, 72});
     ui::CreateImage(cell, "Frame", {}, {210, 72}, kRow)->raycastTarget = false;
     ui::CreateText(cell, "Name", "", {30, 14}, {140, 28}, 16);
@@ -230,10 +230,10 @@ void CraftDetail(Object* window, progression::Craft* craft) {
     cell->SetActive(false);
     craft->costItem.push_back(cell->ref());
   }
-  TermText(window, "CountCaption", CraftTerm::craft_Count, {120, -230}, {100, 40}, 22);
+  TermText(window, "CountCaption", CraftTerm::craft_Count, {120, -240}, {100, 40}, 22);
   craft->inputText =
-      ui::CreateTextInput(window, "Input", {220, -230}, {100, 44}, "")->ref<ui::TextInput>();
-  TermButton(window, "CraftButton", CraftTerm::craft_Craft, {360, -230}, {160, 60}, kWindowButton)
+      ui::CreateTextInput(window, "Input", {220, -240}, {100, 44}, "")->ref<ui::TextInput>();
+  TermButton(window, "CraftButton", CraftTerm::craft_Craft, {360, -240}, {160, 60}, kWindowButton)
       ->onClick.AddListener(Call(craft, &progression::Craft::CraftClick));
 }
 
