@@ -264,11 +264,12 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
   menu->icon.push_back(
       MenuIcon(menuObject, "Icon10", MenuTerm::menu_Card, beside(3), rewards.card)->ref());
   AddCommunityIcons(menu, menuObject, rank, beside(4), beside(5));
-  // The full badge lights while the inventory is full, the window open or not.
+  AddContentIcons(menu, menuObject, content);
+  // The full badge lights while the inventory is full, the window open or not; its icon
+  // is the last.
   menu->icon.push_back(BadgeIcon(menuObject, "Icon13",
                                  core::ScreenTerms::Inventory::inventory_Title, place(8), inventory)
                            ->ref());
-  AddContentIcons(menu, menuObject, content);
   menu->close = menu->icon[3]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->open = menu->icon[4]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->red =
