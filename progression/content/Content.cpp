@@ -186,12 +186,14 @@ void Content::AdReward(uint64_t token) {
 }
 
 void Content::ContentEnter() {
+  field::MapManager* maps = field::MapManager::Instance();
+  // Tested before the entry is counted: a dungeon whose map cannot be loaded keeps it.
+  if (maps && !maps->CanEnter(chosen_.map)) return;
   SetCanvas(&object(), false);
   Process();
   if (Content_Timer* t = timer.Get()) t->time = static_cast<float>(chosen_.seconds);
   run_ = chosen_;
-  if (field::MapManager* maps = field::MapManager::Instance())
-    if (!maps->Transport(chosen_.map, 0)) run_.reset();
+  if (maps && !maps->Transport(chosen_.map, 0)) run_.reset();
 }
 
 void Content::Process() {

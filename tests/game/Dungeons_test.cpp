@@ -227,6 +227,16 @@ TEST(Dungeons, AnEntryTextNotOfThreeOrFourNumbersGoesNowhere) {
   }
 }
 
+TEST(Dungeons, AnEntryToAMapThatCannotBeLoadedIsNotCounted) {
+  Dungeons g(10);
+  g.content->Enter(200, "10,19999,120");  // a coin dungeon, counted at entry, with no map
+  EXPECT_EQ(g.maps->Target_Map(), field::MapRules::kStartMap);
+  EXPECT_FALSE(g.Count(200));
+  EXPECT_FALSE(g.content->runId());
+  EXPECT_EQ(g.Messages(),
+            std::vector<std::string>{MessageText(field::MapManager::kMapFaultMessage)});
+}
+
 TEST(Dungeons, ABossClearedAtItsMinimumLevelCountsOnceAndItsBossStaysDead) {
   Dungeons g(10);
   g.Enter(0);
