@@ -274,8 +274,9 @@ void Craft::Grant(int n) {
       store->ConsumeAdd(product, count);
       return;
     case items::ItemKind::Equipment:
+      // Every piece is in the store before the counters run: the guide's counter saves.
+      for (int i = 0; i < n; ++i) store->EquipmentAdd(product);
       for (int i = 0; i < n; ++i) {
-        store->EquipmentAdd(product);
         counters.Quest(205);
         counters.Achieve(119);
         counters.Guide(4);
