@@ -29,9 +29,10 @@ void RegisterSkillTemplates(engine::World& world);
 void RegisterLootTemplate(engine::World& world);
 
 // A monster as a map places it: the object named `name` (which carries the monster's
-// id) with its parts and children, standing on the ground half a unit below `at`.
+// id) with its parts and children, standing on the ground half a unit below `at`. A
+// monster that does not respawn has no MonsterSpawn: once dead it stays dead.
 engine::Object* BuildMonster(engine::World& world, engine::Object* parent, const std::string& name,
-                             engine::Vec2 at);
+                             engine::Vec2 at, bool respawn = true);
 
 // The skill templates in skill-index order, and the icon of each.
 std::vector<std::string> SkillTemplates();

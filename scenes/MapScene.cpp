@@ -27,6 +27,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "platform/video/SpriteRenderer.h"
+#include "progression/content/Content_Checker.h"
 #include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
 #include "scenes/RewardWindows.h"
@@ -42,6 +43,8 @@ using engine::Object;
 
 constexpr int kGroundLayer = 8;
 constexpr int kMonsterLayer = field::Monster::kLayer;
+// Dungeon d lives in map 10000 + d.
+constexpr int kDungeonMaps = 10000;
 // A ground or platform strip, and how far its top stands above the walked line.
 constexpr float kStripHeight = 0.375f;
 constexpr float kEdgeAbove = 0.08f;
@@ -104,7 +107,15 @@ void AddMonsters(engine::World& world, Object* map, const field::MapFile& file) 
   Object* group = world.CreateObject("Monster", map);
   // The name carries the monster id in its digits, as the game finds monsters.
   for (const auto& m : file.monsters)
-    BuildMonster(world, group, "Monster_" + std::to_string(m.monster), m.position);
+    BuildMonster(world, group, "Monster_" + std::to_string(m.monster), m.position, m.respawn);
+}
+
+// A daily dungeon's clear test, which the map set-up also takes as the sign to start the
+// dungeon's timer.
+void AddDungeon(engine::World& world, const field::MapFile& file) {
+  if (!file.dungeon) return;
+  Object* checker = world.CreateObject(progression::Content_Checker::kObjectName);
+  checker->AddComponent<progression::Content_Checker>()->dungeonId = file.mapId - kDungeonMaps;
 }
 
 // What touches what in the field: monsters meet the player and the pet alone, loot
@@ -169,6 +180,7 @@ void BuildMapScene(engine::World& world, const field::MapFile& file) {
   AddPortals(world, map, file);
   AddMonsters(world, map, file);
   AddNpcs(world, map, file);
+  AddDungeon(world, file);
   auto* component = map->AddComponent<field::Map>();
   component->mapsize = bounds->ref<physics::BoxCollider>();
   component->skyImage = file.sky;

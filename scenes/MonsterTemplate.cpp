@@ -92,7 +92,7 @@ Vec2 BodyOf(std::optional<int> id) {
   return {look.width, look.height};
 }
 
-void AddParts(Object* o, Vec2 body) {
+void AddParts(Object* o, Vec2 body, bool respawn) {
   auto* monster = o->AddComponent<field::Monster>();
   monster->bossAttackEffect = kBossWarning;
   monster->bossAttack = kBossAttack;
@@ -104,7 +104,7 @@ void AddParts(Object* o, Vec2 body) {
   calc->achievePlus = AchievementCounter();
   calc->guidePlus = GuideCounter();
   calc->storyMonster = StoryMonsterCounter();
-  o->AddComponent<field::MonsterSpawn>();
+  if (respawn) o->AddComponent<field::MonsterSpawn>();
   o->AddComponent<physics::Rigidbody>()->bodyType = physics::BodyType::Kinematic;
   auto* box = o->AddComponent<physics::BoxCollider>();
   box->isTrigger = true;
@@ -191,14 +191,15 @@ Object* MakeBossAttack(engine::World& world) {
 
 }  // namespace
 
-Object* BuildMonster(engine::World& world, Object* parent, const std::string& name, Vec2 at) {
+Object* BuildMonster(engine::World& world, Object* parent, const std::string& name, Vec2 at,
+                     bool respawn) {
   Object* o = world.CreateObject(name, parent);
   o->layer = field::Monster::kLayer;
   o->tag = field::Monster::kTag;
   o->SetPosition(at);
   const auto id = field::Monster::IdOf(name);
   const Vec2 body = BodyOf(id);
-  AddParts(o, body);
+  AddParts(o, body, respawn);
   AddSprite(world, o, id, body);
   AddFoot(world, o, body);
   AddHpBar(world, o, body);

@@ -38,11 +38,16 @@
 #include "progression/collections/Card.h"
 #include "progression/collections/Costume.h"
 #include "progression/community/Cafe.h"
+#include "progression/content/Content.h"
+#include "progression/content/Content_Count.h"
+#include "progression/content/Craft.h"
+#include "progression/content/Mining.h"
 #include "progression/guide/Guide.h"
 #include "progression/quests/Quest.h"
 #include "progression/rewards/Daily.h"
 #include "progression/story/Story_Main.h"
 #include "scenes/CommunityButton.h"
+#include "scenes/ContentWindows.h"
 #include "scenes/FieldScreens.h"
 #include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
@@ -175,9 +180,41 @@ void AddCommunityIcons(core::Menu* menu, Object* menuObject, online::Online_Rank
       AddCommunityButton(menuObject, "Icon12", communityAt.x, communityAt.y)->object().ref());
 }
 
+// The dungeons, the mines and crafting: a third column. The dungeon icon carries the
+// dungeons' red dot and opens the window on its first tab.
+void AddContentIcons(core::Menu* menu, Object* menuObject, const ContentWindows& windows) {
+  auto third = [](int row) { return Vec2{-320, -90.0f * static_cast<float>(row)}; };
+  ui::Button* dungeons =
+      TermButton(menuObject, "Icon14", MenuTerm::menu_Content, third(1), {150, 70}, kButton);
+  dungeons->object().children()[0]->GetComponent<ui::Text>()->fontSize = 22;
+  progression::Content_Tab* tabs =
+      windows.content->object().GetComponent<progression::Content_Tab>();
+  dungeons->onClick.AddListener([c = windows.content->ref<progression::Content>(),
+                                 t = tabs->ref<progression::Content_Tab>()] {
+    if (!c) return;
+    c->Open();
+    if (t) {
+      t->PanelReset();
+      t->TabClick(0);
+    }
+  });
+  ui::CreateRect(&dungeons->object(), "Icon", {}, {150, 70});
+  Object* red = &ui::CreateImage(&dungeons->object(), "Red", {48, 28}, {16, 16}, {1, 0.2f, 0.2f, 1})
+                     ->object();
+  red->SetActive(false);
+  windows.count->red = red->ref();
+  menu->icon.push_back(dungeons->object().ref());
+  ui::Button* mines =
+      TermButton(menuObject, "Icon15", MenuTerm::menu_Mine, third(2), {150, 70}, kButton);
+  mines->object().children()[0]->GetComponent<ui::Text>()->fontSize = 22;
+  mines->onClick.AddListener(Call(windows.mining, &progression::Mining::Open));
+  menu->icon.push_back(mines->object().ref());
+}
+
 void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows,
              const RewardWindows& rewards, online::Online_Rank* rank, items::Inventory* inventory,
-             field::WorldMap* worldMap, items::EquipmentRandom* box) {
+             field::WorldMap* worldMap, items::EquipmentRandom* box,
+             const ContentWindows& content) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto setting = settings->ref<online::Setting>();
@@ -226,12 +263,13 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
   menu->icon.push_back(
       MenuIcon(menuObject, "Icon10", MenuTerm::menu_Card, beside(3), rewards.card)->ref());
   AddCommunityIcons(menu, menuObject, rank, beside(4), beside(5));
-  // A third column, beside the second; the inventory's icon stays the last.
+  AddContentIcons(menu, menuObject, content);
   menu->icon.push_back(
-      MenuIcon(menuObject, "Icon14", MenuTerm::menu_WorldMap, {-320, -90}, worldMap)->ref());
+      MenuIcon(menuObject, "Icon17", MenuTerm::menu_WorldMap, {-320, -360}, worldMap)->ref());
   // The box opens from the menu until the shop, whose tab it belongs on, comes.
   menu->icon.push_back(MenuIcon(menuObject, "IconBox", MenuTerm::menu_Box, beside(6), box)->ref());
-  // The full badge lights while the inventory is full, the window open or not.
+  // The full badge lights while the inventory is full, the window open or not; its icon
+  // is the last.
   menu->icon.push_back(BadgeIcon(menuObject, "Icon13",
                                  core::ScreenTerms::Inventory::inventory_Title, place(8), inventory)
                            ->ref());
@@ -322,15 +360,19 @@ void BuildUi(engine::World& world) {
   Object* hud = InterfaceCanvas(world, root, "HUD", core::SortOrder::kHud);
   AddPanels(root, hud);
   AddInfoLog(hud);
-  // Crafting and the potion shop fill their services in when they come.
-  root->AddComponent<field::NpcServices>();
+  // The potion shop fills its service in when it comes.
+  auto* npcServices = root->AddComponent<field::NpcServices>();
   online::Setting* settings = AddSettingsWindow(world, root);
   ProgressWindows progress = AddProgressWindows(world, root);
   RewardWindows rewards = AddRewardWindows(world, root);
   const TradeWindows trade = AddTradeWindows(world, root);
   const InventoryWindows inventory = AddInventoryWindows(world, root, *inputs, trade);
+  const ContentWindows content = AddContentWindows(world, root);
+  npcServices->craft = [c = content.craft->ref<progression::Craft>()] {
+    if (c) c->Open(0);
+  };
   AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root), inventory.inventory,
-          AddWorldMap(world, root, hud), trade.box);
+          AddWorldMap(world, root, hud), trade.box, content);
   AddGuideWindow(world, root, hud);
   AddCurrencyBar(hud);
   AddControls(world, root);

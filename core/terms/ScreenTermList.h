@@ -59,7 +59,9 @@
   X(Menu, menu_Card) \
   X(Menu, menu_WorldMap) \
   X(Menu, menu_Rank) \
-  X(Menu, menu_Box)
+  X(Menu, menu_Box) \
+  X(Menu, menu_Content) \
+  X(Menu, menu_Mine)
 #define QUOMB_SCREEN_TERMS_RANK(X) \
   X(Rank, rank_Title) \
   X(Rank, rank_Level) \
@@ -159,6 +161,44 @@
   X(Currency, currency_Lv) \
   X(Currency, currency_Combat)
 
+#define QUOMB_SCREEN_TERMS_CONTENT(X) \
+  X(Content, content_Title) \
+  X(Content, content_Tab_0) \
+  X(Content, content_Tab_1) \
+  X(Content, content_Tab_2) \
+  X(Content, content_Tab_3) \
+  X(Content, content_Tab_4) \
+  X(Content, content_Tab_5) \
+  X(Content, content_Tab_6) \
+  X(Content, content_Tab_7) \
+  X(Content, content_Level) \
+  X(Content, content_Lock) \
+  X(Content, content_Seconds) \
+  X(Content, content_ResetAsk) \
+  X(Content, content_ResetConfirm) \
+  X(Content, content_Exit)
+#define QUOMB_SCREEN_TERMS_MINE(X) \
+  X(Mine, mine_Title) \
+  X(Mine, mine_Enter) \
+  X(Mine, mine_Drops)
+#define QUOMB_SCREEN_TERMS_CRAFT(X) \
+  X(Craft, craft_Title) \
+  X(Craft, craft_Tab_0) \
+  X(Craft, craft_Tab_1) \
+  X(Craft, craft_Tab_2) \
+  X(Craft, craft_Tab_3) \
+  X(Craft, craft_Tab_4) \
+  X(Craft, craft_Tab_5) \
+  X(Craft, craft_Tab_6) \
+  X(Craft, craft_Tab_7) \
+  X(Craft, craft_Tab_8) \
+  X(Craft, craft_Tab_9) \
+  X(Craft, craft_Tab_10) \
+  X(Craft, craft_Tab_11) \
+  X(Craft, craft_Tab_12) \
+  X(Craft, craft_Count) \
+  X(Craft, craft_Craft)
+
 // G(Group, list macro), one entry per group.
 #define QUOMB_SCREEN_TERM_GROUPS(G) \
   G(Startup, QUOMB_SCREEN_TERMS_STARTUP) \
@@ -183,5 +223,8 @@
   G(Inventory, QUOMB_SCREEN_TERMS_INVENTORY) \
   G(ItemButton, QUOMB_SCREEN_TERMS_ITEMBUTTON) \
   G(Trade, QUOMB_SCREEN_TERMS_TRADE) \
-  G(Currency, QUOMB_SCREEN_TERMS_CURRENCY)
+  G(Currency, QUOMB_SCREEN_TERMS_CURRENCY) \
+  G(Content, QUOMB_SCREEN_TERMS_CONTENT) \
+  G(Mine, QUOMB_SCREEN_TERMS_MINE) \
+  G(Craft, QUOMB_SCREEN_TERMS_CRAFT)
 // clang-format on

@@ -142,8 +142,15 @@ class Reader {
     return false;
   }
 
+  // An optional property: absent leaves `out` as it is; present, it must be of its type.
+  template <class T>
+  void TakeOptional(const Json& owner, const MapObjectRef* o, std::string_view name, T& out) {
+    if (Property(owner, name)) Take(owner, o, name, out);
+  }
+
   void ReadMapProperties() {
     Take(doc_, nullptr, "mapId", map_.mapId);
+    TakeOptional(doc_, nullptr, "dungeon", map_.dungeon);
     Take(doc_, nullptr, "music", map_.music);
     Take(doc_, nullptr, "sky", map_.sky);
     Take(doc_, nullptr, "background", map_.background);
@@ -237,6 +244,7 @@ class Reader {
 
   void ReadMonster(const Json& o, const MapObjectRef& ref) {
     MapMonsterPlace m{ref, 0, Position(o, ref)};
+    TakeOptional(o, &ref, "respawn", m.respawn);
     if (Take(o, &ref, "monster", m.monster)) map_.monsters.push_back(m);
   }
 

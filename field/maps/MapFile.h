@@ -38,6 +38,7 @@ struct MapMonsterPlace {
   MapObjectRef object;
   int monster = 0;
   engine::Vec2 position;
+  bool respawn = true;  // "respawn": revives 7 s after its fade-out; absent is true
 };
 
 struct MapNpcPlace {
@@ -59,6 +60,8 @@ struct MapFile {
   std::string origin;  // the file name, for reports
   int mapId = 0;
   std::string music, sky, background;
+  // "dungeon": a daily dungeon's map, with the clear test and the timer; absent is false.
+  bool dungeon = false;
   engine::Vec2 boundsCentre, boundsSize;  // the "mapsize" box
   bool hasBounds = false;
   bool hasSpawn = false;

@@ -61,6 +61,8 @@ TEST(ProgressWindows, QuestRowsShowTheSaveAndTheClaimableOneLightsTheMenu) {
   ASSERT_NE(quest, nullptr);
   g.db().quest = {{204, 0, 15}, {102, 0, 1}, {101, 1, 300}};
   g.db().dailyRewardCheck = 1;  // the calendar's dot is out
+  for (int kind = 1; kind <= 7; ++kind)
+    g.db().content.emplace_back(kind * 100, 2);  // the dungeons'
   quest->Open();
   g.Frame();
 

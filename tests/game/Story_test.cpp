@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/video/Camera.h"
+#include "progression/content/Craft.h"
 #include "progression/guide/Guide.h"
 #include "progression/story/Story_Main.h"
 #include "tests/support/GameHarness.h"
@@ -89,7 +90,11 @@ TEST(StoryScenes, TheTownsNpcsOpenTheirServicesOnATap) {
   Object* craft = g.world().Find("Craft");
   ASSERT_NE(craft, nullptr);
   g.ClickAt(g.ScreenOf(*craft));
-  EXPECT_FALSE(teleport->enabled()) << "crafting is not there yet: nothing opens";
+  auto* crafting = progression::Craft::Instance();
+  ASSERT_NE(crafting, nullptr);
+  EXPECT_TRUE(crafting->object().GetComponent<ui::Canvas>()->enabled()) << "crafting opens";
+  EXPECT_FALSE(teleport->enabled());
+  crafting->object().GetComponent<ui::Canvas>()->SetEnabled(false);
   Object* npc = g.world().Find("Teleport");
   ASSERT_NE(npc, nullptr);
   g.ClickAt(g.ScreenOf(*npc));
@@ -136,7 +141,7 @@ TEST(StoryScenes, TheGuideButtonAndTheWorldMapMenuIconOpenTheirWindows) {
   ASSERT_NE(menu, nullptr);
   g.ClickAt(g.ScreenOf(*menu->FindChild("Icon3")));  // the menu opens
   g.Seconds(1);
-  g.ClickAt(g.ScreenOf(*menu->FindChild("Icon14")));
+  g.ClickAt(g.ScreenOf(*menu->FindChild("Icon17")));
   EXPECT_TRUE(field::WorldMap::Instance()->object().GetComponent<ui::Canvas>()->enabled());
 }
 

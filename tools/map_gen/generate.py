@@ -56,6 +56,18 @@ def is_event(map_id):
     return 10000 <= map_id <= 19999
 
 
+def is_dungeon(map_id):
+    """The daily dungeons: map 10000 + d for dungeon d of the eight kinds (0 to 799)."""
+    return 10000 <= map_id < 10800
+
+
+def respawns(map_id):
+    """Monsters of the clear kinds' dungeons (boss 0, stone 1, exp 3, material 7) stay
+    dead, so that the clear test sees them all dead; the farming kinds' and the mines'
+    revive."""
+    return not is_dungeon(map_id) or (map_id - 10000) // 100 not in (0, 1, 3, 7)
+
+
 def region_level(map_id):
     """The required level of the region level rule."""
     r = map_id // 100 - 2
@@ -169,7 +181,9 @@ def build_map(map_id, monsters, table, links):
             prop("id", "int", pid), prop("targetMap", "int", target),
             prop("targetPortal", "int", target_portal), prop("level", "int", level),
             prop("flip", "bool", flip)]))
-    mobs = [point(ids, "Monster_%d" % m, "Monster", x, ground - 50, [prop("monster", "int", m)])
+    revive = [] if respawns(map_id) else [prop("respawn", "bool", False)]
+    mobs = [point(ids, "Monster_%d" % m, "Monster", x, ground - 50,
+                  [prop("monster", "int", m)] + revive)
             for m, x in monster_places(map_id, monsters, table, width)]
     npcs = []
     if town:
@@ -191,7 +205,8 @@ def build_map(map_id, monsters, table, links):
                        prop("music", "string", "BGM/region_%d" % region),
                        prop("sky", "string", "Background/sky_" + look),
                        prop("background", "string", "Background/bg_" + look),
-                       prop("pixelsPerUnit", "int", PX)],
+                       prop("pixelsPerUnit", "int", PX)]
+                      + ([prop("dungeon", "bool", True)] if is_dungeon(map_id) else []),
         "layers": layers, "tilesets": [],
     }
 

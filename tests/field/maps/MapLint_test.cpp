@@ -339,6 +339,40 @@ TEST(MapFile, HostileValuesAreFaultsThatNameTheFileAndTheField) {
   EXPECT_TRUE(MapFile::Parse(valid.dump(), "Map00901.tmj").ok());
 }
 
+TEST(MapFile, TheDungeonAndRespawnFlagsAreOptionalButTyped) {
+  using Json = nlohmann::json;
+  const Json plain = Json::parse(testing_support::MapFileText(
+      testing_support::MapSpec().Bounds(16, 10).Ground(0, 16, 1).Monster(100, 4, 2)));
+  auto flag = [](const char* name, Json value) {
+    return Json{{"name", name}, {"type", value.is_boolean() ? "bool" : "string"}, {"value", value}};
+  };
+  MapFile read = MapFile::Parse(plain.dump(), "Map00901.tmj");
+  ASSERT_TRUE(read.ok()) << testing::PrintToString(read.errors);
+  EXPECT_FALSE(read.dungeon) << "absent: not a dungeon";
+  ASSERT_EQ(read.monsters.size(), 1u);
+  EXPECT_TRUE(read.monsters[0].respawn) << "absent: the monster revives";
+
+  Json marked = plain;
+  marked["properties"].push_back(flag("dungeon", true));
+  for (Json& l : marked["layers"])
+    if (l["name"] == "Monsters") l["objects"][0]["properties"].push_back(flag("respawn", false));
+  read = MapFile::Parse(marked.dump(), "Map00901.tmj");
+  ASSERT_TRUE(read.ok()) << testing::PrintToString(read.errors);
+  EXPECT_TRUE(read.dungeon);
+  EXPECT_FALSE(read.monsters[0].respawn);
+
+  Json wrong = plain;
+  wrong["properties"].push_back(flag("dungeon", "yes"));
+  for (Json& l : wrong["layers"])
+    if (l["name"] == "Monsters") l["objects"][0]["properties"].push_back(flag("respawn", "no"));
+  read = MapFile::Parse(wrong.dump(), "Map00901.tmj");
+  std::string all;
+  for (const auto& e : read.errors) all += e + "\n";
+  EXPECT_NE(all.find("property \"dungeon\""), std::string::npos) << all;
+  EXPECT_NE(all.find("property \"respawn\""), std::string::npos) << all;
+  EXPECT_FALSE(read.dungeon);
+}
+
 TEST(MapFile, CoordinatesBecomeWorldUnitsWithYUp) {
   MapFile map = MapFile::Read(MapFile::PathOf(101));
   ASSERT_TRUE(map.ok());
