@@ -13,6 +13,7 @@
 #include "field/stats/StatInputs.h"
 #include "items/growth/Enchant.h"
 #include "items/growth/Refining.h"
+#include "items/growth/Transcendence.h"
 #include "items/growth/Upgrade.h"
 #include "items/inventory/Equipment.h"
 #include "items/inventory/Inventory.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "scenes/ButtonBar.h"
+#include "scenes/GrowthWindows.h"
 #include "scenes/ItemCell.h"
 #include "scenes/SceneParts.h"
 #include "tables/ArtPaths.h"
@@ -207,8 +209,8 @@ items::SlotBuy* SlotBuyWindow(engine::World& world, Object* root) {
   return buy;
 }
 
-// The later windows the panel's buttons open, each its own object for its feature to
-// fill in; inactive until then.
+// The windows the panel's buttons open: the growth windows, and the later ones, each
+// its own object for its feature to fill in, inactive until then.
 struct LaterWindows {
   items::Upgrade* upgrade;
   items::Enchant* enchant;
@@ -225,10 +227,10 @@ C* LaterWindow(engine::World& world, Object* root, const char* name) {
   return o->AddComponent<C>();
 }
 
-LaterWindows AddLaterWindows(engine::World& world, Object* root) {
-  return {LaterWindow<items::Upgrade>(world, root, "Upgrade"),
-          LaterWindow<items::Enchant>(world, root, "Enchant"),
-          LaterWindow<items::Refining>(world, root, "Refining"),
+LaterWindows AddLaterWindows(engine::World& world, Object* root, const GrowthWindows& growth) {
+  return {growth.upgrade,
+          growth.enchant,
+          growth.refining,
           LaterWindow<items::Sell>(world, root, "Sell"),
           LaterWindow<items::Extract>(world, root, "Extract"),
           LaterWindow<items::Delete>(world, root, "Delete")};
@@ -348,7 +350,12 @@ items::ItemPanel* ItemPanelWindow(engine::World& world, Object* root, items::Equ
   auto* layout = bar->AddComponent<ButtonBar>();
   layout->cell = {146, 38};
   panel->buttonBottomGroup = bar->ref();
-  AddButtons(bar, *panel, equipment, AddLaterWindows(world, root));
+  const GrowthWindows growth = AddGrowthWindows(world, root);
+  AddButtons(bar, *panel, equipment, AddLaterWindows(world, root, growth));
+  // The transcendence window opens from here, under the price, on the equipment
+  // selection; with another selection the button does nothing.
+  Action(window, "Transcendence", core::ScreenTerms::Growth::growth_OpenTranscendence, {-300, -60},
+         {170, 50}, Calls(growth.transcendence, &items::Transcendence::LevelUpOpen));
   return panel;
 }
 

@@ -129,6 +129,26 @@
   X(ItemButton, itemButton_PotionEquip) \
   X(ItemButton, itemButton_PotionUnequip) \
   X(ItemButton, itemButton_Use)
+#define QUOMB_SCREEN_TERMS_GROWTH(X) \
+  X(Growth, growth_UpgradeTitle) \
+  X(Growth, growth_EnchantTitle) \
+  X(Growth, growth_TranscendenceTitle) \
+  X(Growth, growth_RefiningTitle) \
+  X(Growth, growth_ResultTitle) \
+  X(Growth, growth_Stones) \
+  X(Growth, growth_Protection) \
+  X(Growth, growth_Protect) \
+  X(Growth, growth_Cost) \
+  X(Growth, growth_Upgrade) \
+  X(Growth, growth_Enchant) \
+  X(Growth, growth_Transcend) \
+  X(Growth, growth_Refine) \
+  X(Growth, growth_Back) \
+  X(Growth, growth_Close) \
+  X(Growth, growth_OpenTranscendence) \
+  X(Growth, growth_SkillTitle) \
+  X(Growth, growth_SkillBooks) \
+  X(Growth, growth_SkillConfirm)
 
 // G(Group, list macro), one entry per group.
 #define QUOMB_SCREEN_TERM_GROUPS(G) \
@@ -149,5 +169,6 @@
   G(Exit, QUOMB_SCREEN_TERMS_EXIT) \
   G(Event, QUOMB_SCREEN_TERMS_EVENT) \
   G(Inventory, QUOMB_SCREEN_TERMS_INVENTORY) \
-  G(ItemButton, QUOMB_SCREEN_TERMS_ITEMBUTTON)
+  G(ItemButton, QUOMB_SCREEN_TERMS_ITEMBUTTON) \
+  G(Growth, QUOMB_SCREEN_TERMS_GROWTH)
 // clang-format on

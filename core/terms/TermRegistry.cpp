@@ -52,6 +52,10 @@ std::vector<TermPattern> MakePatterns() {
        [](const TermSources&) {
          return Vocabulary(TermRegistry::MessageKeys(), TermKeys::Message);
        }},
+      {"Message/message_{growth result}", "the result lines of the growth windows",
+       [](const TermSources&) {
+         return Vocabulary(TermRegistry::GrowthResults(), TermKeys::Message);
+       }},
       {"Info/info_{key}", "the log keys of InfoText's callers",
        [](const TermSources&) { return Vocabulary(TermRegistry::InfoKeys(), TermKeys::Info); }},
       {"Item/item_{id}_Name", "equipment, consume and etc rows",
@@ -152,13 +156,24 @@ std::vector<std::string> TermRegistry::AllKeys(const TermSources& sources) {
 const std::vector<std::string>& TermRegistry::MessageKeys() {
   // Examples of the message families, and the keys of the Parts built so far.
   static const std::vector<std::string> keys = {
-      "success_Buy",     "success_Reward",     "max_Cash",          "max_Coin",
-      "max_Inventory",   "notEnough_Coin",     "notEnough_Item",    "etc_Locked",
-      "etc_EntranceLv",  "etc_SaveFailed",     "success_Quest",     "success_Achieve",
-      "etc_LevelUp",     "etc_MapBroken",      "max_Soul",          "notEnough_Level",
-      "etc_NeedAccount", "etc_Cloud_CoolTime", "success_Card",      "notEnough_Cash",
-      "etc_CantUse",     "etc_EquipPotion",    "etc_UnequipPotion", "max_Slot",
-      "etc_RankFailed",
+      "success_Buy",     "success_Reward",        "max_Cash",           "max_Coin",
+      "max_Inventory",   "notEnough_Coin",        "notEnough_Item",     "etc_Locked",
+      "etc_EntranceLv",  "etc_SaveFailed",        "success_Quest",      "success_Achieve",
+      "etc_LevelUp",     "etc_MapBroken",         "max_Soul",           "notEnough_Level",
+      "etc_NeedAccount", "etc_Cloud_CoolTime",    "success_Card",       "notEnough_Cash",
+      "etc_CantUse",     "etc_EquipPotion",       "etc_UnequipPotion",  "max_Slot",
+      "etc_RankFailed",  "max_Enchant",           "max_Transcendence",  "max_Level",
+      "success_Enchant", "transcendence_Success", "transcendence_Fail",
+  };
+  return keys;
+}
+
+const std::vector<std::string>& TermRegistry::GrowthResults() {
+  // The upgrade's with the empty suffix is the success roll at the top grade.
+  static const std::vector<std::string> keys = {
+      "upgrade_Increases", "upgrade_Maintain", "upgrade_Fail",
+      "upgrade_",          "enchant_Success",  "enchant_Maintain",
+      "enchant_Protect",   "enchant_Degrade",  "success_Refining",
   };
   return keys;
 }

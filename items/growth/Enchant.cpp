@@ -195,10 +195,10 @@ void Enchant::Enchants() {
   Reinforce* result = growth::OpenResult(enchantResult.Get());
   const Outcome outcome = Decide(roll, success, maintain, protect, old);
   if (result)
-    result->Refresh(Reinforce::Mode::enchant,
-                    loc::Localization::Translate(std::string("Message/message_enchant_") +
-                                                 Word(outcome)),
-                    item, StepOf(outcome));
+    result->Refresh(
+        Reinforce::Mode::enchant,
+        loc::Localization::Translate(std::string("Message/message_enchant_") + Word(outcome)), item,
+        StepOf(outcome));
   Apply(outcome);
   SetAdvance(false);
   if (result) result->SlotRefresh();

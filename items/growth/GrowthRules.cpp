@@ -27,7 +27,8 @@ constexpr engine::Color kRed{1, 0, 0, 1};
 
 std::shared_ptr<tables::EquipmentInfo> Find(const tables::EquipmentList& list,
                                             std::string_view uid) {
-  auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e && e->uid == uid; });
+  auto it =
+      std::find_if(list.begin(), list.end(), [&](const auto& e) { return e && e->uid == uid; });
   return it == list.end() ? nullptr : *it;
 }
 
@@ -124,8 +125,7 @@ void SetOpen(engine::Object& window, bool open) {
 }
 
 bool IsOpen(const engine::Object& window) {
-  if (const auto* canvas = window.GetComponent<ui::Canvas>())
-    return canvas->shown();
+  if (const auto* canvas = window.GetComponent<ui::Canvas>()) return canvas->shown();
   return window.activeInHierarchy();
 }
 

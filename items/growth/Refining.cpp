@@ -37,11 +37,11 @@ void Refining::Refinings() {
   if (growth::Count(*store, kStone) < stoneNeed) return growth::Message("notEnough_Item");
   const int old = item->random;
   // The stones go first: they are the removal that can refuse.
-  if (!store->EtcRemove(std::to_string(kStone), stoneNeed)) return growth::Message("notEnough_Item");
+  if (!store->EtcRemove(std::to_string(kStone), stoneNeed))
+    return growth::Message("notEnough_Item");
   growth::PlayEffect(item);
   Reinforce* result = growth::OpenResult(enchantResult.Get());
-  const int drawn =
-      world().random().Get(engine::RandomConcern::Items).Range(kLowest, kHighest + 1);
+  const int drawn = world().random().Get(engine::RandomConcern::Items).Range(kLowest, kHighest + 1);
   if (result) result->Refresh_Refining(item, old, drawn);
   item->random = drawn;
   if (auto* log = world().FindObjectOfType<online::Online_Log>(true))

@@ -146,14 +146,16 @@ void Reinforce::Refresh(Mode mode, std::string message,
   }
   const Columns c = item ? Compare(mode, *item, step, refiningNew_) : Columns{};
   const std::array<std::pair<engine::Ref<ui::Text>*, const std::string*>, 4> out = {
-      {{&labelText_, &c.label}, {&oldText_, &c.before}, {&arrowText_, &c.arrow},
+      {{&labelText_, &c.label},
+       {&oldText_, &c.before},
+       {&arrowText_, &c.arrow},
        {&newText_, &c.after}}};
   for (const auto& [text, value] : out)
     if (ui::Text* t = text->Get()) t->text = *value;
 }
 
-void Reinforce::Refresh_Refining(const std::shared_ptr<tables::EquipmentInfo>& item,
-                                 int oldRandom, int newRandom) {
+void Reinforce::Refresh_Refining(const std::shared_ptr<tables::EquipmentInfo>& item, int oldRandom,
+                                 int newRandom) {
   refiningNew_ = newRandom;
   Refresh(Mode::refining, loc::Localization::Translate(core::TermKeys::Message("success_Refining")),
           item, oldRandom);

@@ -51,8 +51,8 @@ bool Transcendence::Refused(const tables::EquipmentInfo& shown) {
 
 bool Transcendence::Reckon(const tables::EquipmentInfo& shown) {
   targetLevel = shown.transcendence + 1;
-  const auto row = rows.Find(
-      [&](const tables::TranscendenceTable& r) { return r.level == targetLevel; });
+  const auto row =
+      rows.Find([&](const tables::TranscendenceTable& r) { return r.level == targetLevel; });
   const std::optional<Need> need = row ? NeedOf(*row, growth::Tier(shown)) : std::nullopt;
   if (!need) return false;
   materialId = need->materialId;
@@ -64,11 +64,12 @@ bool Transcendence::Reckon(const tables::EquipmentInfo& shown) {
 void Transcendence::Refresh() {
   if (!item) return;
   Reckon(*item);
-  const std::string rate = core::LocTerms::Transcendence::transcendence_Rate() + " " +
-                           std::to_string(kChance) + "%";
+  const std::string rate =
+      core::LocTerms::Transcendence::transcendence_Rate() + " " + std::to_string(kChance) + "%";
   if (Reinforce* view = preview.Get()) view->Refresh(Reinforce::Mode::transcendence, rate, item, 1);
   const auto tier = static_cast<size_t>(growth::Tier(*item));
-  if (ui::Image* icon = enchantIcon.Get(); icon && tier < sprites.size()) icon->sprite = sprites[tier];
+  if (ui::Image* icon = enchantIcon.Get(); icon && tier < sprites.size())
+    icon->sprite = sprites[tier];
   if (ui::Text* name = enchantName.Get())
     name->text = loc::Localization::Translate(core::TermKeys::ItemName(materialId));
   const ItemDatabase* store = ItemDatabase::Instance();

@@ -124,7 +124,8 @@ void Upgrade::Upgrades() {
   if (growth::Count(*store, kStone) < stoneNeed) return growth::Message("notEnough_Item");
   const int64_t before = db->coin;
   // The stones go first: they are the removal that can refuse.
-  if (!store->EtcRemove(std::to_string(kStone), stoneNeed)) return growth::Message("notEnough_Item");
+  if (!store->EtcRemove(std::to_string(kStone), stoneNeed))
+    return growth::Message("notEnough_Item");
   db->Coin_Minus(static_cast<int>(std::min<int64_t>(cost, INT32_MAX)));
   growth::PlayEffect(item);
 
