@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,13 @@
 #include "items/inventory/Slot.h"
 #include "tests/progression/ClaimRig.h"
 #include "tests/support/ScriptedDraws.h"
+
+namespace items {
+inline void PrintTo(const Reinforce::Columns& c, std::ostream* os) {
+  *os << "{" << testing::PrintToString(c.label) << ", " << testing::PrintToString(c.before) << ", "
+      << testing::PrintToString(c.arrow) << ", " << testing::PrintToString(c.after) << "}";
+}
+}  // namespace items
 
 namespace testing_support {
 
@@ -83,8 +91,9 @@ struct GrowthRig : GrowthTables, ClaimRig {
   const services::AnalyticsEvent* Last(const std::string& name) const;
   static int64_t IntOf(const services::AnalyticsEvent& e, const std::string& parameter);
   static std::string TextOf(const services::AnalyticsEvent& e, const std::string& parameter);
-  // The message panel's texts over the next second.
-  std::vector<std::string> Said() { return Shown(message, 1); }
+  // The message panel's texts over the next two seconds, long enough for one message
+  // to come and go.
+  std::vector<std::string> Said() { return Shown(message, 2); }
   void ClearHeard() {
     quests.clear();
     achievements.clear();
