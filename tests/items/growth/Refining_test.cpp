@@ -14,7 +14,7 @@ using Columns = items::Reinforce::Columns;
 using testing_support::ClaimRig;
 using testing_support::GrowthRig;
 
-TEST(GrowthWindow, TheColumnsCompareBeforeAndAfterInEachMode) {
+TEST(GrowthView, TheColumnsCompareBeforeAndAfterInEachMode) {
   GrowthRig g;
   auto item = g.Select(1011001, 3);  // attack 200, up 10
   item->random = 5;
@@ -81,7 +81,7 @@ TEST(GrowthWindow, TheColumnsCompareBeforeAndAfterInEachMode) {
             (Columns{"Reinforce/reinforce_Random", "+3 (+3%)", ">>", "-7 (-7%)"}));
 }
 
-TEST(GrowthWindow, TheUpgradeModeListsTheGradeAndEachOption) {
+TEST(GrowthView, TheUpgradeModeListsTheGradeAndEachOption) {
   GrowthRig g;
   auto item = g.Select(1011001, 0, 2);
   item->option = {{1, 2}, {7, 3}};  // attack at grade 2 of up 10 is worth 2 x 2 x 2 / 2
