@@ -133,13 +133,11 @@ void Enchant::Refresh() {
 }
 
 void Enchant::EnchantOpen() {
-  std::shared_ptr<tables::EquipmentInfo> chosen = growth::Selection();
+  std::shared_ptr<tables::EquipmentInfo> chosen = growth::Unlocked();
   if (!chosen) return;
-  if (chosen->locks != 0) return growth::Message("etc_Locked");
   if (chosen->enchant >= tables::Max::enchant) return growth::Message("max_Enchant");
   item = chosen;
-  growth::CloseItemPanel();
-  growth::SetOpen(object(), true);
+  growth::OpenWindow(object());
   SetAdvance(false);
   Refresh();
 }
@@ -160,11 +158,11 @@ void Enchant::SetAdvance(bool on) {
 // The row, the stones and the cost are read again at the tap, from the item as it is
 // owned now, so that two taps in one frame never pass level 20.
 void Enchant::Enchants() {
-  core::Database* db = core::Database::Instance();
-  ItemDatabase* store = ItemDatabase::Instance();
-  std::shared_ptr<tables::EquipmentInfo> owned = item ? growth::Owned(item->uid) : nullptr;
-  if (!db || !store || !owned) return Back();
-  item = owned;
+  std::optional<growth::Try> at = growth::Begin(item);
+  if (!at) return Back();
+  item = at->item;
+  core::Database* db = at->db;
+  ItemDatabase* store = at->store;
   if (item->enchant >= tables::Max::enchant) return growth::Message("max_Enchant");
   const int stone = StoneOf(item->id);
   if (!Reckon(*item) || stone == 0) {
@@ -178,16 +176,15 @@ void Enchant::Enchants() {
   if (db->coin < cost) return growth::Message("notEnough_Coin");
   const int64_t before = db->coin;
   // The stones go first: they are the removals that can refuse. Both counts were read
-  // just now, so the second cannot refuse after the first has taken.
-  if (!store->EtcRemove(std::to_string(stone), stoneNeed)) return growth::Message("notEnough_Item");
-  if (protect && protectNeed != 0) {
-    if (!store->EtcRemove(std::to_string(kProtectionStone), protectNeed)) {
-      store->EtcAdd(stone, stoneNeed);
-      return growth::Message("notEnough_Item");
-    }
-    counters.Achieve(113);
+  // just now; should the second refuse all the same, the first is given back.
+  const bool guarded = protect && protectNeed != 0;
+  if (guarded && !store->EtcRemove(std::to_string(kProtectionStone), protectNeed))
+    return growth::Message("notEnough_Item");
+  if (!growth::Spend(*at, stone, stoneNeed, cost)) {
+    if (guarded) store->EtcAdd(kProtectionStone, protectNeed);
+    return;
   }
-  db->Coin_Minus(static_cast<int>(std::min<int64_t>(cost, INT32_MAX)));
+  if (guarded) counters.Achieve(113);
   growth::PlayEffect(item);
 
   const int old = item->enchant;

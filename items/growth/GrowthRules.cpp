@@ -1,6 +1,8 @@
 #include "items/growth/GrowthRules.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <utility>
 
 #include "core/save/Database.h"
@@ -142,9 +144,37 @@ void CloseItemPanel() {
   if (ItemPanel* panel = ItemPanel::Instance()) panel->Back();
 }
 
-std::shared_ptr<tables::EquipmentInfo> Selection() {
+std::shared_ptr<tables::EquipmentInfo> Unlocked() {
   const ItemPanel* panel = ItemPanel::Instance();
-  return panel ? panel->equipmentInfo : nullptr;
+  std::shared_ptr<tables::EquipmentInfo> chosen = panel ? panel->equipmentInfo : nullptr;
+  if (!chosen) return nullptr;
+  if (chosen->locks != 0) {
+    Message("etc_Locked");
+    return nullptr;
+  }
+  if (const ItemDatabase* store = ItemDatabase::Instance(); store && !chosen->itemDB)
+    store->LinkTable(*chosen);
+  return chosen;
+}
+
+void OpenWindow(engine::Object& window) {
+  CloseItemPanel();
+  SetOpen(window, true);
+}
+
+std::optional<Try> Begin(const std::shared_ptr<tables::EquipmentInfo>& shown) {
+  Try at{core::Database::Instance(), ItemDatabase::Instance(), shown ? Owned(shown->uid) : nullptr};
+  if (!at.db || !at.store || !at.item) return std::nullopt;
+  return at;
+}
+
+bool Spend(Try& at, int materialId, int materials, int64_t coins) {
+  if (!at.store->EtcRemove(std::to_string(materialId), materials)) {
+    Message("notEnough_Item");
+    return false;
+  }
+  at.db->Coin_Minus(static_cast<int>(std::clamp<int64_t>(coins, 0, INT32_MAX)));
+  return true;
 }
 
 }  // namespace items::growth

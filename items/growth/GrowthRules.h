@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ class World;
 namespace ui {
 class Text;
 }  // namespace ui
+
+namespace core {
+class Database;
+}  // namespace core
 
 namespace items {
 
@@ -74,8 +79,23 @@ bool IsOpen(const engine::Object& window);
 Reinforce* OpenResult(engine::Object* result);
 // Closes the item panel, as every growth window does when it opens.
 void CloseItemPanel();
-// The item panel's equipment selection, or null.
-std::shared_ptr<tables::EquipmentInfo> Selection();
+// The item panel's equipment selection, linked to its row, when a window may open on
+// it: null without one, and null after "etc_Locked" for a locked item.
+std::shared_ptr<tables::EquipmentInfo> Unlocked();
+// Closes the item panel and opens the window.
+void OpenWindow(engine::Object& window);
+
+// What a try works on, found at the tap: the save, the item store and the item as it
+// is owned now. Empty when any is missing (the item sold or extracted meanwhile).
+struct Try {
+  core::Database* db = nullptr;
+  ItemDatabase* store = nullptr;
+  std::shared_ptr<tables::EquipmentInfo> item;
+};
+std::optional<Try> Begin(const std::shared_ptr<tables::EquipmentInfo>& shown);
+// Takes the materials, then the coins, the removal that can refuse first; false after
+// "notEnough_Item" when the materials could not be taken, with nothing spent.
+bool Spend(Try& at, int materialId, int materials, int64_t coins);
 
 }  // namespace growth
 }  // namespace items

@@ -14,31 +14,23 @@
 namespace items {
 
 void Refining::RefiningSelect() {
-  std::shared_ptr<tables::EquipmentInfo> chosen = growth::Selection();
+  std::shared_ptr<tables::EquipmentInfo> chosen = growth::Unlocked();
   if (!chosen) return;
-  if (chosen->locks != 0) return growth::Message("etc_Locked");
-  if (ItemDatabase* store = ItemDatabase::Instance(); store && !chosen->itemDB)
-    store->LinkTable(*chosen);
   item = chosen;
-  growth::CloseItemPanel();
-  growth::SetOpen(object(), true);
+  growth::OpenWindow(object());
   stoneNeed = growth::Tier(*item) + 1;
   if (ui::Text* price = priceText.Get()) price->text = std::to_string(stoneNeed);
 }
 
 // The stones are counted again at the tap, for the item as it is owned now.
 void Refining::Refinings() {
-  core::Database* db = core::Database::Instance();
-  ItemDatabase* store = ItemDatabase::Instance();
-  std::shared_ptr<tables::EquipmentInfo> owned = item ? growth::Owned(item->uid) : nullptr;
-  if (!db || !store || !owned) return back();
-  item = owned;
+  std::optional<growth::Try> at = growth::Begin(item);
+  if (!at) return back();
+  item = at->item;
   stoneNeed = growth::Tier(*item) + 1;
-  if (growth::Count(*store, kStone) < stoneNeed) return growth::Message("notEnough_Item");
+  if (growth::Count(*at->store, kStone) < stoneNeed) return growth::Message("notEnough_Item");
   const int old = item->random;
-  // The stones go first: they are the removal that can refuse.
-  if (!store->EtcRemove(std::to_string(kStone), stoneNeed))
-    return growth::Message("notEnough_Item");
+  if (!growth::Spend(*at, kStone, stoneNeed, 0)) return;
   growth::PlayEffect(item);
   Reinforce* result = growth::OpenResult(enchantResult.Get());
   const int drawn = world().random().Get(engine::RandomConcern::Items).Range(kLowest, kHighest + 1);
@@ -48,7 +40,7 @@ void Refining::Refinings() {
     log->Refining(item->id, old, drawn);
   counters.Achieve(114);
   counters.Guide(8);
-  db->Save();
+  at->db->Save();
   back();
 }
 

@@ -96,9 +96,8 @@ void SkillEnchant::Enchant() {
   const int book = BookOf(next);
   if (growth::Count(*store, book) < row->exp) return growth::Message("notEnough_Item");
   const int64_t before = db->coin;
-  // The books go first: they are the removal that can refuse.
-  if (!store->EtcRemove(std::to_string(book), row->exp)) return growth::Message("notEnough_Item");
-  db->Coin_Minus(row->price);
+  growth::Try at{db, store, nullptr};
+  if (!growth::Spend(at, book, row->exp, row->price)) return;
   if (core::SFX* sfx = core::SFX::Instance()) sfx->Play_Ok();
   growth::Message("success_Enchant");
   if (tables::SkillList* entry = Entry(*db, skill))

@@ -80,15 +80,10 @@ void Transcendence::Refresh() {
 }
 
 void Transcendence::LevelUpOpen() {
-  std::shared_ptr<tables::EquipmentInfo> chosen = growth::Selection();
-  if (!chosen) return;
-  if (chosen->locks != 0) return growth::Message("etc_Locked");
-  if (ItemDatabase* store = ItemDatabase::Instance(); store && !chosen->itemDB)
-    store->LinkTable(*chosen);
-  if (Refused(*chosen)) return;
+  std::shared_ptr<tables::EquipmentInfo> chosen = growth::Unlocked();
+  if (!chosen || Refused(*chosen)) return;
   item = chosen;
-  growth::CloseItemPanel();
-  growth::SetOpen(object(), true);
+  growth::OpenWindow(object());
   Refresh();
 }
 
@@ -99,23 +94,20 @@ void Transcendence::Back() {
 // The row, the crystals and the cost are read again at the tap, from the item as it is
 // owned now; an item at its limit is refused before anything is spent.
 void Transcendence::LevelUp() {
-  core::Database* db = core::Database::Instance();
-  ItemDatabase* store = ItemDatabase::Instance();
-  std::shared_ptr<tables::EquipmentInfo> owned = item ? growth::Owned(item->uid) : nullptr;
-  if (!db || !store || !owned) return Back();
-  item = owned;
+  std::optional<growth::Try> at = growth::Begin(item);
+  if (!at) return Back();
+  item = at->item;
+  core::Database* db = at->db;
   if (Refused(*item)) return;
   if (!Reckon(*item)) {
     core::LogProblem("items", "no transcendence row for level " + std::to_string(targetLevel));
     return;
   }
-  materialOwned = growth::Count(*store, materialId);
+  materialOwned = growth::Count(*at->store, materialId);
   if (db->coin < cost) return growth::Message("notEnough_Coin");
   if (materialOwned < materialNeed) return growth::Message("notEnough_Item");
   const int64_t before = db->coin;
-  if (!store->EtcRemove(std::to_string(materialId), materialNeed))
-    return growth::Message("notEnough_Item");
-  db->Coin_Minus(static_cast<int>(std::min<int64_t>(cost, INT32_MAX)));
+  if (!growth::Spend(*at, materialId, materialNeed, cost)) return;
   growth::PlayEffect(item);
 
   const int old = item->transcendence;

@@ -92,15 +92,10 @@ void Upgrade::Refresh() {
 }
 
 void Upgrade::UpgradeOpen() {
-  std::shared_ptr<tables::EquipmentInfo> chosen = growth::Selection();
+  std::shared_ptr<tables::EquipmentInfo> chosen = growth::Unlocked();
   if (!chosen) return;
-  if (chosen->locks != 0) {
-    growth::Message("etc_Locked");
-    return;
-  }
   item = chosen;
-  growth::CloseItemPanel();
-  growth::SetOpen(object(), true);
+  growth::OpenWindow(object());
   Refresh();
 }
 
@@ -111,22 +106,18 @@ void Upgrade::Back() {
 // Everything is read again at the tap: the item as it is owned now, its row, the cost
 // and the stones, so that a second tap in the same frame pays the price it sees.
 void Upgrade::Upgrades() {
-  core::Database* db = core::Database::Instance();
-  ItemDatabase* store = ItemDatabase::Instance();
-  std::shared_ptr<tables::EquipmentInfo> owned = item ? growth::Owned(item->uid) : nullptr;
-  if (!db || !store || !owned) return Back();
-  item = owned;
+  std::optional<growth::Try> at = growth::Begin(item);
+  if (!at) return Back();
+  item = at->item;
+  core::Database* db = at->db;
   if (!Reckon(*item)) {
     core::LogProblem("items", "no upgrade row for grade " + std::to_string(item->upgrade));
     return;
   }
   if (db->coin < cost) return growth::Message("notEnough_Coin");
-  if (growth::Count(*store, kStone) < stoneNeed) return growth::Message("notEnough_Item");
+  if (growth::Count(*at->store, kStone) < stoneNeed) return growth::Message("notEnough_Item");
   const int64_t before = db->coin;
-  // The stones go first: they are the removal that can refuse.
-  if (!store->EtcRemove(std::to_string(kStone), stoneNeed))
-    return growth::Message("notEnough_Item");
-  db->Coin_Minus(static_cast<int>(std::min<int64_t>(cost, INT32_MAX)));
+  if (!growth::Spend(*at, kStone, stoneNeed, cost)) return;
   growth::PlayEffect(item);
 
   const int old = item->upgrade;
