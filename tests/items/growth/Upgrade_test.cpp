@@ -216,4 +216,21 @@ TEST(Upgrade, AnItemThatLeftTheInventoryIsNotUpgraded) {
   EXPECT_FALSE(GrowthRig::Open(*g.upgrade));
 }
 
+TEST(Upgrade, AGradePastTheTableIsRefusedWithNothingSpent) {
+  GrowthRig g;
+  g.db->coin = 100000;
+  g.Give(kStone, 50);
+  auto item = g.Select(1011001, 0, 5);  // an edited save: no row for grade 5
+  g.upgrade->UpgradeOpen();
+  g.Step();
+  EXPECT_EQ(g.upgrade->priceText->text, "") << "no row, no price";
+  const std::string saved = g.Stored();
+  g.upgrade->Upgrades();
+  EXPECT_EQ(item->upgrade, 5);
+  EXPECT_EQ(g.db->coin, 100000);
+  EXPECT_EQ(g.Pieces(kStone), 50);
+  EXPECT_EQ(g.Stored(), saved);
+  EXPECT_TRUE(g.quests.empty());
+}
+
 }  // namespace
