@@ -13,6 +13,7 @@
 #include "field/stats/StatInputs.h"
 #include "items/growth/Enchant.h"
 #include "items/growth/Refining.h"
+#include "items/growth/Transcendence.h"
 #include "items/growth/Upgrade.h"
 #include "items/inventory/Equipment.h"
 #include "items/inventory/Inventory.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "scenes/ButtonBar.h"
+#include "scenes/GrowthWindows.h"
 #include "scenes/ItemCell.h"
 #include "scenes/SceneParts.h"
 #include "scenes/TradeWindows.h"
@@ -208,8 +210,7 @@ items::SlotBuy* SlotBuyWindow(engine::World& world, Object* root) {
   return buy;
 }
 
-// The windows the panel's buttons open: the trade windows, and for the growth
-// operations an object each for its feature to fill in, inactive until then.
+// The windows the panel's buttons open: the growth and the trade windows.
 struct LaterWindows {
   items::Upgrade* upgrade;
   items::Enchant* enchant;
@@ -219,20 +220,9 @@ struct LaterWindows {
   items::Delete* discard;
 };
 
-template <class C>
-C* LaterWindow(engine::World& world, Object* root, const char* name) {
-  Object* o = world.CreateObject(name, root);
-  o->SetActive(false);
-  return o->AddComponent<C>();
-}
-
-LaterWindows AddLaterWindows(engine::World& world, Object* root, const TradeWindows& trade) {
-  return {LaterWindow<items::Upgrade>(world, root, "Upgrade"),
-          LaterWindow<items::Enchant>(world, root, "Enchant"),
-          LaterWindow<items::Refining>(world, root, "Refining"),
-          trade.sell,
-          trade.extract,
-          trade.discard};
+LaterWindows AddLaterWindows(const GrowthWindows& growth, const TradeWindows& trade) {
+  return {growth.upgrade, growth.enchant, growth.refining,
+          trade.sell,     trade.extract,  trade.discard};
 }
 
 template <class C>
@@ -349,7 +339,12 @@ items::ItemPanel* ItemPanelWindow(engine::World& world, Object* root, items::Equ
   auto* layout = bar->AddComponent<ButtonBar>();
   layout->cell = {146, 38};
   panel->buttonBottomGroup = bar->ref();
-  AddButtons(bar, *panel, equipment, AddLaterWindows(world, root, trade));
+  const GrowthWindows growth = AddGrowthWindows(world, root);
+  AddButtons(bar, *panel, equipment, AddLaterWindows(growth, trade));
+  // The transcendence window opens from here, under the price, on the equipment
+  // selection; with another selection the button does nothing.
+  Action(window, "Transcendence", core::ScreenTerms::Growth::growth_OpenTranscendence, {-300, -60},
+         {170, 50}, Calls(growth.transcendence, &items::Transcendence::LevelUpOpen));
   return panel;
 }
 

@@ -52,6 +52,7 @@
 #include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
 #include "scenes/InventoryWindows.h"
+#include "scenes/ItemCell.h"
 #include "scenes/ProgressWindows.h"
 #include "scenes/RankWindow.h"
 #include "scenes/RewardWindows.h"
@@ -114,8 +115,11 @@ void AddPanels(Object* root, Object* hud) {
   pm->Panel_Message = MessagePanel(hud, "Panel_Message", {0, 250}, {700, 70})->ref();
   pm->Panel_MessageIngame = MessagePanel(hud, "Panel_MessageIngame", {0, 120}, {700, 70})->ref();
   pm->Panel_Effect = MessagePanel(hud, "Panel_Effect", {0, 0}, {600, 120})->ref();
-  Object* enchant = ui::CreateRect(hud, "Panel_EnchantEffect", {}, {400, 400});
-  ui::CreateImage(enchant, "Back", {}, {400, 400}, kPanel)->raycastTarget = false;
+  // The growth effect: its back, then the item being grown, the glow and the animator.
+  ui::Image* effectBack = ui::CreateImage(hud, "Panel_EnchantEffect", {}, {400, 400}, kPanel);
+  effectBack->raycastTarget = false;
+  Object* enchant = &effectBack->object();
+  CreateItemCell(enchant, "Slot", {}, 160);
   ui::CreateRect(enchant, "Glow", {}, {300, 300});
   Object* effect = ui::CreateRect(enchant, "Effect", {}, {300, 300});
   effect->AddComponent<anim::Animator>()->SetController(EffectController());

@@ -198,6 +198,26 @@
   X(Craft, craft_Tab_12) \
   X(Craft, craft_Count) \
   X(Craft, craft_Craft)
+#define QUOMB_SCREEN_TERMS_GROWTH(X) \
+  X(Growth, growth_UpgradeTitle) \
+  X(Growth, growth_EnchantTitle) \
+  X(Growth, growth_TranscendenceTitle) \
+  X(Growth, growth_RefiningTitle) \
+  X(Growth, growth_ResultTitle) \
+  X(Growth, growth_Stones) \
+  X(Growth, growth_Protection) \
+  X(Growth, growth_Protect) \
+  X(Growth, growth_Cost) \
+  X(Growth, growth_Upgrade) \
+  X(Growth, growth_Enchant) \
+  X(Growth, growth_Transcend) \
+  X(Growth, growth_Refine) \
+  X(Growth, growth_Back) \
+  X(Growth, growth_Close) \
+  X(Growth, growth_OpenTranscendence) \
+  X(Growth, growth_SkillTitle) \
+  X(Growth, growth_SkillBooks) \
+  X(Growth, growth_SkillConfirm)
 
 // G(Group, list macro), one entry per group.
 #define QUOMB_SCREEN_TERM_GROUPS(G) \
@@ -226,5 +246,6 @@
   G(Currency, QUOMB_SCREEN_TERMS_CURRENCY) \
   G(Content, QUOMB_SCREEN_TERMS_CONTENT) \
   G(Mine, QUOMB_SCREEN_TERMS_MINE) \
-  G(Craft, QUOMB_SCREEN_TERMS_CRAFT)
+  G(Craft, QUOMB_SCREEN_TERMS_CRAFT) \
+  G(Growth, QUOMB_SCREEN_TERMS_GROWTH)
 // clang-format on

@@ -52,6 +52,10 @@ std::vector<TermPattern> MakePatterns() {
        [](const TermSources&) {
          return Vocabulary(TermRegistry::MessageKeys(), TermKeys::Message);
        }},
+      {"Message/message_{growth result}", "the result lines of the growth windows",
+       [](const TermSources&) {
+         return Vocabulary(TermRegistry::GrowthResults(), TermKeys::Message);
+       }},
       {"Info/info_{key}", "the log keys of InfoText's callers",
        [](const TermSources&) { return Vocabulary(TermRegistry::InfoKeys(), TermKeys::Info); }},
       {"Item/item_{id}_Name", "equipment, consume and etc rows",
@@ -222,6 +226,23 @@ const std::vector<std::string>& TermRegistry::MessageKeys() {
       "content_Artifact",
       "content_Material",
       "success_Craft",
+      // Equipment growth.
+      "max_Enchant",
+      "max_Transcendence",
+      "max_Level",
+      "success_Enchant",
+      "transcendence_Success",
+      "transcendence_Fail",
+  };
+  return keys;
+}
+
+const std::vector<std::string>& TermRegistry::GrowthResults() {
+  // The upgrade's with the empty suffix is the success roll at the top grade.
+  static const std::vector<std::string> keys = {
+      "upgrade_Increases", "upgrade_Maintain", "upgrade_Fail",
+      "upgrade_",          "enchant_Success",  "enchant_Maintain",
+      "enchant_Protect",   "enchant_Degrade",  "success_Refining",
   };
   return keys;
 }

@@ -47,6 +47,8 @@ class TermRegistry {
   static const std::vector<std::string>& MessageKeys();
   static const std::vector<std::string>& InfoKeys();
   // The town NPCs by object name; each has a speech-bubble term.
+  // The result lines of the growth windows, after "Message/message_".
+  static const std::vector<std::string>& GrowthResults();
   static const std::vector<std::string>& NpcNames();
   static constexpr int kTipCount = 4;
   static constexpr int kEquipmentParts = 12;
