@@ -20,6 +20,7 @@
 #include "field/skills/SkillManager.h"
 #include "field/stats/StatInputs.h"
 #include "items/inventory/Inventory.h"
+#include "items/inventory/Slot.h"
 #include "items/trade/EquipmentRandom.h"
 #include "online/Setting.h"
 #include "online/rank/Online_Rank.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "progression/achievements/Achievement.h"
+#include "progression/collections/Artifact.h"
 #include "progression/collections/Card.h"
 #include "progression/collections/Costume.h"
 #include "progression/community/Cafe.h"
@@ -47,6 +49,7 @@
 #include "scenes/FieldTemplates.h"
 #include "scenes/GameScenes.h"
 #include "scenes/InventoryWindows.h"
+#include "scenes/ItemCell.h"
 #include "scenes/ProgressWindows.h"
 #include "scenes/RankWindow.h"
 #include "scenes/RewardWindows.h"
@@ -109,8 +112,12 @@ void AddPanels(Object* root, Object* hud) {
   pm->Panel_Message = MessagePanel(hud, "Panel_Message", {0, 250}, {700, 70})->ref();
   pm->Panel_MessageIngame = MessagePanel(hud, "Panel_MessageIngame", {0, 120}, {700, 70})->ref();
   pm->Panel_Effect = MessagePanel(hud, "Panel_Effect", {0, 0}, {600, 120})->ref();
-  Object* enchant = ui::CreateRect(hud, "Panel_EnchantEffect", {}, {400, 400});
-  ui::CreateImage(enchant, "Back", {}, {400, 400}, kPanel)->raycastTarget = false;
+  // Its children as the growth effects read them: 0 the item cell a make or a growth
+  // shows, 1 the glow of a draw, 2 the animated effect.
+  ui::Image* enchantBack = ui::CreateImage(hud, "Panel_EnchantEffect", {}, {400, 400}, kPanel);
+  enchantBack->raycastTarget = false;
+  Object* enchant = &enchantBack->object();
+  CreateItemCell(enchant, "Slot", {}, 120)->object().SetActive(false);
   ui::CreateRect(enchant, "Glow", {}, {300, 300});
   Object* effect = ui::CreateRect(enchant, "Effect", {}, {300, 300});
   effect->AddComponent<anim::Animator>()->SetController(EffectController());
@@ -225,6 +232,9 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
       MenuIcon(menuObject, "Icon9", MenuTerm::menu_Costume, beside(2), rewards.costume)->ref());
   menu->icon.push_back(
       MenuIcon(menuObject, "Icon10", MenuTerm::menu_Card, beside(3), rewards.card)->ref());
+  menu->icon.push_back(
+      MenuIcon(menuObject, "Icon15", MenuTerm::menu_Artifact, {-320, -180}, rewards.artifact)
+          ->ref());
   AddCommunityIcons(menu, menuObject, rank, beside(4), beside(5));
   // A third column, beside the second; the inventory's icon stays the last.
   menu->icon.push_back(
@@ -328,6 +338,7 @@ void BuildUi(engine::World& world) {
   ProgressWindows progress = AddProgressWindows(world, root);
   RewardWindows rewards = AddRewardWindows(world, root);
   const TradeWindows trade = AddTradeWindows(world, root);
+  rewards.artifact = AddArtifactWindow(world, root, trade.reward);
   const InventoryWindows inventory = AddInventoryWindows(world, root, *inputs, trade);
   AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root), inventory.inventory,
           AddWorldMap(world, root, hud), trade.box);
