@@ -6,7 +6,6 @@
 
 #include "core/ProblemLog.h"
 #include "core/save/Database.h"
-#include "core/screens/PanelManager.h"
 #include "core/sound/SFX.h"
 #include "items/inventory/Slot.h"
 #include "items/store/ItemDatabase.h"
@@ -128,19 +127,8 @@ void EquipmentRandom::Make(int cost, int count) {
 }
 
 void EquipmentRandom::PlayEffect() {
-  core::PanelManager* panels = core::PanelManager::Instance();
-  engine::Object* effect = panels ? panels->Panel_EnchantEffect.Get() : nullptr;
-  if (effect) {
-    effect->SetActive(true);
-    if (effect->children().size() >= 2) {
-      effect->children()[0]->SetActive(false);
-      effect->children()[1]->SetActive(true);
-    }
-  }
-  if (core::SFX* sfx = core::SFX::Instance()) {
-    sfx->Play_Enchant();
-    sfx->Play_Enchant_Success();
-  }
+  trade::ShowEnchantEffect(false);
+  if (core::SFX* sfx = core::SFX::Instance()) sfx->Play_Enchant_Success();
 }
 
 }  // namespace items

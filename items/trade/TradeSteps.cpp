@@ -4,7 +4,9 @@
 
 #include "core/save/Database.h"
 #include "core/screens/PanelManager.h"
+#include "core/sound/SFX.h"
 #include "items/inventory/ItemPanel.h"
+#include "items/inventory/Slot.h"
 #include "items/store/ItemDatabase.h"
 #include "online/Online_Log.h"
 #include "platform/engine/Format.h"
@@ -95,6 +97,20 @@ void ShowWindow(engine::Component& window, bool shown) {
 bool WindowShown(const engine::Component& window) {
   const auto* canvas = window.object().GetComponent<ui::Canvas>();
   return canvas && canvas->enabled();
+}
+
+Slot* ShowEnchantEffect(bool itemCell) {
+  if (core::SFX* sfx = core::SFX::Instance()) sfx->Play_Enchant();
+  core::PanelManager* panels = core::PanelManager::Instance();
+  engine::Object* effect = panels ? panels->Panel_EnchantEffect.Get() : nullptr;
+  if (!effect) return nullptr;
+  effect->SetActive(true);
+  const auto& parts = effect->children();
+  if (parts.size() >= 2) {
+    parts[0]->SetActive(itemCell);
+    parts[1]->SetActive(!itemCell);
+  }
+  return itemCell && !parts.empty() ? parts[0]->GetComponent<Slot>() : nullptr;
 }
 
 int TierOf(std::span<const double> upperBounds, double draw) {

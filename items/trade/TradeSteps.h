@@ -30,6 +30,7 @@ namespace items {
 
 class ItemDatabase;
 class ItemPanel;
+class Slot;
 
 // The progress counters the trade windows raise, which live in the rooms above the
 // items: set by the interface's builder. One left empty counts nothing.
@@ -73,6 +74,10 @@ online::Online_Log* Log(engine::World& world);
 std::optional<int> TypedCount(const ui::TextInput* field);
 // A typed count above the stack becomes the stack's quantity.
 void HoldCountToStack(ui::TextInput& field, int held);
+
+// Shows the growth effect panel with its item cell (child 0) or its glow (child 1),
+// the other hidden, and plays the enchant sound. The item cell when it is shown.
+Slot* ShowEnchantEffect(bool itemCell);
 
 // The tier a draw falls into, given each tier's inclusive upper bound in order: the
 // first whose bound the draw does not pass, above the bound before it; tier 0 past

@@ -5,7 +5,6 @@
 
 #include "core/ProblemLog.h"
 #include "core/save/Database.h"
-#include "core/screens/PanelManager.h"
 #include "core/sound/SFX.h"
 #include "items/inventory/Slot.h"
 #include "items/store/ItemDatabase.h"
@@ -133,21 +132,9 @@ void Artifact::Make() {
 }
 
 void Artifact::PlayEffect() {
-  core::PanelManager* panels = core::PanelManager::Instance();
-  engine::Object* effect = panels ? panels->Panel_EnchantEffect.Get() : nullptr;
-  if (effect) {
-    effect->SetActive(true);
-    const auto& parts = effect->children();
-    if (!parts.empty()) {
-      parts[0]->SetActive(true);
-      if (auto* cell = parts[0]->GetComponent<items::Slot>()) cell->ShowMaterial(kMaterial, kPrice);
-    }
-    if (parts.size() >= 2) parts[1]->SetActive(false);
-  }
-  if (core::SFX* sfx = core::SFX::Instance()) {
-    sfx->Play_Enchant();
-    sfx->Play_Enchant_Success();
-  }
+  if (items::Slot* cell = items::trade::ShowEnchantEffect(true))
+    cell->ShowMaterial(kMaterial, kPrice);
+  if (core::SFX* sfx = core::SFX::Instance()) sfx->Play_Enchant_Success();
 }
 
 }  // namespace progression
