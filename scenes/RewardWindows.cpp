@@ -6,7 +6,11 @@
 
 #include "core/terms/ScreenTerms.h"
 #include "core/terms/TermKeys.h"
+#include "items/inventory/Slot.h"
 #include "items/store/ItemIds.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollList.h"
+#include "progression/collections/Artifact.h"
 #include "progression/collections/Card.h"
 #include "progression/collections/Costume.h"
 #include "progression/rewards/Daily.h"
@@ -14,6 +18,7 @@
 #include "scenes/ItemCell.h"
 #include "scenes/SceneParts.h"
 #include "scenes/WindowParts.h"
+#include "shop/RandomReward.h"
 
 namespace scenes {
 namespace {
@@ -171,6 +176,39 @@ progression::Card* CardWindow(engine::World& world, Object* root) {
 
 RewardWindows AddRewardWindows(engine::World& world, Object* root) {
   return {CalendarWindow(world, root), CostumeWindow(world, root), CardWindow(world, root)};
+}
+
+// Every artifact as a cell, then the price cell, the fragments held and the make
+// button along the bottom.
+progression::Artifact* AddArtifactWindow(engine::World& world, Object* root,
+                                         shop::RandomReward* reward) {
+  constexpr float kArtifactCell = 86;
+  auto* artifact = Window<progression::Artifact>(world, root, "Artifact",
+                                                 core::ScreenTerms::Menu::menu_Artifact);
+  Object* window = &artifact->object();
+  ui::ScrollList* list = ui::CreateScrollList(window, "List", {0, 40}, {880, 400}, kCell);
+  list->columns = 9;
+  list->spacing = 10;
+  list->padding = 10;
+  artifact->content = list->content->object().ref();
+  artifact->slotPref = [](Object& content) {
+    return CreateItemCell(&content, "Slot", {}, kArtifactCell);
+  };
+  artifact->makeSlot =
+      CreateItemCell(window, "MakeSlot", {-260, -240}, kArtifactCell)->ref<items::Slot>();
+  ui::Text* count = ui::CreateText(window, "CountText", "", {-130, -240}, {160, 40}, 26);
+  artifact->countText = count->ref<ui::Text>();
+  TermButton(window, "Make", core::ScreenTerms::Artifact::artifact_Make, {150, -240}, {260, 64},
+             kWindowButton)
+      ->onClick.AddListener([a = artifact->ref<progression::Artifact>()] {
+        if (a) a->Make();
+      });
+  artifact->showResult =
+      [r = reward ? reward->ref<shop::RandomReward>()
+                  : engine::Ref<shop::RandomReward>()](const tables::EquipmentList& list) {
+        if (shop::RandomReward* panel = r.Get()) panel->Result(&list, nullptr, nullptr);
+      };
+  return artifact;
 }
 
 }  // namespace scenes

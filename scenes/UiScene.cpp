@@ -20,6 +20,7 @@
 #include "field/skills/SkillManager.h"
 #include "field/stats/StatInputs.h"
 #include "items/inventory/Inventory.h"
+#include "items/inventory/Slot.h"
 #include "items/trade/EquipmentRandom.h"
 #include "online/Setting.h"
 #include "online/rank/Online_Rank.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetFactory.h"
 #include "progression/achievements/Achievement.h"
+#include "progression/collections/Artifact.h"
 #include "progression/collections/Card.h"
 #include "progression/collections/Costume.h"
 #include "progression/community/Cafe.h"
@@ -115,11 +117,12 @@ void AddPanels(Object* root, Object* hud) {
   pm->Panel_Message = MessagePanel(hud, "Panel_Message", {0, 250}, {700, 70})->ref();
   pm->Panel_MessageIngame = MessagePanel(hud, "Panel_MessageIngame", {0, 120}, {700, 70})->ref();
   pm->Panel_Effect = MessagePanel(hud, "Panel_Effect", {0, 0}, {600, 120})->ref();
-  // The growth effect: its back, then the item being grown, the glow and the animator.
-  ui::Image* effectBack = ui::CreateImage(hud, "Panel_EnchantEffect", {}, {400, 400}, kPanel);
-  effectBack->raycastTarget = false;
-  Object* enchant = &effectBack->object();
-  CreateItemCell(enchant, "Slot", {}, 160);
+  // Its children as the growth effects read them: 0 the item cell a make or a growth
+  // shows, 1 the glow of a draw, 2 the animated effect.
+  ui::Image* enchantBack = ui::CreateImage(hud, "Panel_EnchantEffect", {}, {400, 400}, kPanel);
+  enchantBack->raycastTarget = false;
+  Object* enchant = &enchantBack->object();
+  CreateItemCell(enchant, "Slot", {}, 160)->object().SetActive(false);
   ui::CreateRect(enchant, "Glow", {}, {300, 300});
   Object* effect = ui::CreateRect(enchant, "Effect", {}, {300, 300});
   effect->AddComponent<anim::Animator>()->SetController(EffectController());
@@ -266,6 +269,9 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
       MenuIcon(menuObject, "Icon9", MenuTerm::menu_Costume, beside(2), rewards.costume)->ref());
   menu->icon.push_back(
       MenuIcon(menuObject, "Icon10", MenuTerm::menu_Card, beside(3), rewards.card)->ref());
+  menu->icon.push_back(
+      MenuIcon(menuObject, "Icon16", MenuTerm::menu_Artifact, {-320, -270}, rewards.artifact)
+          ->ref());
   AddCommunityIcons(menu, menuObject, rank, beside(4), beside(5));
   AddContentIcons(menu, menuObject, content);
   menu->icon.push_back(
@@ -370,6 +376,7 @@ void BuildUi(engine::World& world) {
   ProgressWindows progress = AddProgressWindows(world, root);
   RewardWindows rewards = AddRewardWindows(world, root);
   const TradeWindows trade = AddTradeWindows(world, root);
+  rewards.artifact = AddArtifactWindow(world, root, trade.reward);
   const InventoryWindows inventory = AddInventoryWindows(world, root, *inputs, trade);
   const ContentWindows content = AddContentWindows(world, root);
   npcServices->craft = [c = content.craft->ref<progression::Craft>()] {

@@ -61,7 +61,8 @@
   X(Menu, menu_Rank) \
   X(Menu, menu_Box) \
   X(Menu, menu_Content) \
-  X(Menu, menu_Mine)
+  X(Menu, menu_Mine) \
+  X(Menu, menu_Artifact)
 #define QUOMB_SCREEN_TERMS_RANK(X) \
   X(Rank, rank_Title) \
   X(Rank, rank_Level) \
@@ -100,6 +101,8 @@
   X(Costume, costume_BuyConfirm)
 #define QUOMB_SCREEN_TERMS_CARD(X) \
   X(Card, card_Hint)
+#define QUOMB_SCREEN_TERMS_ARTIFACT(X) \
+  X(Artifact, artifact_Make)
 #define QUOMB_SCREEN_TERMS_GUIDE(X) \
   X(Guide, guide_Title)
 #define QUOMB_SCREEN_TERMS_STORY(X) \
@@ -231,6 +234,7 @@
   G(Playtime, QUOMB_SCREEN_TERMS_PLAYTIME) \
   G(Costume, QUOMB_SCREEN_TERMS_COSTUME) \
   G(Card, QUOMB_SCREEN_TERMS_CARD) \
+  G(Artifact, QUOMB_SCREEN_TERMS_ARTIFACT) \
   G(Guide, QUOMB_SCREEN_TERMS_GUIDE) \
   G(StoryMain, QUOMB_SCREEN_TERMS_STORY) \
   G(WorldMap, QUOMB_SCREEN_TERMS_WORLDMAP) \

@@ -6,7 +6,6 @@
 
 #include "core/ProblemLog.h"
 #include "core/save/Database.h"
-#include "core/screens/PanelManager.h"
 #include "core/sound/SFX.h"
 #include "items/inventory/Slot.h"
 #include "items/store/ItemDatabase.h"
@@ -74,11 +73,7 @@ void EquipmentRandom::MakeButton(std::string_view costAndCount) {
 }
 
 int EquipmentRandom::TierOf(double draw) {
-  for (int tier = 0; tier < kTiers; ++tier) {
-    const double lower = tier == 0 ? 0 : kUpperBounds[static_cast<size_t>(tier - 1)];
-    if (draw > lower && draw <= kUpperBounds[static_cast<size_t>(tier)]) return tier;
-  }
-  return 0;
+  return trade::TierOf(kUpperBounds, draw);
 }
 
 bool EquipmentRandom::PoolComplete() const {
@@ -89,12 +84,8 @@ bool EquipmentRandom::PoolComplete() const {
 }
 
 const tables::EquipmentTable& EquipmentRandom::Pick(int tier) {
-  std::vector<const tables::EquipmentTable*> ofTier;
-  for (const tables::EquipmentTable& row : pool)
-    if (row.tier == tier) ofTier.push_back(&row);
-  const int n = static_cast<int>(ofTier.size());
-  const int index = world().random().Get(engine::RandomConcern::Items).Range(0, n);
-  return *ofTier[static_cast<size_t>(std::clamp(index, 0, n - 1))];
+  // Make tests first that every tier has a pool item.
+  return *trade::PickOfTier(pool, tier, world().random().Get(engine::RandomConcern::Items));
 }
 
 void EquipmentRandom::Make(int cost, int count) {
@@ -136,19 +127,8 @@ void EquipmentRandom::Make(int cost, int count) {
 }
 
 void EquipmentRandom::PlayEffect() {
-  core::PanelManager* panels = core::PanelManager::Instance();
-  engine::Object* effect = panels ? panels->Panel_EnchantEffect.Get() : nullptr;
-  if (effect) {
-    effect->SetActive(true);
-    if (effect->children().size() >= 2) {
-      effect->children()[0]->SetActive(false);
-      effect->children()[1]->SetActive(true);
-    }
-  }
-  if (core::SFX* sfx = core::SFX::Instance()) {
-    sfx->Play_Enchant();
-    sfx->Play_Enchant_Success();
-  }
+  trade::ShowEnchantEffect(false);
+  if (core::SFX* sfx = core::SFX::Instance()) sfx->Play_Enchant_Success();
 }
 
 }  // namespace items

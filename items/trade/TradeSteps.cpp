@@ -4,11 +4,14 @@
 
 #include "core/save/Database.h"
 #include "core/screens/PanelManager.h"
+#include "core/sound/SFX.h"
 #include "items/inventory/ItemPanel.h"
+#include "items/inventory/Slot.h"
 #include "items/store/ItemDatabase.h"
 #include "online/Online_Log.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/TextInput.h"
@@ -94,6 +97,40 @@ void ShowWindow(engine::Component& window, bool shown) {
 bool WindowShown(const engine::Component& window) {
   const auto* canvas = window.object().GetComponent<ui::Canvas>();
   return canvas && canvas->enabled();
+}
+
+Slot* ShowEnchantEffect(bool itemCell) {
+  if (core::SFX* sfx = core::SFX::Instance()) sfx->Play_Enchant();
+  core::PanelManager* panels = core::PanelManager::Instance();
+  engine::Object* effect = panels ? panels->Panel_EnchantEffect.Get() : nullptr;
+  if (!effect) return nullptr;
+  effect->SetActive(true);
+  const auto& parts = effect->children();
+  if (parts.size() >= 2) {
+    parts[0]->SetActive(itemCell);
+    parts[1]->SetActive(!itemCell);
+  }
+  return itemCell && !parts.empty() ? parts[0]->GetComponent<Slot>() : nullptr;
+}
+
+int TierOf(std::span<const double> upperBounds, double draw) {
+  double lower = 0;
+  for (size_t tier = 0; tier < upperBounds.size(); ++tier) {
+    if (draw > lower && draw <= upperBounds[tier]) return static_cast<int>(tier);
+    lower = upperBounds[tier];
+  }
+  return 0;
+}
+
+const tables::EquipmentTable* PickOfTier(const std::vector<tables::EquipmentTable>& rows, int tier,
+                                         engine::Random& draws) {
+  std::vector<const tables::EquipmentTable*> ofTier;
+  for (const tables::EquipmentTable& row : rows)
+    if (row.tier == tier) ofTier.push_back(&row);
+  if (ofTier.empty()) return nullptr;
+  const int n = static_cast<int>(ofTier.size());
+  const int index = draws.Range(0, n);
+  return ofTier[static_cast<size_t>(std::clamp(index, 0, n - 1))];
 }
 
 online::Online_Log* Log(engine::World& world) {

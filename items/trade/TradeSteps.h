@@ -3,18 +3,24 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace core {
 class Database;
 }
 namespace engine {
 class Component;
+class Random;
 class World;
 }  // namespace engine
 namespace online {
 class Online_Log;
+}
+namespace tables {
+struct EquipmentTable;
 }
 namespace ui {
 class TextInput;
@@ -24,6 +30,7 @@ namespace items {
 
 class ItemDatabase;
 class ItemPanel;
+class Slot;
 
 // The progress counters the trade windows raise, which live in the rooms above the
 // items: set by the interface's builder. One left empty counts nothing.
@@ -67,6 +74,19 @@ online::Online_Log* Log(engine::World& world);
 std::optional<int> TypedCount(const ui::TextInput* field);
 // A typed count above the stack becomes the stack's quantity.
 void HoldCountToStack(ui::TextInput& field, int held);
+
+// Shows the growth effect panel with its item cell (child 0) or its glow (child 1),
+// the other hidden, and plays the enchant sound. The item cell when it is shown.
+Slot* ShowEnchantEffect(bool itemCell);
+
+// The tier a draw falls into, given each tier's inclusive upper bound in order: the
+// first whose bound the draw does not pass, above the bound before it; tier 0 past
+// every bound.
+int TierOf(std::span<const double> upperBounds, double draw);
+// One row of `tier` among `rows`, by a uniform index drawn from `draws`; nullptr
+// (and no draw) when the tier has none.
+const tables::EquipmentTable* PickOfTier(const std::vector<tables::EquipmentTable>& rows, int tier,
+                                         engine::Random& draws);
 
 }  // namespace trade
 }  // namespace items

@@ -1,25 +1,33 @@
 // The calendar, play-time, costume and card windows in a real window (Xvfb in CI), on
 // map 113: the calendar after a claim (day 1 marked, its button gone), the play-time
 // timer with the reached tiers white, costume 1 bought and worn, and a completed card
-// beside an open one.
+// beside an open one; the artifact window with too few fragments, and the reward panel
+// after a make.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "core/save/Database.h"
 #include "core/save/Purchases.h"
+#include "core/screens/GameColor.h"
 #include "core/screens/Menu.h"
+#include "core/screens/PanelManager.h"
 #include "core/screens/Slots.h"
+#include "items/inventory/Slot.h"
+#include "items/store/ItemDatabase.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "progression/collections/Artifact.h"
 #include "progression/collections/Card.h"
 #include "progression/collections/Costume.h"
 #include "progression/rewards/Daily.h"
 #include "progression/rewards/Playtime.h"
 #include "scenes/GameScenes.h"
+#include "shop/RandomReward.h"
 #include "tests/app/WindowChecks.h"
+#include "tests/support/ScriptedDraws.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -142,6 +150,62 @@ TEST(RewardWindow, CalendarPlayTimeCostumeAndCardWindows) {
   EXPECT_GT(CountNear(*cards, complete, kCardLook, 16), Area(complete) / 2) << "complete";
   EXPECT_EQ(CountNear(*cards, open, kCardLook, 16), 0) << "open: faded";
   EXPECT_EQ(card->effectText->text, "Card bonus experience <color=Yellow>+1%</color>");
+}
+
+TEST(RewardWindow, TheArtifactWindowAndTheRewardPanelAfterAMake) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run";
+  OnMap game;
+  ASSERT_TRUE(game.window) << game.error;
+  ASSERT_TRUE(game.Enter());
+  using progression::Artifact;
+  items::ItemDatabase* store = items::ItemDatabase::Instance();
+  store->EtcAdd(Artifact::kMaterial, 49);
+  auto* menu = game.world.FindObjectOfType<core::Menu>();
+  menu->Open();
+  game.Frames(2);
+  Click(menu->object().FindChild("Icon16"));
+  auto* artifact = Artifact::Instance();
+  game.Frames(12);
+  auto short49 = game.Shot("quomb-22-artifact");
+  ASSERT_TRUE(short49);
+  const Box count = BoxOf(artifact->countText->object());
+  constexpr engine::Color kShort{1, 0, 0, 1};
+  EXPECT_EQ(artifact->countText->text, "49/50");
+  EXPECT_GT(CountNear(*short49, count, kShort, 40), 30) << "49 fragments: red";
+  ASSERT_FALSE(artifact->cells.empty());
+  const items::Slot& first = *artifact->cells.front();
+  EXPECT_GT(
+      CountNear(*short49, BoxOf(first.object()),
+                core::GameColor::LevelColor_Slot(first.equipmentInfo->itemDB->tier).ToColor(), 12),
+      300)
+      << "the first artifact framed in its tier's colour";
+
+  // A make on a tier-4 draw: the reward panel shows it, the count is red again.
+  store->EtcAdd(Artifact::kMaterial, 1);
+  game.Frames(12);
+  auto draws = testing_support::ItemDraws(game.world);
+  draws.Floats({9950000}).Ints({0});
+  Click(artifact->object().FindChild("Make"));
+  game.Frames(12);
+  auto made = game.Shot("quomb-22-artifact-reward");
+  ASSERT_TRUE(made);
+  auto* reward = shop::RandomReward::Instance();
+  const items::Slot& cell = *reward->slots[0];
+  ASSERT_TRUE(cell.object().activeSelf());
+  ASSERT_TRUE(cell.equipmentInfo && cell.equipmentInfo->itemDB);
+  EXPECT_EQ(cell.equipmentInfo->itemDB->tier, 4);
+  EXPECT_GT(
+      CountNear(*made, BoxOf(cell.object()), core::GameColor::LevelColor_Slot(4).ToColor(), 12),
+      300)
+      << "the made artifact, framed as tier 4";
+  EXPECT_FALSE(reward->slots[1]->object().activeSelf());
+  EXPECT_EQ(artifact->countText->text, "0/50");
+  EXPECT_GT(CountNear(*made, count, kShort, 40), 30) << "red again";
+  engine::Object* effect = core::PanelManager::Instance()->Panel_EnchantEffect.Get();
+  auto* price = effect->children()[0]->GetComponent<items::Slot>();
+  ASSERT_TRUE(price && price->etcInfo);
+  EXPECT_EQ(price->etcInfo->id, Artifact::kMaterial);
+  EXPECT_EQ(price->etcInfo->quantity, Artifact::kPrice);
 }
 
 }  // namespace
