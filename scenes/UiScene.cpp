@@ -296,6 +296,7 @@ void AddFieldManagers(Object* root) {
   auto* skills = root->AddComponent<field::SkillManager>();
   skills->skill = SkillTemplates();
   skills->icon = SkillIcons();
+  skills->reach = SkillReaches();
   root->AddComponent<progression::Guide>();
   root->AddComponent<progression::Story_Main>();
 }
