@@ -152,13 +152,14 @@ std::vector<std::string> TermRegistry::AllKeys(const TermSources& sources) {
 const std::vector<std::string>& TermRegistry::MessageKeys() {
   // Examples of the message families, and the keys of the Parts built so far.
   static const std::vector<std::string> keys = {
-      "success_Buy",     "success_Reward",     "max_Cash",          "max_Coin",
-      "max_Inventory",   "notEnough_Coin",     "notEnough_Item",    "etc_Locked",
-      "etc_EntranceLv",  "etc_SaveFailed",     "success_Quest",     "success_Achieve",
-      "etc_LevelUp",     "etc_MapBroken",      "max_Soul",          "notEnough_Level",
-      "etc_NeedAccount", "etc_Cloud_CoolTime", "success_Card",      "notEnough_Cash",
-      "etc_CantUse",     "etc_EquipPotion",    "etc_UnequipPotion", "max_Slot",
-      "etc_RankFailed",
+      "success_Buy",      "success_Reward",     "max_Cash",          "max_Coin",
+      "max_Inventory",    "notEnough_Coin",     "notEnough_Item",    "etc_Locked",
+      "etc_EntranceLv",   "etc_SaveFailed",     "success_Quest",     "success_Achieve",
+      "etc_LevelUp",      "etc_MapBroken",      "max_Soul",          "notEnough_Level",
+      "etc_NeedAccount",  "etc_Cloud_CoolTime", "success_Card",      "notEnough_Cash",
+      "etc_CantUse",      "etc_EquipPotion",    "etc_UnequipPotion", "max_Slot",
+      "etc_RankFailed",   "etc_AutoLv",         "etc_Auto",          "etc_SkillCoolTime",
+      "success_NewSkill", "success_PetLevelUp", "max_Level",
   };
   return keys;
 }

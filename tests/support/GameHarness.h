@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/save/Database.h"
 #include "field/maps/MapRules.h"
@@ -65,6 +66,10 @@ struct GameHarness {
   bool StepUntilScene(const std::string& name, int maxFrames = 600) {
     return runner.StepUntil([&] { return world().ActiveSceneName() == name; }, maxFrames);
   }
+
+  // What the message panel says over the next seconds (frames of 1/60 s), each text
+  // once, in order.
+  std::vector<std::string> Said(double seconds = 1.5);
 
   // Adds a map described by the test beside the shipped ones.
   void AddMap(const MapSpec& spec) { RegisterMap(world(), spec); }
