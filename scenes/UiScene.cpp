@@ -16,8 +16,11 @@
 #include "field/maps/WorldMap.h"
 #include "field/monsters/BossHp.h"
 #include "field/monsters/MonsterDatabase.h"
+#include "field/pet/Pet.h"
+#include "field/skills/SkillButtonManager.h"
 #include "field/skills/SkillManager.h"
 #include "field/stats/StatInputs.h"
+#include "field/status/StatusText.h"
 #include "items/inventory/Inventory.h"
 #include "online/Setting.h"
 #include "online/rank/Online_Rank.h"
@@ -43,6 +46,7 @@
 #include "scenes/CommunityButton.h"
 #include "scenes/FieldScreens.h"
 #include "scenes/FieldTemplates.h"
+#include "scenes/FieldWindows.h"
 #include "scenes/GameScenes.h"
 #include "scenes/InventoryWindows.h"
 #include "scenes/ProgressWindows.h"
@@ -170,27 +174,37 @@ void AddCommunityIcons(core::Menu* menu, Object* menuObject, online::Online_Rank
       AddCommunityButton(menuObject, "Icon12", communityAt.x, communityAt.y)->object().ref());
 }
 
+// Icons 0 to 2, which the menu leaves shown when it closes: the character sheet, the
+// skill panel with its new-skill marker, and the pet, in a row beside the menu button.
+void AddFieldIcons(core::Menu* menu, Object* menuObject, const FieldWindows& field) {
+  auto at = [](int i) { return Vec2{-480.0f + 160.0f * static_cast<float>(i), 0}; };
+  menu->icon.push_back(
+      MenuIcon(menuObject, "Icon0", MenuTerm::menu_Status, at(0), field.status)->ref());
+  Object* skills = MenuIcon(menuObject, "Icon1", MenuTerm::menu_Skill, at(1), field.skills);
+  field.skills->red =
+      ui::CreateImage(skills, "Red", {60, 25}, {16, 16}, {1, 0.2f, 0.2f, 1})->object().ref();
+  field.skills->red->SetActive(false);
+  menu->icon.push_back(skills->ref());
+  menu->icon.push_back(MenuIcon(menuObject, "Icon2", MenuTerm::menu_Pet, at(2), field.pet)->ref());
+  for (int i = 0; i < 3; ++i)
+    menu->icon[static_cast<size_t>(i)]->children()[0]->GetComponent<ui::Text>()->fontSize = 24;
+}
+
 void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows,
-             const RewardWindows& rewards, online::Online_Rank* rank, items::Inventory* inventory) {
+             const RewardWindows& rewards, online::Online_Rank* rank, items::Inventory* inventory,
+             const FieldWindows& field) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto setting = settings->ref<online::Setting>();
   auto m = menu->ref<core::Menu>();
-  // Icons 0 to 2 are for the features of later issues.
-  const char* labels[] = {nullptr,
-                          nullptr,
-                          nullptr,
-                          MenuTerm::menu_Open,
-                          MenuTerm::menu_Close,
-                          MenuTerm::menu_Settings};
+  AddFieldIcons(menu, menuObject, field);
+  const char* labels[] = {MenuTerm::menu_Open, MenuTerm::menu_Close, MenuTerm::menu_Settings};
   auto place = [](int i) { return Vec2{0, -90.0f * static_cast<float>(i - 3)}; };
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 3; i < 6; ++i) {
     const Vec2 at = place(i);
     const std::string name = "Icon" + std::to_string(i);
-    ui::Button* icon = labels[i] ? TermButton(menuObject, name, labels[i], at, {150, 70}, kButton)
-                                 : ui::CreateButton(menuObject, name, "", at, {150, 70}, kButton);
+    ui::Button* icon = TermButton(menuObject, name, labels[i - 3], at, {150, 70}, kButton);
     icon->object().children()[0]->GetComponent<ui::Text>()->fontSize = 26;
-    if (i < 3) icon->object().SetActive(false);
     if (i == 3)
       icon->onClick.AddListener([m] {
         if (m) m->Open();
@@ -326,7 +340,9 @@ void BuildUi(engine::World& world) {
   ProgressWindows progress = AddProgressWindows(world, root);
   RewardWindows rewards = AddRewardWindows(world, root);
   const InventoryWindows inventory = AddInventoryWindows(world, root, *inputs);
-  AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root), inventory.inventory);
+  const FieldWindows field = AddFieldWindows(world, root);
+  AddStatusBars(hud);
+  AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root), inventory.inventory, field);
   AddControls(world, root);
   AddBossBar(world, root);
   AddFieldScreens(world, root, hud);

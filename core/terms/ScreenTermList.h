@@ -57,7 +57,10 @@
   X(Menu, menu_Daily) \
   X(Menu, menu_Costume) \
   X(Menu, menu_Card) \
-  X(Menu, menu_Rank)
+  X(Menu, menu_Rank) \
+  X(Menu, menu_Status) \
+  X(Menu, menu_Skill) \
+  X(Menu, menu_Pet)
 #define QUOMB_SCREEN_TERMS_RANK(X) \
   X(Rank, rank_Title) \
   X(Rank, rank_Level) \
@@ -129,6 +132,14 @@
   X(ItemButton, itemButton_PotionEquip) \
   X(ItemButton, itemButton_PotionUnequip) \
   X(ItemButton, itemButton_Use)
+#define QUOMB_SCREEN_TERMS_FIELDWINDOW(X) \
+  X(FieldWindow, fieldWindow_SkillSelect) \
+  X(FieldWindow, fieldWindow_Select) \
+  X(FieldWindow, fieldWindow_PetNone) \
+  X(FieldWindow, fieldWindow_PetDamage) \
+  X(FieldWindow, fieldWindow_PetPrice) \
+  X(FieldWindow, fieldWindow_PetAutoHp) \
+  X(FieldWindow, fieldWindow_PetAutoMp)
 
 // G(Group, list macro), one entry per group.
 #define QUOMB_SCREEN_TERM_GROUPS(G) \
@@ -149,5 +160,6 @@
   G(Exit, QUOMB_SCREEN_TERMS_EXIT) \
   G(Event, QUOMB_SCREEN_TERMS_EVENT) \
   G(Inventory, QUOMB_SCREEN_TERMS_INVENTORY) \
-  G(ItemButton, QUOMB_SCREEN_TERMS_ITEMBUTTON)
+  G(ItemButton, QUOMB_SCREEN_TERMS_ITEMBUTTON) \
+  G(FieldWindow, QUOMB_SCREEN_TERMS_FIELDWINDOW)
 // clang-format on

@@ -83,6 +83,17 @@ void StatusText::Start() {
   StartRoutine(PollLoop());
 }
 
+void StatusText::Open() {
+  engine::Object* o = window.Get();
+  if (auto* canvas = o ? o->GetComponent<ui::Canvas>() : nullptr) canvas->SetEnabled(true);
+  RefreshText();
+}
+
+void StatusText::Back() {
+  engine::Object* o = window.Get();
+  if (auto* canvas = o ? o->GetComponent<ui::Canvas>() : nullptr) canvas->SetEnabled(false);
+}
+
 bool StatusText::Shown() const {
   const engine::Object* o = window.Get();
   const ui::Canvas* canvas = o ? o->GetComponent<ui::Canvas>() : nullptr;

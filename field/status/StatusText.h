@@ -26,6 +26,9 @@ class StatusText : public engine::Component {
   engine::Ref<engine::Object> window;
 
   void Start() override;
+  // The menu's button and the close button: the window's canvas on and off.
+  void Open();
+  void Back();
   void RefreshText();
 
   // The labels and the values as the sheet shows them.
