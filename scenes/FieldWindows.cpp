@@ -62,7 +62,7 @@ void SkillRow(Object* content, field::SkillButtonManager& panel, int index) {
   frame->sprite = video::Sprite::FromPath(tables::art::kSkillButton, kSlot);
   frame->raycastTarget = false;
   ui::CreateImage(&frame->object(), "Icon", {}, {76, 76}, {1, 1, 1, 1})->raycastTarget = false;
-  LeftText(row, "Title", {-30, 22}, {560, 60}, 20)->wrap = true;
+  LeftText(row, "Title", {-25, 22}, {570, 60}, 18)->wrap = true;
   ui::CreateImage(row, "Rule", {-30, -10}, {560, 2}, {1, 1, 1, 0.15f})->raycastTarget = false;
   LeftText(row, "Detail", {-30, -36}, {560, 50}, 17)->wrap = true;
   CaptionButton(row, "Enchant", core::ScreenTerms::ItemButton::itemButton_Enchant, {340, -28},
@@ -185,9 +185,9 @@ void AddStatusBars(Object* hud) {
   } bars[] = {{"Hp", {0.85f, 0.2f, 0.25f, 1}},
               {"Mp", {0.25f, 0.45f, 0.95f, 1}},
               {"Exp", {0.95f, 0.8f, 0.25f, 1}}};
-  float y = 205;
+  float y = 210;
   for (const Bar& b : bars) {
-    Object* bar = ui::CreateRect(hud, b.name, {-480, y}, {300, 22});
+    Object* bar = ui::CreateRect(hud, b.name, {-320, y}, {300, 22});
     ui::Slider* slider =
         ui::CreateSlider(bar, "Slider", {}, {300, 22}, {0.05f, 0.05f, 0.08f, 0.8f}, b.fill);
     slider->interactable = false;

@@ -50,7 +50,7 @@ constexpr Vec2 kFirstSkillAt{-240, -318};
 constexpr float kLabelSize = 22;
 constexpr Vec2 kAutoAt{565, -160};
 constexpr float kAutoSize = 80;
-constexpr Vec2 kBannerAt{0, 150}, kBannerSize{420, 50};
+constexpr Vec2 kBannerAt{0, 110}, kBannerSize{420, 50};
 constexpr Color kBanner{0.6f, 0.1f, 0.1f, 0.55f};
 
 video::Sprite Round(std::string path, Color tint) {

@@ -177,7 +177,7 @@ void AddCommunityIcons(core::Menu* menu, Object* menuObject, online::Online_Rank
 // Icons 0 to 2, which the menu leaves shown when it closes: the character sheet, the
 // skill panel with its new-skill marker, and the pet, in a row beside the menu button.
 void AddFieldIcons(core::Menu* menu, Object* menuObject, const FieldWindows& field) {
-  auto at = [](int i) { return Vec2{-480.0f + 160.0f * static_cast<float>(i), 0}; };
+  auto at = [](int i) { return Vec2{-800.0f + 160.0f * static_cast<float>(i), 0}; };
   menu->icon.push_back(
       MenuIcon(menuObject, "Icon0", MenuTerm::menu_Status, at(0), field.status)->ref());
   Object* skills = MenuIcon(menuObject, "Icon1", MenuTerm::menu_Skill, at(1), field.skills);
