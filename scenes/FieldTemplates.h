@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "field/skills/SkillManager.h"
 #include "platform/engine/Math.h"
 #include "platform/video/Sprite.h"
 
@@ -37,5 +38,7 @@ engine::Object* BuildMonster(engine::World& world, engine::Object* parent, const
 // The skill templates in skill-index order, and the icon of each.
 std::vector<std::string> SkillTemplates();
 std::vector<std::string> SkillIcons();
+// The hit box of each skill template, in skill-index order.
+std::vector<field::SkillManager::Reach> SkillReaches();
 
 }  // namespace scenes

@@ -2,7 +2,12 @@
 
 #include <array>
 
+#include "platform/anim/AnimatedImage.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/WidgetFactory.h"
 #include "tables/ArtPaths.h"
 #include "tables/CopyTable.h"
 #include "tables/RowRecords.h"
@@ -76,6 +81,15 @@ video::Sprite FigureSprite(const std::string& frame) {
   sprite.shape = shape;
   sprite.label = " ";
   return sprite;
+}
+
+void AnimatedFigure(engine::Object* parent, std::string name, engine::Vec2 at, engine::Vec2 size,
+                    const std::string& first) {
+  ui::Image* image = ui::CreateImage(parent, std::move(name), at, size, {1, 1, 1, 1});
+  image->sprite = FigureSprite(first);
+  image->raycastTarget = false;
+  image->object().AddComponent<anim::Animator>();
+  image->object().AddComponent<anim::AnimatedImage>()->look = FigureSprite;
 }
 
 }  // namespace scenes

@@ -4,10 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Math.h"
 #include "platform/video/Sprite.h"
 
 namespace anim {
 struct AnimatorController;
+}
+namespace engine {
+class Object;
 }
 
 namespace scenes {
@@ -25,5 +29,10 @@ Looks PetLooks();
 // A figure's sprite, drawn as a tinted stand-in without a label while its art is
 // missing: the costumes' in warm colours, the pet's in light blue.
 video::Sprite FigureSprite(const std::string& frame);
+
+// An animated picture of a figure on an interface row or panel, first showing `first`;
+// a window sets its animator's controller to one of the looks.
+void AnimatedFigure(engine::Object* parent, std::string name, engine::Vec2 at, engine::Vec2 size,
+                    const std::string& first);
 
 }  // namespace scenes

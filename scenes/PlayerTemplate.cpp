@@ -15,12 +15,14 @@
 #include "field/player/PlayerPose.h"
 #include "field/player/Player_Foot.h"
 #include "field/player/Player_Teleport.h"
+#include "field/status/Player_Name.h"
 #include "platform/anim/AnimatedSprite.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/WorldText.h"
 #include "scenes/AnimatedParts.h"
 #include "scenes/EffectLife.h"
 #include "scenes/FieldTemplates.h"
@@ -42,6 +44,7 @@ namespace art = tables::art;
 constexpr engine::Vec2 kBodySize{0.5f, 0.9f};
 constexpr engine::Vec2 kBodyOffset{0, kBodySize.y / 2 - field::Player_Teleport::kStandHeight};
 constexpr engine::Vec2 kFigureSize{0.6f, 0.95f};
+constexpr float kNameAbove = 0.82f;
 
 // The animator's four poses, each with the art's frames and the stand-in shape shown
 // while a frame has no art.
@@ -142,6 +145,21 @@ void AddFigure(Object* o) {
   o->AddComponent<anim::AnimatedSprite>()->look = FigureLook;
 }
 
+// The name plate over the figure: its scale keeps the name at world size 1 and never
+// mirrored.
+void AddNamePlate(engine::World& world, Object* o) {
+  Object* plate = world.CreateObject("Name", o);
+  plate->localPosition = {0, kNameAbove, 0};
+  Object* label = world.CreateObject("Text", plate);
+  auto* text = label->AddComponent<ui::WorldText>();
+  text->fontSize = 0.22f;
+  text->size = {3, 0.35f};
+  text->color = {1, 1, 1, 1};
+  text->outlineColor = engine::Color{0, 0, 0, 0.8f};
+  text->sortingOrder = 40;
+  plate->AddComponent<field::Player_Name>();
+}
+
 Object* MakePlayer(engine::World& world) {
   Object* o = world.CreateObject("Player");
   o->layer = kPlayerLayer;
@@ -158,6 +176,7 @@ Object* MakePlayer(engine::World& world) {
   AddBody(o);
   AddFigure(o);
   AddFoot(world, o, player);
+  AddNamePlate(world, o);
   return o;
 }
 

@@ -54,14 +54,6 @@ ui::Text* RowText(Object* row, std::string name, Vec2 at, Vec2 size, float fontS
 }
 
 // An image that shows the frames of the look its animator plays.
-void AnimatedFigure(Object* row, std::string name, Vec2 at, Vec2 size, const std::string& first) {
-  ui::Image* image = ui::CreateImage(row, std::move(name), at, size, {1, 1, 1, 1});
-  image->sprite = FigureSprite(first);
-  image->raycastTarget = false;
-  image->object().AddComponent<anim::Animator>();
-  image->object().AddComponent<anim::AnimatedImage>()->look = FigureSprite;
-}
-
 // Children in the order the boards read them: rank, name, level, combat power, the
 // character, the pet and the twelve equipment cells.
 Object* MakeRankRow(engine::World& world) {

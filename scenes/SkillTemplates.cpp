@@ -10,6 +10,7 @@
 #include "field/skills/Effect.h"
 #include "field/skills/Skill.h"
 #include "field/skills/SkillDamageSpawner.h"
+#include "field/skills/SkillManager.h"
 #include "field/skills/Skill_Bullet.h"
 #include "field/skills/Skill_Move.h"
 #include "platform/engine/World.h"
@@ -136,6 +137,12 @@ std::vector<std::string> SkillIcons() {
   std::vector<std::string> icons;
   for (size_t i = 0; i < kSkills.size(); ++i) icons.push_back(art::SkillIcon(SkillId(i)));
   return icons;
+}
+
+std::vector<field::SkillManager::Reach> SkillReaches() {
+  std::vector<field::SkillManager::Reach> boxes;
+  for (const SkillLook& look : kSkills) boxes.push_back({look.offset, look.reach});
+  return boxes;
 }
 
 void RegisterSkillTemplates(engine::World& world) {

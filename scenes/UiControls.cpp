@@ -3,6 +3,7 @@
 #include <string>
 
 #include "field/controls/Controller.h"
+#include "field/controls/ControllerAuto.h"
 #include "field/controls/ControllerImage.h"
 #include "field/controls/ControllerKeys.h"
 #include "field/controls/ControllerPotion.h"
@@ -47,6 +48,10 @@ constexpr float kPotionSize = 62;
 constexpr float kSkillSize = 56, kSkillStep = 64;
 constexpr Vec2 kFirstSkillAt{-240, -318};
 constexpr float kLabelSize = 22;
+constexpr Vec2 kAutoAt{565, -160};
+constexpr float kAutoSize = 80;
+constexpr Vec2 kBannerAt{0, 110}, kBannerSize{420, 50};
+constexpr Color kBanner{0.6f, 0.1f, 0.1f, 0.55f};
 
 video::Sprite Round(std::string path, Color tint) {
   video::Sprite s = video::Sprite::FromPath(std::move(path), tint);
@@ -143,6 +148,28 @@ void AddSkillButtons(Object* canvas, field::Controller& controls) {
   }
 }
 
+// The auto button and its banner on a canvas of their own: auto play switches the
+// control canvas's pointer input off, and the button must still turn it off again.
+void AddAutoButton(engine::World& world, Object* root, field::Controller& controls,
+                   field::ControllerAuto& autoPlay) {
+  Object* canvas = ui::CreateCanvas(world, "Auto", ui::RenderMode::ScreenOverlay, kControlsOrder);
+  canvas->SetParent(root, false);
+  auto c = controls.ref<field::Controller>();
+  ui::Button* button = LabelledButton(canvas, "AutoButton", "Control/control_Auto", kAutoAt,
+                                      {kAutoSize, kAutoSize}, kButton, [c] {
+                                        if (c) c->Auto();
+                                      });
+  ui::Image* image = button->object().GetComponent<ui::Image>();
+  image->sprite = Round(tables::art::kAutoButton, kButton);
+  image->color = {1, 1, 1, 125.0f / 255};
+  autoPlay.buttons = image->ref<ui::Image>();
+  ui::Image* banner = ui::CreateImage(canvas, "AutoText", kBannerAt, kBannerSize, kBanner);
+  banner->raycastTarget = false;
+  ui::Text* text = ui::CreateText(&banner->object(), "Text", "", {}, kBannerSize, 26);
+  text->raycastTarget = false;
+  autoPlay.autoText = banner->object().ref();
+}
+
 }  // namespace
 
 void AddControls(engine::World& world, Object* root) {
@@ -155,6 +182,8 @@ void AddControls(engine::World& world, Object* root) {
   canvas->AddComponent<field::ControllerTeleport>();
   canvas->AddComponent<field::ControllerSkill>();
   canvas->AddComponent<field::ControllerKeys>();
+  auto* autoPlay = canvas->AddComponent<field::ControllerAuto>();
+  autoPlay->controlCanvas = canvas->GetComponent<ui::Canvas>()->ref<ui::Canvas>();
   auto c = controls->ref<field::Controller>();
   AddStick(canvas);
   ui::Button* jump = LabelledButton(canvas, "Jump", "Control/control_Jump", kJumpAt,
@@ -183,6 +212,7 @@ void AddControls(engine::World& world, Object* root) {
   });
   controls->potionButton = {hp->ref(), mp->ref()};
   AddSkillButtons(canvas, *controls);
+  AddAutoButton(world, root, *controls, *autoPlay);
 }
 
 }  // namespace scenes

@@ -17,8 +17,11 @@
 #include "field/monsters/BossHp.h"
 #include "field/monsters/MonsterDatabase.h"
 #include "field/npc/Npc.h"
+#include "field/pet/Pet.h"
+#include "field/skills/SkillButtonManager.h"
 #include "field/skills/SkillManager.h"
 #include "field/stats/StatInputs.h"
+#include "field/status/StatusText.h"
 #include "items/inventory/Inventory.h"
 #include "items/inventory/Slot.h"
 #include "items/trade/EquipmentRandom.h"
@@ -52,6 +55,7 @@
 #include "scenes/ContentWindows.h"
 #include "scenes/FieldScreens.h"
 #include "scenes/FieldTemplates.h"
+#include "scenes/FieldWindows.h"
 #include "scenes/GameScenes.h"
 #include "scenes/InventoryWindows.h"
 #include "scenes/ItemCell.h"
@@ -218,29 +222,38 @@ void AddContentIcons(core::Menu* menu, Object* menuObject, const ContentWindows&
   menu->icon.push_back(mines->object().ref());
 }
 
+// Icons 0 to 2, which the menu leaves shown when it closes: the character sheet, the
+// skill panel with its new-skill marker, and the pet, in a row at the left, under the bars.
+void AddFieldIcons(core::Menu* menu, Object* menuObject, const FieldWindows& field) {
+  auto at = [](int i) { return Vec2{-1105.0f + 160.0f * static_cast<float>(i), -375}; };
+  menu->icon.push_back(
+      MenuIcon(menuObject, "Icon0", MenuTerm::menu_Status, at(0), field.status)->ref());
+  Object* skills = MenuIcon(menuObject, "Icon1", MenuTerm::menu_Skill, at(1), field.skills);
+  field.skills->red =
+      ui::CreateImage(skills, "Red", {60, 25}, {16, 16}, {1, 0.2f, 0.2f, 1})->object().ref();
+  field.skills->red->SetActive(false);
+  menu->icon.push_back(skills->ref());
+  menu->icon.push_back(MenuIcon(menuObject, "Icon2", MenuTerm::menu_Pet, at(2), field.pet)->ref());
+  for (int i = 0; i < 3; ++i)
+    menu->icon[static_cast<size_t>(i)]->children()[0]->GetComponent<ui::Text>()->fontSize = 24;
+}
+
 void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows,
              const RewardWindows& rewards, online::Online_Rank* rank, items::Inventory* inventory,
-             field::WorldMap* worldMap, items::EquipmentRandom* box,
-             const ContentWindows& content) {
+             field::WorldMap* worldMap, items::EquipmentRandom* box, const ContentWindows& content,
+             const FieldWindows& field) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto setting = settings->ref<online::Setting>();
   auto m = menu->ref<core::Menu>();
-  // Icons 0 to 2 are for the features of later issues.
-  const char* labels[] = {nullptr,
-                          nullptr,
-                          nullptr,
-                          MenuTerm::menu_Open,
-                          MenuTerm::menu_Close,
-                          MenuTerm::menu_Settings};
+  AddFieldIcons(menu, menuObject, field);
+  const char* labels[] = {MenuTerm::menu_Open, MenuTerm::menu_Close, MenuTerm::menu_Settings};
   auto place = [](int i) { return Vec2{0, -90.0f * static_cast<float>(i - 3)}; };
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 3; i < 6; ++i) {
     const Vec2 at = place(i);
     const std::string name = "Icon" + std::to_string(i);
-    ui::Button* icon = labels[i] ? TermButton(menuObject, name, labels[i], at, {150, 70}, kButton)
-                                 : ui::CreateButton(menuObject, name, "", at, {150, 70}, kButton);
+    ui::Button* icon = TermButton(menuObject, name, labels[i - 3], at, {150, 70}, kButton);
     icon->object().children()[0]->GetComponent<ui::Text>()->fontSize = 26;
-    if (i < 3) icon->object().SetActive(false);
     if (i == 3)
       icon->onClick.AddListener([m] {
         if (m) m->Open();
@@ -348,6 +361,7 @@ void AddFieldManagers(Object* root) {
   auto* skills = root->AddComponent<field::SkillManager>();
   skills->skill = SkillTemplates();
   skills->icon = SkillIcons();
+  skills->reach = SkillReaches();
 }
 
 void AddFade(engine::World& world, Object* root) {
@@ -382,8 +396,10 @@ void BuildUi(engine::World& world) {
   npcServices->craft = [c = content.craft->ref<progression::Craft>()] {
     if (c) c->Open(0);
   };
+  const FieldWindows field = AddFieldWindows(world, root);
+  AddStatusBars(hud);
   AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root), inventory.inventory,
-          AddWorldMap(world, root, hud), trade.box, content);
+          AddWorldMap(world, root, hud), trade.box, content, field);
   AddGuideWindow(world, root, hud);
   AddCurrencyBar(hud);
   AddControls(world, root);

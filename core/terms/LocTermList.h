@@ -27,6 +27,7 @@
   X(Content, content_EnterReset) \
   X(Content, content_Remaining)
 #define QUOMB_TERMS_CONTROL(X) \
+  X(Control, control_Auto) \
   X(Control, control_Jump) \
   X(Control, control_TeleportDown) \
   X(Control, control_TeleportUp)

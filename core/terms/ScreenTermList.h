@@ -62,7 +62,10 @@
   X(Menu, menu_Box) \
   X(Menu, menu_Content) \
   X(Menu, menu_Mine) \
-  X(Menu, menu_Artifact)
+  X(Menu, menu_Artifact) \
+  X(Menu, menu_Status) \
+  X(Menu, menu_Skill) \
+  X(Menu, menu_Pet)
 #define QUOMB_SCREEN_TERMS_RANK(X) \
   X(Rank, rank_Title) \
   X(Rank, rank_Level) \
@@ -221,6 +224,14 @@
   X(Growth, growth_SkillTitle) \
   X(Growth, growth_SkillBooks) \
   X(Growth, growth_SkillConfirm)
+#define QUOMB_SCREEN_TERMS_FIELDWINDOW(X) \
+  X(FieldWindow, fieldWindow_SkillSelect) \
+  X(FieldWindow, fieldWindow_Select) \
+  X(FieldWindow, fieldWindow_PetNone) \
+  X(FieldWindow, fieldWindow_PetDamage) \
+  X(FieldWindow, fieldWindow_PetPrice) \
+  X(FieldWindow, fieldWindow_PetAutoHp) \
+  X(FieldWindow, fieldWindow_PetAutoMp)
 
 // G(Group, list macro), one entry per group.
 #define QUOMB_SCREEN_TERM_GROUPS(G) \
@@ -251,5 +262,6 @@
   G(Content, QUOMB_SCREEN_TERMS_CONTENT) \
   G(Mine, QUOMB_SCREEN_TERMS_MINE) \
   G(Craft, QUOMB_SCREEN_TERMS_CRAFT) \
-  G(Growth, QUOMB_SCREEN_TERMS_GROWTH)
+  G(Growth, QUOMB_SCREEN_TERMS_GROWTH) \
+  G(FieldWindow, QUOMB_SCREEN_TERMS_FIELDWINDOW)
 // clang-format on

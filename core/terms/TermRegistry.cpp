@@ -233,6 +233,12 @@ const std::vector<std::string>& TermRegistry::MessageKeys() {
       "success_Enchant",
       "transcendence_Success",
       "transcendence_Fail",
+      // Auto play, the skill panel and the pet.
+      "etc_AutoLv",
+      "etc_Auto",
+      "etc_SkillCoolTime",
+      "success_NewSkill",
+      "success_PetLevelUp",
   };
   return keys;
 }

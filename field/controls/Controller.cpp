@@ -1,6 +1,7 @@
 #include "field/controls/Controller.h"
 
 #include "core/save/Database.h"
+#include "field/controls/ControllerAuto.h"
 #include "field/controls/ControllerImage.h"
 #include "field/controls/ControllerPotion.h"
 #include "field/controls/ControllerSkill.h"
@@ -27,6 +28,7 @@ void Controller::Start() {
   potion_ = object().GetComponentRef<ControllerPotion>();
   teleport_ = object().GetComponentRef<ControllerTeleport>();
   skill_ = object().GetComponentRef<ControllerSkill>();
+  autoPlay_ = object().GetComponentRef<ControllerAuto>();
   EmptyLockedSlots();
 }
 
@@ -56,6 +58,7 @@ void Controller::FindPlayer() {
     skill->skillButton = skillButton;
   }
   if (ControllerTeleport* teleport = teleport_.Get()) teleport->target = player;
+  if (ControllerAuto* autoPlay = autoPlay_.Get()) autoPlay->player = player;
   if (ControllerPotion* potion = potion_.Get()) {
     potion->player = player;
     potion->button = potionButton;
@@ -108,6 +111,14 @@ void Controller::ButtonClick(int slot) {
   const int skill = QuickSlotSkill(slot);
   if (skill < 0) return;
   if (ControllerSkill* s = skill_.Get()) s->SkillButtonSetting(skill, slot);
+}
+
+void Controller::Auto() {
+  if (ControllerAuto* a = autoPlay_.Get()) a->AutoButton();
+}
+
+void Controller::AutoOFF() {
+  if (ControllerAuto* a = autoPlay_.Get()) a->AutoOff();
 }
 
 bool Controller::ChangeCheck() const {

@@ -12,6 +12,7 @@ class Image;
 
 namespace field {
 
+class ControllerAuto;
 class ControllerImage;
 class ControllerPotion;
 class ControllerSkill;
@@ -46,8 +47,10 @@ class Controller : public engine::Singleton<Controller> {
   void ButtonClick(int slot);
   // The skill index quick slot i casts; -1 for an empty slot or one without a button.
   int QuickSlotSkill(int slot) const;
-  // Turns auto play off; nothing to turn off until auto play comes.
-  void AutoOFF() {}
+  // The auto button: auto play on, or off when it is on.
+  void Auto();
+  // Turns auto play off (death, item use, leaving a dungeon).
+  void AutoOFF();
   // Whether the quick slots may be rearranged: no skill button is cooling down.
   bool ChangeCheck() const;
 
@@ -59,6 +62,7 @@ class Controller : public engine::Singleton<Controller> {
   engine::Ref<ControllerPotion> potion_;
   engine::Ref<ControllerTeleport> teleport_;
   engine::Ref<ControllerSkill> skill_;
+  engine::Ref<ControllerAuto> autoPlay_;
 };
 
 }  // namespace field

@@ -8,6 +8,10 @@
 namespace field {
 
 void ControllerImage::ButtonImage() {
+  QuickSlotIcons(button);
+}
+
+void ControllerImage::QuickSlotIcons(const std::vector<engine::Ref<engine::Object>>& button) {
   const core::Database* db = core::Database::Instance();
   const SkillManager* skills = SkillManager::Instance();
   if (!db || !db->slot) return;

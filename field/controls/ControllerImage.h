@@ -14,6 +14,8 @@ class ControllerImage : public engine::Component {
   std::vector<engine::Ref<engine::Object>> button;
 
   void ButtonImage();
+  // The same for any row of quick-slot buttons (the skill panel has its own eight).
+  static void QuickSlotIcons(const std::vector<engine::Ref<engine::Object>>& button);
 };
 
 }  // namespace field

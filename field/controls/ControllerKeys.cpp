@@ -40,6 +40,10 @@ void ControllerKeys::Press() {
   Controller* controls = Controller::Instance();
   if (!in || !controls) return;
   using input::Action;
+  // The auto button lies outside the control canvas and stays usable; the keys that
+  // stand in for that canvas are off with its pointer input while auto play runs.
+  if (in->GetActionDown(Action::Auto)) controls->Auto();
+  if (controls->auto_) return;
   if (in->GetActionDown(Action::Jump)) controls->JumpButton();
   if (in->GetActionDown(Action::TeleportUp)) controls->TeleportUp();
   if (in->GetActionDown(Action::TeleportDown)) controls->TeleportDown();

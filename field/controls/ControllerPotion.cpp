@@ -8,6 +8,7 @@
 #include "field/player/Player.h"
 #include "items/inventory/ItemPanel.h"
 #include "items/store/ItemDatabase.h"
+#include "items/store/ItemStacks.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -34,11 +35,7 @@ std::shared_ptr<tables::ConsumeInfo> FirstStack(int potionId) {
 
 int ControllerPotion::Held(int potionId) {
   const items::ItemDatabase* store = items::ItemDatabase::Instance();
-  int64_t total = 0;
-  if (store)
-    for (const auto& stack : store->consumeInfo)
-      if (stack && stack->id == potionId) total += stack->quantity;
-  return static_cast<int>(std::min<int64_t>(total, INT32_MAX));
+  return store ? items::ItemStacks::Held(store->consumeInfo, potionId) : 0;
 }
 
 void ControllerPotion::PotionImage(int kind, int potionId) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Math.h"
 #include "platform/engine/Singleton.h"
 #include "tables/RowList.h"
 #include "tables/RowRecords.h"
@@ -16,9 +17,16 @@ class SkillManager : public engine::Singleton<SkillManager> {
  public:
   static constexpr int kRowBlock = 1000;
 
-  // Scene data: the skill templates, and the icon of each template's Skill.
+  // A skill's hit box: the offset and size of its template's collider.
+  struct Reach {
+    engine::Vec2 offset, size;
+  };
+
+  // Scene data: the skill templates, the icon of each template's Skill, and the hit
+  // box of each template (what auto play tests its target against).
   std::vector<std::string> skill;
   std::vector<std::string> icon;
+  std::vector<Reach> reach;
 
   std::vector<int> level;  // the saved level + 1, set by Stat
   std::vector<int> getLv, mp, mpUp, damage, damageUp, mobCount, attackCount;

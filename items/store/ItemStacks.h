@@ -25,6 +25,9 @@ class ItemStacks {
   // from the stacks of that id in list order. Emptied stacks leave the list.
   template <class Stack>
   static bool Remove(std::vector<std::shared_ptr<Stack>>& list, std::string_view key, int n);
+  // The quantity of every stack of the id together, at most what an int holds.
+  template <class Stack>
+  static int Held(const std::vector<std::shared_ptr<Stack>>& list, int id);
 
  private:
   template <class Stack>

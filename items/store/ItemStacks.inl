@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "platform/engine/Format.h"
@@ -58,12 +60,17 @@ bool ItemStacks::RemoveByUid(std::vector<std::shared_ptr<Stack>>& list, std::str
 }
 
 template <class Stack>
-bool ItemStacks::RemoveById(std::vector<std::shared_ptr<Stack>>& list, int id, int count) {
-  int64_t n = count;
+int ItemStacks::Held(const std::vector<std::shared_ptr<Stack>>& list, int id) {
   int64_t total = 0;
   for (const auto& s : list)
     if (s && s->id == id) total += s->quantity;
-  if (total < n) return false;
+  return static_cast<int>(std::min<int64_t>(total, INT32_MAX));
+}
+
+template <class Stack>
+bool ItemStacks::RemoveById(std::vector<std::shared_ptr<Stack>>& list, int id, int count) {
+  int64_t n = count;
+  if (Held(list, id) < n) return false;
   for (auto it = list.begin(); it != list.end();) {
     if (!*it || (*it)->id != id) {
       ++it;

@@ -1,6 +1,7 @@
 #include "platform/engine/Format.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <system_error>
 
@@ -30,6 +31,24 @@ std::string FormatFloat(double value) {
   char buf[64];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
   return std::string(buf, end);
+}
+
+std::string FormatSingle(float value) {
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, end);
+}
+
+std::string FormatN2(double value) {
+  if (!std::isfinite(value)) return FormatFloat(value);
+  const double hundredths = std::round(std::fabs(value) * 100);
+  if (hundredths > 9e17) return FormatFloat(value);  // past what a 64-bit count holds
+  const auto cents = static_cast<int64_t>(hundredths);
+  std::string whole = cents / 100 == 0 ? "0" : FormatGrouped(cents / 100);
+  const int rest = static_cast<int>(cents % 100);
+  const std::string sign = value < 0 && cents != 0 ? "-" : "";
+  return sign + whole + "." + static_cast<char>('0' + rest / 10) +
+         static_cast<char>('0' + rest % 10);
 }
 
 namespace {

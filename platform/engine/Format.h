@@ -15,6 +15,10 @@ std::string FormatInt(int64_t value);
 std::string FormatGrouped(int64_t value);
 // Shortest text that reads back as the same value, with "." as decimal point.
 std::string FormatFloat(double value);
+// The same for a single-precision value: 0.6f is "0.6", not its double's digits.
+std::string FormatSingle(float value);
+// "N2": thousands grouped with ",", two decimals, half away from zero ("1,234.50").
+std::string FormatN2(double value);
 
 std::optional<int64_t> ParseInt(std::string_view text);
 std::optional<int32_t> ParseInt32(std::string_view text);

@@ -16,6 +16,7 @@ KeyMap KeyMap::Desktop() {
   m.Bind(Key::Q, Action::TeleportDown);
   m.Bind(Key::Z, Action::HpPotion);
   m.Bind(Key::X, Action::MpPotion);
+  m.Bind(Key::T, Action::Auto);
   for (int slot = 0; slot < kSkillSlots; ++slot) m.Bind(DigitKey(slot + 1), SkillAction(slot));
   return m;
 }

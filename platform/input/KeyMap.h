@@ -27,9 +27,10 @@ enum class Action {
   Skill6,
   Skill7,
   Skill8,
+  Auto,
 };
 
-inline constexpr int kActionCount = static_cast<int>(Action::Skill8) + 1;
+inline constexpr int kActionCount = static_cast<int>(Action::Auto) + 1;
 // The quick slots that have a button, and so a key.
 inline constexpr int kSkillSlots = 8;
 
@@ -41,8 +42,8 @@ constexpr Action SkillAction(int slot) {
 class KeyMap {
  public:
   // Arrows or A/D move, Up or W is up, Space jumps, 1 to 8 are the skill slots,
-  // E and Q teleport up and down, Z and X take the HP and MP potions, Escape is the
-  // back key.
+  // E and Q teleport up and down, Z and X take the HP and MP potions, T is the auto
+  // button, Escape is the back key.
   static KeyMap Desktop();
 
   void Bind(Key key, Action action) { bindings_.emplace_back(key, action); }

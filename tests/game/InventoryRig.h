@@ -76,21 +76,6 @@ struct InventoryRig : GameHarness {
     button->GetComponent<ui::Button>()->Click();
   }
 
-  // What the message panel says over the next seconds, each text once, in order.
-  std::vector<std::string> Said(double seconds = 1.5) {
-    engine::Object* panel = core::PanelManager::Instance()->Panel_Message.Get();
-    std::vector<std::string> seen;
-    std::string last;
-    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
-      Frame();
-      const std::string now =
-          panel->activeSelf() ? panel->children()[0]->children()[0]->GetComponent<ui::Text>()->text
-                              : "";
-      if (now != last && !now.empty()) seen.push_back(now);
-      last = now;
-    }
-    return seen;
-  }
   static std::string Message(const char* key) { return core::PanelManager::MessageText(key, 0); }
 
   // The first stack of the id, or null.

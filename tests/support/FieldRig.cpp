@@ -6,6 +6,7 @@
 #include "field/controls/Controller.h"
 #include "field/controls/JoyStick.h"
 #include "field/monsters/MonsterDatabase.h"
+#include "field/pet/Pet_Potion.h"
 #include "field/player/Player.h"
 #include "field/player/PlayerCalc.h"
 #include "field/player/PlayerJump.h"
@@ -28,6 +29,10 @@ MapSpec FieldRig::FlatMap() {
 }
 
 FieldRig::FieldRig(const MapSpec& map, const CharacterSpec& who) {
+  // The automatic potions off, so that the HP and MP a test sets stay as it set them;
+  // the tests of the automatic potions set their thresholds themselves.
+  prefs->SetFloat(field::Pet_Potion::kKeys[0], 0);
+  prefs->SetFloat(field::Pet_Potion::kKeys[1], 0);
   AddMap(map);
   CharacterSpec character = who;
   character.map = map.id;

@@ -2,12 +2,14 @@
 
 #include "core/save/SaveCipher.h"
 #include "core/screens/FadeInOut.h"
+#include "core/screens/PanelManager.h"
 #include "core/screens/Slots.h"
 #include "field/maps/MapManager.h"
 #include "field/player/Player.h"
 #include "items/store/ItemDatabase.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
 
 namespace testing_support {
@@ -71,6 +73,21 @@ engine::Object* GameHarness::playerObject() {
 field::Player* GameHarness::player() {
   engine::Object* o = playerObject();
   return o ? o->GetComponent<field::Player>() : nullptr;
+}
+
+std::vector<std::string> GameHarness::Said(double seconds) {
+  engine::Object* panel = core::PanelManager::Instance()->Panel_Message.Get();
+  std::vector<std::string> seen;
+  std::string last;
+  for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+    runner.Step(1);
+    const std::string now =
+        panel->activeSelf() ? panel->children()[0]->children()[0]->GetComponent<ui::Text>()->text
+                            : "";
+    if (now != last && !now.empty()) seen.push_back(now);
+    last = now;
+  }
+  return seen;
 }
 
 }  // namespace testing_support

@@ -70,6 +70,10 @@ struct GameHarness {
     return runner.StepUntil([&] { return world().ActiveSceneName() == name; }, maxFrames);
   }
 
+  // What the message panel says over the next seconds (frames of 1/60 s), each text
+  // once, in order.
+  std::vector<std::string> Said(double seconds = 1.5);
+
   // Adds a map described by the test beside the shipped ones.
   void AddMap(const MapSpec& spec) { RegisterMap(world(), spec); }
   // From "Slots", plays the character's slot as a player does, gives the new character

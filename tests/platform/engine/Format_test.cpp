@@ -62,6 +62,19 @@ TEST_F(FormatTest, NumbersUseThePointAndReadBack) {
   EXPECT_FALSE(engine::ParseDouble("").has_value());
 }
 
+// The status display's percentages and the skill panel's cooldowns.
+TEST_F(FormatTest, TwoDecimalsAndSinglePrecisionTexts) {
+  struct Case {
+    double value;
+    const char* n2;
+  } cases[] = {{25, "25.00"},        {0, "0.00"},      {33.3366, "33.34"},     {0.004, "0.00"},
+               {1234.5, "1,234.50"}, {-0.004, "0.00"}, {-12.345678, "-12.35"}, {99.999, "100.00"}};
+  for (const auto& c : cases) EXPECT_EQ(engine::FormatN2(c.value), c.n2) << c.value;
+  EXPECT_EQ(engine::FormatSingle(0.6f), "0.6");
+  EXPECT_EQ(engine::FormatSingle(140.0f), "140");
+  EXPECT_EQ(engine::FormatSingle(12.5f), "12.5");
+}
+
 TEST_F(FormatTest, WholeNumberParsing) {
   EXPECT_EQ(engine::ParseInt32("12"), 12);
   EXPECT_EQ(engine::ParseInt32("+12"), 12);

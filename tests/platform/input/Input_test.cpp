@@ -49,6 +49,7 @@ TEST(KeyMap, DesktopBindings) {
                                          {Key::Q, {Action::TeleportDown}},
                                          {Key::Z, {Action::HpPotion}},
                                          {Key::X, {Action::MpPotion}},
+                                         {Key::T, {Action::Auto}},
                                          {Key::Num0, {}},
                                          {Key::S, {}},
                                          {Key::Down, {}}})
