@@ -1,15 +1,18 @@
 // The daily dungeons and the mines as a player meets them, the whole game headless:
 // the entry rules, the counters, the clear and time-out results of each kind, the one
-// outcome of a run, the paid reset, the advertised entry and the red dot.
+// outcome of a run, the paid reset, the advertised entry, the red dot, and the story's
+// boss step completed by a clear.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/save/Database.h"
+#include "core/save/SaveCodec.h"
 #include "core/screens/FadeInOut.h"
 #include "core/screens/InfoText.h"
 #include "core/screens/PanelManager.h"
@@ -21,12 +24,16 @@
 #include "field/player/Player.h"
 #include "field/player/PlayerCalc.h"
 #include "field/stats/Stat.h"
+#include "items/store/ItemDatabase.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/World.h"
+#include "platform/input/Input.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/LocalizedText.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/content/Content.h"
 #include "progression/content/ContentRules.h"
@@ -34,6 +41,7 @@
 #include "progression/content/Content_Count.h"
 #include "progression/content/Content_Timer.h"
 #include "progression/content/Mining.h"
+#include "progression/story/Story_Main.h"
 #include "scenes/ContentWindows.h"
 #include "tables/saved/ContentList.h"
 #include "tests/support/GameHarness.h"
@@ -64,8 +72,9 @@ struct Dungeons : testing_support::GameHarness {
   std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
   std::vector<std::string> counted;
 
-  explicit Dungeons(int level) {
-    EXPECT_NE(EnterMap({.level = level}), nullptr);
+  explicit Dungeons(int level) : Dungeons(testing_support::CharacterSpec{.level = level}) {}
+  explicit Dungeons(const testing_support::CharacterSpec& who) {
+    EXPECT_NE(EnterMap(who), nullptr);
     content = Content::Instance();
     maps = field::MapManager::Instance();
     if (!content || !maps) {
@@ -263,6 +272,141 @@ TEST(Dungeons, ABossClearedAtItsMinimumLevelCountsOnceAndItsBossStaysDead) {
   EXPECT_TRUE(g.Arrive(field::MapRules::kStartMap)) << "back to the saved map";
   EXPECT_FALSE(g.content->exitButton->activeSelf());
   EXPECT_FALSE(g.TimerOn());
+}
+
+// A character whose story has reached its boss step: steps 100 to 112 claimed, 113
+// (clear boss dungeon 0 today) accepted at 0.
+struct BossStep : Dungeons {
+  static constexpr int kStep = 113;
+
+  BossStep() : Dungeons(testing_support::CharacterSpec{.level = 10, .story = Claimed()}) {}
+  static std::vector<tables::Story_MainList> Claimed() {
+    std::vector<tables::Story_MainList> rows;
+    for (int id = 100; id < kStep; ++id) rows.emplace_back(id, 1, 1);
+    rows.emplace_back(kStep, 0, 0);
+    return rows;
+  }
+
+  progression::Story_Main* story() { return progression::Story_Main::Instance(); }
+  bool StoryOpen() { return story()->object().GetComponent<ui::Canvas>()->enabled(); }
+  static const tables::Story_MainList* Row(const std::vector<tables::Story_MainList>& rows) {
+    for (const auto& r : rows)
+      if (r.id == kStep) return &r;
+    return nullptr;
+  }
+  tables::SaveData Stored() {
+    return core::DecodeSave(prefs->GetString("data"), *db().storage.cipher);
+  }
+
+  // A press and release at the middle of an interface element, as a player taps it.
+  void Tap(const engine::Object& o) {
+    const auto c = o.GetComponent<ui::RectTransform>()->WorldCorners();
+    const engine::Vec2 at{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    in().Inject(input::PointerEvent{input::PointerEvent::Type::Move, at, {}});
+    in().Inject(input::PointerEvent{input::PointerEvent::Type::Down, at, {}});
+    runner.Step(1);
+    in().Inject(input::PointerEvent{input::PointerEvent::Type::Up, at, {}});
+    runner.Step(1);
+  }
+  // Casts the first quick slot standing beside the monster and facing it, until it
+  // dies; false when it still lives after a few casts.
+  bool CastUntilDead(field::Monster& m) {
+    engine::Object* hero = playerObject();
+    for (int cast = 0; cast < 8 && !m.die; ++cast) {
+      const engine::Vec3 at = m.object().position();
+      hero->SetPosition({at.x - 0.9f, hero->position().y, 0});
+      hero->localScale.x = std::abs(hero->localScale.x);
+      runner.Step(2);
+      Key(input::Key::Num1, true);
+      runner.Step(1);
+      Key(input::Key::Num1, false);
+      runner.Step(40);  // past the attack window
+    }
+    return m.die;
+  }
+};
+
+TEST(Dungeons, ABossClearCompletesTheStorysBossStepOnceAndItIsSaved) {
+  std::shared_ptr<storage::MemoryPreferences> kept;
+  {
+    BossStep g;
+    ASSERT_NE(g.story(), nullptr);
+    EXPECT_EQ(g.story()->currentStep, BossStep::kStep);
+    EXPECT_FALSE(g.StoryOpen()) << "an accepted step offers nothing";
+
+    // The dungeon window from the menu, and its boss tab's entry, tapped.
+    engine::Object* menu = g.world().Find("Menu");
+    ASSERT_NE(menu, nullptr);
+    g.Tap(*menu->FindChild("Icon3"));
+    g.Seconds(1);  // the menu opens
+    g.Tap(*menu->FindChild("Icon14"));
+    ASSERT_TRUE(g.content->object().GetComponent<ui::Canvas>()->enabled());
+    g.Seconds(2);
+    engine::Object* panel = nullptr;
+    for (const auto& ref : g.content->content)
+      if (ref && ref->name == "Dungeon_0") panel = ref.Get();
+    ASSERT_NE(panel, nullptr);
+    panel->FindChild(Content::kEnterButton)->GetComponent<ui::Button>()->Click();
+    EXPECT_EQ(g.maps->Target_Map(), 10000);
+    ASSERT_TRUE(g.Arrive(10000));
+    EXPECT_EQ(g.story()->currentStep, BossStep::kStep) << "the dungeon's story selects it too";
+    EXPECT_EQ(BossStep::Row(g.db().slot->story_Main)->count, 0);
+
+    // Its boss brought to its last point, then the cast that kills it.
+    ASSERT_EQ(g.Monsters().size(), 1u);
+    field::Monster& boss = *g.Monsters()[0];
+    boss.hp = 1;
+    ASSERT_TRUE(g.CastUntilDead(boss));
+    g.runner.Step(2);
+    EXPECT_EQ(g.Count(0), 1) << "the clear is counted";
+    const tables::Story_MainList* row = BossStep::Row(g.db().slot->story_Main);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->count, 1) << "the story counts the day's clear";
+    EXPECT_EQ(row->clear, 0) << "complete, not claimed";
+    EXPECT_TRUE(g.StoryOpen()) << "its clear dialog";
+    g.Seconds(10);  // past the fade-out, the story polling all the while
+    EXPECT_EQ(BossStep::Row(g.db().slot->story_Main)->count, 1) << "counted once";
+
+    // Back in the field the step reads complete, and the save holds both.
+    g.content->exitButton->GetComponent<ui::Button>()->Click();
+    ASSERT_TRUE(g.Arrive(field::MapRules::kStartMap));
+    g.Seconds(0.3);  // the tracker's refresh
+    EXPECT_EQ(g.story()->currentStep, BossStep::kStep);
+    EXPECT_EQ(BossStep::Row(g.db().slot->story_Main)->count, 1);
+    EXPECT_NE(g.story()->text_Name->text.find("( 1/1 )"), std::string::npos)
+        << g.story()->text_Name->text;
+    EXPECT_EQ(g.story()->text_Name->color, progression::Story_Main::kGreen);
+    g.story()->InfoOpen();
+    EXPECT_TRUE(g.StoryOpen() && g.story()->desc->activeSelf()) << "the tracker opens the clear";
+    const tables::SaveData stored = g.Stored();
+    EXPECT_EQ(stored.content, (std::vector<ContentList>{{0, 1}}));
+    ASSERT_FALSE(stored.slots.empty());
+    const tables::Story_MainList* saved = BossStep::Row(stored.slots[0]->story_Main);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->count, 1);
+    EXPECT_EQ(saved->clear, 0);
+    kept = g.prefs;
+  }
+
+  // The game started again over that save: still complete, never counted a second
+  // time, and claimed once.
+  testing_support::GameHarness again(kept);
+  ASSERT_NE(again.EnterMap({.level = 10}), nullptr);
+  auto* story = progression::Story_Main::Instance();
+  ASSERT_NE(story, nullptr);
+  EXPECT_EQ(story->currentStep, BossStep::kStep);
+  again.Seconds(1);
+  EXPECT_EQ(BossStep::Row(again.db().slot->story_Main)->count, 1);
+  auto rewards = [&] {
+    return std::count_if(again.items().equipmentInfo.begin(), again.items().equipmentInfo.end(),
+                         [](const auto& e) { return e && e->id == 1011101; });
+  };
+  const auto before = rewards();
+  story->Reward();
+  story->Reward();
+  EXPECT_EQ(BossStep::Row(again.db().slot->story_Main)->clear, 1);
+  EXPECT_EQ(rewards(), before + 1) << "the step's equipment, once";
+  EXPECT_EQ(story->offeredStep, 200) << "the next chapter is offered";
 }
 
 TEST(Dungeons, FarmingKindsCountAtEntryAndClearKindsIntoTheirKindsCounter) {
