@@ -22,6 +22,7 @@
 #include "field/skills/SkillManager.h"
 #include "field/stats/StatInputs.h"
 #include "field/status/StatusText.h"
+#include "items/growth/SkillEnchant.h"
 #include "items/inventory/Inventory.h"
 #include "items/inventory/Slot.h"
 #include "items/trade/EquipmentRandom.h"
@@ -238,6 +239,28 @@ void AddFieldIcons(core::Menu* menu, Object* menuObject, const FieldWindows& fie
     menu->icon[static_cast<size_t>(i)]->children()[0]->GetComponent<ui::Text>()->fontSize = 24;
 }
 
+// A skill row's enchant button opens the skill enchant on that row's skill; the enchant
+// reads the skill manager's levels and reopens the panel after a level.
+void WireSkillEnchant(engine::World& world, const FieldWindows& field) {
+  auto* enchant = world.FindObjectOfType<items::SkillEnchant>(true);
+  if (!enchant || !field.skills) return;
+  auto e = enchant->ref<items::SkillEnchant>();
+  field.skills->enchant = [e](int row) {
+    if (e) e->Select("Skill" + std::to_string(row));
+  };
+  enchant->panel.refreshSkill = [](int index) {
+    if (auto* skills = field::SkillManager::Instance()) skills->Stat(index);
+  };
+  enchant->panel.shownLevel = [](int index) {
+    auto* skills = field::SkillManager::Instance();
+    const auto i = static_cast<size_t>(index);
+    return skills && i < skills->level.size() ? skills->level[i] : 1;
+  };
+  enchant->panel.reopen = [p = field.skills->ref<field::SkillButtonManager>()] {
+    if (p) p->Open();
+  };
+}
+
 void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows,
              const RewardWindows& rewards, online::Online_Rank* rank, items::Inventory* inventory,
              field::WorldMap* worldMap, items::EquipmentRandom* box, const ContentWindows& content,
@@ -397,6 +420,7 @@ void BuildUi(engine::World& world) {
     if (c) c->Open(0);
   };
   const FieldWindows field = AddFieldWindows(world, root);
+  WireSkillEnchant(world, field);
   AddStatusBars(hud);
   AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root), inventory.inventory,
           AddWorldMap(world, root, hud), trade.box, content, field);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,9 +53,12 @@ class SkillButtonManager : public engine::Singleton<SkillButtonManager> {
   void Click(int quickSlot);
   // A row's select button: puts the row's skill into the quick slot being edited.
   void Pick(int row);
-  // A row's enchant button; skill enchantment, which comes with the growth operations,
-  // hooks on here.
-  void EnchantSelect(int /*row*/) {}
+  // A row's enchant button: the skill enchant, which the scene builder sets, opens on
+  // the row's skill.
+  std::function<void(int row)> enchant;
+  void EnchantSelect(int row) {
+    if (enchant) enchant(row);
+  }
   // After a level-up: marks and places the first skill that the new level unlocks.
   void Red();
   void Refresh();

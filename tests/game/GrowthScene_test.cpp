@@ -1,12 +1,14 @@
 // The growth windows as the interface builds them: the item panel's buttons open the
 // upgrade, enchant and refining windows on the tapped item and close the panel, the
 // button under the price opens transcendence, a try plays the growth effect with the
-// item in its cell, and the result window's close button shuts it.
+// item in its cell, the result window's close button shuts it, and a skill row's enchant
+// button opens the skill enchant.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/screens/PanelManager.h"
+#include "field/skills/SkillButtonManager.h"
 #include "items/growth/Enchant.h"
 #include "items/growth/GrowthRules.h"
 #include "items/growth/Refining.h"
@@ -81,12 +83,18 @@ TEST(GrowthScene, ATryPlaysTheEffectWithTheItemAndTheResultCloses) {
   EXPECT_FALSE(effect->activeSelf()) << "the effect ends by itself";
 }
 
-TEST(GrowthScene, TheSkillEnchantBoxStandsReadyForTheSkillPanel) {
+// A skill row's enchant button opens the box on that row's skill; its back closes it.
+TEST(GrowthScene, ASkillRowsEnchantButtonOpensTheBoxOnItsSkill) {
   InventoryRig g;
   ASSERT_NE(g.hero, nullptr);
   auto& skill = Find<items::SkillEnchant>(g);
-  skill.Select("Skill0");
+  auto& panel = Find<field::SkillButtonManager>(g);
+  panel.Open();
+  engine::Object* row = g.world().Find("Skill2");
+  ASSERT_NE(row, nullptr);
+  row->FindChild("Enchant")->GetComponent<ui::Button>()->Click();
   EXPECT_TRUE(skill.confirmPanel->activeInHierarchy());
+  EXPECT_EQ(skill.index(), 2);
   skill.confirmPanel->FindChild("Back")->GetComponent<ui::Button>()->Click();
   EXPECT_FALSE(skill.confirmPanel->activeSelf());
 }
