@@ -92,7 +92,7 @@ void DesktopTestStore::Acknowledge(const std::string& transactionId) {
 }
 
 void DesktopTestStore::Script(std::vector<Answer> answers) {
-  script_.insert(script_.end(), answers.begin(), answers.end());
+  script_.assign(answers.begin(), answers.end());
 }
 
 bool DesktopTestStore::Settle(const std::string& transactionId, bool paid) {

@@ -44,7 +44,8 @@ class DesktopTestStore : public PurchaseStore {
   bool Purchase(const std::string& productId) override;
   void Acknowledge(const std::string& transactionId) override;
 
-  // The next answers, used in order before the confirm screen is asked.
+  // The next answers, in place of any left, used in order before the confirm screen
+  // is asked.
   void Script(std::vector<Answer> answers);
   // A pending payment ends: paid (delivered as paid) or failed (the transaction goes).
   // False when no pending transaction has that id.
