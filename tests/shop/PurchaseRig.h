@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,16 +37,26 @@ inline std::string Param(const services::AnalyticsEvent& e, const std::string& n
 struct PurchaseRig : RewardRig {
   std::filesystem::path storeFile;
   std::shared_ptr<services::DesktopTestStore> store;
+  std::shared_ptr<services::PurchaseStore> storeUsed;  // what the manager talks to
   shop::Purchase* purchase = nullptr;
   items::EquipmentRandom* box = nullptr;
   engine::Object* cover = nullptr;
   engine::Object* dialog = nullptr;
   int guideCounts = 0;
 
-  explicit PurchaseRig(std::filesystem::path file, bool start = true) : storeFile(std::move(file)) {
+  // `store` in place of the desktop test store over `file` (a wrapper of it).
+  explicit PurchaseRig(std::filesystem::path file, bool start = true,
+                       std::shared_ptr<services::PurchaseStore> wrapper = nullptr)
+      : storeFile(std::move(file)) {
     box = world().CreateObject("EquipmentRandom")->AddComponent<items::EquipmentRandom>();
-    box->counters.guidePlus = [this](int) {
+    box->counters.guidePlus = [this](int id) {
       ++guideCounts;
+      auto entry = std::find_if(db->guide.begin(), db->guide.end(),
+                                [id](const tables::GuideList& g) { return g.id == id; });
+      if (entry == db->guide.end())
+        db->guide.emplace_back(id, 1, 0);
+      else
+        ++entry->count;
       db->Save();
     };
     cover = world().CreateObject("Purchaser");
@@ -54,13 +65,14 @@ struct PurchaseRig : RewardRig {
     world().CreateObject("Buy", dialog)->AddComponent<ui::Button>();
     cover->SetActive(false);
     store = std::make_shared<services::DesktopTestStore>(storeFile, TestPrices(), nullptr);
+    storeUsed = wrapper ? wrapper : store;
     if (start) Start();
   }
 
   // The store manager starts, as the scene's does: the store is set up.
   void Start() {
     purchase = world().CreateObject("Purchase")->AddComponent<shop::Purchase>();
-    purchase->store = store;
+    purchase->store = storeUsed;
     purchase->purchaserPanel = cover->ref();
     Step();
   }
@@ -74,6 +86,11 @@ struct PurchaseRig : RewardRig {
     Step();
   }
 
+  int GuideCount(int id) const {
+    for (const auto& g : db->guide)
+      if (g.id == id) return g.count;
+    return 0;
+  }
   int Ledger(const std::string& transactionId) const {
     int n = 0;
     for (const auto& t : db->saveData.grantedTransactions) n += t == transactionId ? 1 : 0;

@@ -127,9 +127,7 @@ TEST(PurchaseStore, ADeliveryInTheLedgerIsOnlyAcknowledged) {
 
 TEST(PurchaseStore, AStoreNotSetUpOrAFileThatCannotBeReadStartsNothingAndLosesNothing) {
   TempDir folder;
-  {
-    std::ofstream(folder / "store.json") << "{not json";
-  }
+  { std::ofstream(folder / "store.json") << "{not json"; }
   PurchaseRig rig(folder / "store.json");
   EXPECT_FALSE(rig.store->lastError().empty());
   rig.Buy("vx_cash_0", Answer::Approve);
