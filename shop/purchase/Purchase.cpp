@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "progression/achievements/Achievement.h"
 #include "progression/collections/Costume.h"
+#include "shop/Package.h"
 
 namespace shop {
 namespace {
@@ -42,6 +43,10 @@ void Purchase::FillSteps() {
   if (!steps.equip)
     steps.equip = [](int c) {
       if (auto* costume = progression::Costume::Instance()) costume->Equip(c);
+    };
+  if (!steps.package)
+    steps.package = [](int num) {
+      if (auto* package = Package::Instance()) package->Buy(num);
     };
   if (!steps.achieve)
     steps.achieve = [](int id) {
