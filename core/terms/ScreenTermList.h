@@ -159,6 +159,27 @@
   X(Currency, currency_Lv) \
   X(Currency, currency_Combat)
 
+#define QUOMB_SCREEN_TERMS_STORE(X) \
+  X(Store, store_TestTitle) \
+  X(Store, store_TestNote) \
+  X(Store, store_Approve) \
+  X(Store, store_Wait) \
+  X(Store, store_Buy) \
+  X(Store, store_BuyAsk) \
+  X(Store, store_Close) \
+  X(Store, store_ShopTitle) \
+  X(Store, store_Count) \
+  X(Store, store_FirstTitle) \
+  X(Store, store_FirstClaim) \
+  X(Store, store_FirstToStore) \
+  X(Store, store_PackageTitle) \
+  X(Store, store_Ad)
+#define QUOMB_SCREEN_TERMS_ADS(X) \
+  X(Ads, ad_StandIn) \
+  X(Ads, ad_Countdown) \
+  X(Ads, ad_Done) \
+  X(Ads, ad_Close)
+
 // G(Group, list macro), one entry per group.
 #define QUOMB_SCREEN_TERM_GROUPS(G) \
   G(Startup, QUOMB_SCREEN_TERMS_STARTUP) \
@@ -183,5 +204,7 @@
   G(Inventory, QUOMB_SCREEN_TERMS_INVENTORY) \
   G(ItemButton, QUOMB_SCREEN_TERMS_ITEMBUTTON) \
   G(Trade, QUOMB_SCREEN_TERMS_TRADE) \
-  G(Currency, QUOMB_SCREEN_TERMS_CURRENCY)
+  G(Currency, QUOMB_SCREEN_TERMS_CURRENCY) \
+  G(Store, QUOMB_SCREEN_TERMS_STORE) \
+  G(Ads, QUOMB_SCREEN_TERMS_ADS)
 // clang-format on
