@@ -51,10 +51,13 @@
 #include "scenes/RankWindow.h"
 #include "scenes/RewardWindows.h"
 #include "scenes/SceneParts.h"
+#include "scenes/ShopWindows.h"
 #include "scenes/StoryWindows.h"
 #include "scenes/TradeWindows.h"
 #include "scenes/UiControls.h"
 #include "scenes/WorldMapWindow.h"
+#include "shop/Shop.h"
+#include "shop/purchase/FirstPurchase.h"
 #include "tables/ArtPaths.h"
 
 namespace scenes {
@@ -177,7 +180,7 @@ void AddCommunityIcons(core::Menu* menu, Object* menuObject, online::Online_Rank
 
 void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows,
              const RewardWindows& rewards, online::Online_Rank* rank, items::Inventory* inventory,
-             field::WorldMap* worldMap, items::EquipmentRandom* box) {
+             field::WorldMap* worldMap, shop::Shop* shop) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
   auto setting = settings->ref<online::Setting>();
@@ -229,8 +232,9 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
   // A third column, beside the second; the inventory's icon stays the last.
   menu->icon.push_back(
       MenuIcon(menuObject, "Icon14", MenuTerm::menu_WorldMap, {-320, -90}, worldMap)->ref());
-  // The box opens from the menu until the shop, whose tab it belongs on, comes.
-  menu->icon.push_back(MenuIcon(menuObject, "IconBox", MenuTerm::menu_Box, beside(6), box)->ref());
+  // The shop, whose tab holds the random box.
+  menu->icon.push_back(
+      MenuIcon(menuObject, "IconShop", "Store/store_ShopTitle", beside(6), shop)->ref());
   // The full badge lights while the inventory is full, the window open or not.
   menu->icon.push_back(BadgeIcon(menuObject, "Icon13",
                                  core::ScreenTerms::Inventory::inventory_Title, place(8), inventory)
@@ -239,6 +243,19 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
   menu->open = menu->icon[4]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->red =
       ui::CreateImage(menuObject, "Red", {50, 30}, {16, 16}, {1, 0.2f, 0.2f, 1})->object().ref();
+}
+
+// The first-purchase window's icon, with its red dot, while the bonus waits.
+void AddFirstPurchaseIcon(Object* hud, shop::FirstPurchase* first) {
+  ui::Button* icon =
+      TermButton(hud, "FirstPurchaseIcon", core::ScreenTerms::Store::store_FirstTitle, {-560, 170},
+                 {150, 56}, kButton);
+  icon->object().children()[0]->GetComponent<ui::Text>()->fontSize = 15;
+  icon->onClick.AddListener(Call(first, &shop::FirstPurchase::Open));
+  first->firstIcon = icon->object().ref();
+  first->red = ui::CreateImage(&icon->object(), "Red", {65, 20}, {16, 16}, {1, 0.2f, 0.2f, 1})
+                   ->object()
+                   .ref();
 }
 
 void AddMapName(engine::World& world, Object* root) {
@@ -322,15 +339,17 @@ void BuildUi(engine::World& world) {
   Object* hud = InterfaceCanvas(world, root, "HUD", core::SortOrder::kHud);
   AddPanels(root, hud);
   AddInfoLog(hud);
-  // Crafting and the potion shop fill their services in when they come.
+  // Crafting fills its service in when it comes; the shop sets the potion one.
   root->AddComponent<field::NpcServices>();
   online::Setting* settings = AddSettingsWindow(world, root);
   ProgressWindows progress = AddProgressWindows(world, root);
   RewardWindows rewards = AddRewardWindows(world, root);
   const TradeWindows trade = AddTradeWindows(world, root);
   const InventoryWindows inventory = AddInventoryWindows(world, root, *inputs, trade);
+  const ShopWindows shops = AddShopWindows(world, root, hud, trade.box);
   AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root), inventory.inventory,
-          AddWorldMap(world, root, hud), trade.box);
+          AddWorldMap(world, root, hud), shops.shop);
+  AddFirstPurchaseIcon(hud, shops.first);
   AddGuideWindow(world, root, hud);
   AddCurrencyBar(hud);
   AddControls(world, root);

@@ -28,6 +28,9 @@ void Shop_Panel::Update() {
     ShowSoldOut(package_Inventory[i], core::Purchases::Has(*db, 200 + static_cast<int>(i)));
   for (size_t i = 0; i < package.size(); ++i)
     ShowSoldOut(package[i], core::Purchases::Has(*db, 300 + static_cast<int>(i)));
+  for (size_t i = 0; i < costume.size(); ++i)
+    if (engine::Object* buy = costume[i].Get())
+      buy->SetActive(!core::Purchases::Has(*db, 502 + static_cast<int>(i)));
 }
 
 }  // namespace shop

@@ -31,6 +31,7 @@ engine::Object* Child(const engine::Object* o, size_t index) {
 }  // namespace
 
 void Purchase::Start() {
+  if (!store && makeStore) store = makeStore();
   FillSteps();
   SetUp();
 }

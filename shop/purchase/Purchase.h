@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ class Purchase : public engine::Singleton<Purchase> {
   static constexpr double kRetrySeconds = 1.0;  // real time, while a save is held
 
   std::shared_ptr<services::PurchaseStore> store;  // set by the scene
+  // Makes the store at the start when none is set (the desktop's needs the save's
+  // data folder, known only then).
+  std::function<std::shared_ptr<services::PurchaseStore>()> makeStore;
   // The cover while the store works; its child 1 is the confirmation holding "Buy".
   engine::Ref<engine::Object> purchaserPanel;
   // The other rooms' steps of the grants; empty ones are taken from their managers.
