@@ -118,7 +118,7 @@ void AdButton(Object* panel, shop::Ads* ads, int n, Vec2 at) {
   b->onClick.AddListener([a = ads->ref<shop::Ads>(), n] {
     if (a) a->RewardedAdClick(n);
   });
-  ui::Image* cover = ui::CreateImage(&b->object(), "Cover", {}, {280, 80}, kCover);
+  ui::Image* cover = ui::CreateImage(&b->object(), "Cover", {}, {280, 80}, {0.1f, 0.11f, 0.14f, 1});
   ui::Text* text = Plain(&cover->object(), "Text", {}, {260, 40}, 26);
   auto* timer = b->object().AddComponent<shop::Ads_Timer>();
   timer->adNum = n;
@@ -131,8 +131,8 @@ void AdButton(Object* panel, shop::Ads* ads, int n, Vec2 at) {
 void CashPanel(Object* panel, shop::Purchase* purchase, shop::Shop_Panel* marks, shop::Ads* ads) {
   for (int i = 0; i < 6; ++i) {
     ui::Button* b = ProductButton(panel, purchase, "vx_cash_" + std::to_string(i), GridAt(i, 3));
-    ui::Image* badge = ui::CreateImage(&b->object(), "Badge", {80, 70}, {170, 34}, kBadge);
-    TermText(&badge->object(), "Text", Store::store_Double, {}, {170, 30}, 18);
+    ui::Image* badge = ui::CreateImage(&b->object(), "Badge", {40, 70}, {240, 34}, kBadge);
+    TermText(&badge->object(), "Text", Store::store_Double, {}, {240, 30}, 18);
     marks->cashLimit[static_cast<size_t>(i)] = badge->object().ref();
   }
   AdButton(panel, ads, 0, {0, -210});

@@ -248,8 +248,8 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
 // The first-purchase window's icon, with its red dot, while the bonus waits.
 void AddFirstPurchaseIcon(Object* hud, shop::FirstPurchase* first) {
   ui::Button* icon =
-      TermButton(hud, "FirstPurchaseIcon", core::ScreenTerms::Store::store_FirstTitle, {-560, 170},
-                 {150, 56}, kButton);
+      TermButton(hud, "FirstPurchaseIcon", core::ScreenTerms::Store::store_FirstTitle, {-540, 170},
+                 {190, 56}, kButton);
   icon->object().children()[0]->GetComponent<ui::Text>()->fontSize = 15;
   icon->onClick.AddListener(Call(first, &shop::FirstPurchase::Open));
   first->firstIcon = icon->object().ref();

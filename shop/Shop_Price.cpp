@@ -6,12 +6,14 @@
 
 namespace shop {
 
-void Shop_Price::Start() {
+// Written once: the price of a store does not change while it runs.
+void Shop_Price::Update() {
   Purchase* purchase = Purchase::Instance();
-  if (!purchase || !purchase->store) return;
+  if (!purchase || !purchase->store || !purchase->store->Ready()) return;
   std::string price = purchase->store->PriceOf(product);
-  if (price.empty()) return;
-  if (auto* text = object().GetComponent<ui::Text>()) text->text = std::move(price);
+  if (!price.empty())
+    if (auto* text = object().GetComponent<ui::Text>()) text->text = std::move(price);
+  SetEnabled(false);
 }
 
 }  // namespace shop

@@ -33,6 +33,11 @@ class Purchase : public engine::Singleton<Purchase> {
 
   void Start() override;
   void Update() override;
+  // Takes `s` as the store and sets it up (a store made after the start).
+  void UseStore(std::shared_ptr<services::PurchaseStore> s) {
+    store = std::move(s);
+    SetUp();
+  }
 
   // A product button: its pre-check, then the confirmation.
   void Tap(const std::string& product);
