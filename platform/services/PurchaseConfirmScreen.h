@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/Ref.h"
+#include "platform/services/PromptScreen.h"
 #include "platform/services/PurchaseConfirm.h"
 
 namespace engine {
@@ -34,12 +35,11 @@ class PurchaseConfirmScreen : public PurchaseConfirm {
            std::function<void(bool)> answer) override;
 
   // The screen while shown; empty once answered.
-  engine::Ref<engine::Object> screen() const { return screen_; }
+  engine::Ref<engine::Object> screen() const { return prompt_.screen(); }
 
  private:
   Texts texts_;
-  engine::Ref<engine::Object> screen_;
-  std::shared_ptr<std::function<void(bool)>> pending_;
+  PromptScreen prompt_;
 };
 
 }  // namespace services
