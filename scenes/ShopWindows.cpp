@@ -231,6 +231,9 @@ shop::Shop* ShopWindow(engine::World& world, Object* root, shop::Purchase* purch
   for (int i = 0; i < kTabCount; ++i) {
     ui::Button* b = TermButton(strip, "Tab" + std::to_string(i), kTabTerms[static_cast<size_t>(i)],
                                {0, 250.0f - 44.0f * static_cast<float>(i)}, {160, 40}, kButton);
+    // Drawn by the tab's sprite: the strip tints a chosen tab white and the others clear.
+    b->object().GetComponent<ui::Image>()->sprite =
+        video::Sprite::FromPath(tables::art::kTabActive, kButton);
     b->onClick.AddListener([t = tabs->ref<core::Tab>(), i] {
       if (t) t->TabClick(i);
     });
