@@ -58,6 +58,12 @@ class Reader {
   void TextArray(const char* name, std::array<std::string, N>& out) const {
     Array(name, out);
   }
+  // One text per element, appended.
+  void TextList(const char* name, std::vector<std::string>& out) const {
+    const Value* v = Find(name);
+    if (!v) return;
+    for (const Value& element : ListOf(*v, Path(name))) out.push_back(element.ToText());
+  }
   // One new record per element map, appended.
   template <class Out, class Make>
   void Records(const char* name, std::vector<Out>& out, Make make) const {
@@ -153,6 +159,7 @@ tables::SaveData Read(const ValueMap& document) {
   r.Text("cloudTime", d.cloudTime);
   r.Records("slots", d.slots, ReadSlot<Reader>);
   r.Text("transferId", d.transferId);
+  r.TextList("grantedTransactions", d.grantedTransactions);
   return d;
 }
 

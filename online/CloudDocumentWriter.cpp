@@ -178,6 +178,8 @@ ValueMap Build(const tables::SaveData& save, const std::string& timestamp,
   m.Text("cloudTime", save.cloudTime);
   m.List("slots", save.slots, Slot);
   m.Text("transferId", save.transferId);
+  ValueList granted(save.grantedTransactions.begin(), save.grantedTransactions.end());
+  if (!granted.empty()) m.Always("grantedTransactions", Value(std::move(granted)));
   return m.map;
 }
 

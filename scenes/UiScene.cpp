@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 
 #include "core/Always.h"
@@ -45,6 +46,7 @@
 #include "progression/collections/Costume.h"
 #include "progression/community/Cafe.h"
 #include "progression/content/Content.h"
+#include "progression/content/ContentAds.h"
 #include "progression/content/Content_Count.h"
 #include "progression/content/Craft.h"
 #include "progression/content/Mining.h"
@@ -64,10 +66,14 @@
 #include "scenes/RankWindow.h"
 #include "scenes/RewardWindows.h"
 #include "scenes/SceneParts.h"
+#include "scenes/ShopWindows.h"
 #include "scenes/StoryWindows.h"
 #include "scenes/TradeWindows.h"
 #include "scenes/UiControls.h"
 #include "scenes/WorldMapWindow.h"
+#include "shop/Shop.h"
+#include "shop/ads/Ads.h"
+#include "shop/purchase/FirstPurchase.h"
 #include "tables/ArtPaths.h"
 
 namespace scenes {
@@ -261,9 +267,26 @@ void WireSkillEnchant(engine::World& world, const FieldWindows& field) {
   };
 }
 
+// The dungeons' second entry of a day asks the shop's advertisements for a view; the
+// view's reward enters the dungeon.
+class DungeonAds final : public progression::ContentAds {
+ public:
+  explicit DungeonAds(shop::Ads* ads) : ads_(ads->ref<shop::Ads>()) {}
+  bool ShowRewardedAd(int placement, std::function<void()> onReward) override {
+    shop::Ads* ads = ads_.Get();
+    if (!ads) return false;
+    ads->contentEnter = std::move(onReward);
+    ads->ShowRewardedAd(placement);
+    return ads->Asked(placement);  // asked only when a view could start
+  }
+
+ private:
+  engine::Ref<shop::Ads> ads_;
+};
+
 void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& windows,
              const RewardWindows& rewards, online::Online_Rank* rank, items::Inventory* inventory,
-             field::WorldMap* worldMap, items::EquipmentRandom* box, const ContentWindows& content,
+             field::WorldMap* worldMap, shop::Shop* shop, const ContentWindows& content,
              const FieldWindows& field) {
   Object* menuObject = ui::CreateRect(hud, "Menu", {550, 300}, {150, 80});
   auto* menu = menuObject->AddComponent<core::Menu>();
@@ -312,8 +335,9 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
   AddContentIcons(menu, menuObject, content);
   menu->icon.push_back(
       MenuIcon(menuObject, "Icon17", MenuTerm::menu_WorldMap, {-320, -360}, worldMap)->ref());
-  // The box opens from the menu until the shop, whose tab it belongs on, comes.
-  menu->icon.push_back(MenuIcon(menuObject, "IconBox", MenuTerm::menu_Box, beside(6), box)->ref());
+  // The shop, whose tab holds the random box.
+  menu->icon.push_back(
+      MenuIcon(menuObject, "IconShop", "Store/store_ShopTitle", beside(6), shop)->ref());
   // The full badge lights while the inventory is full, the window open or not; its icon
   // is the last.
   menu->icon.push_back(BadgeIcon(menuObject, "Icon13",
@@ -323,6 +347,19 @@ void AddMenu(Object* hud, online::Setting* settings, const ProgressWindows& wind
   menu->open = menu->icon[4]->GetComponent<ui::Image>()->ref<ui::Image>();
   menu->red =
       ui::CreateImage(menuObject, "Red", {50, 30}, {16, 16}, {1, 0.2f, 0.2f, 1})->object().ref();
+}
+
+// The first-purchase window's icon, with its red dot, while the bonus waits.
+void AddFirstPurchaseIcon(Object* hud, shop::FirstPurchase* first) {
+  ui::Button* icon =
+      TermButton(hud, "FirstPurchaseIcon", core::ScreenTerms::Store::store_FirstTitle, {-540, 170},
+                 {190, 56}, kButton);
+  icon->object().children()[0]->GetComponent<ui::Text>()->fontSize = 15;
+  icon->onClick.AddListener(Call(first, &shop::FirstPurchase::Open));
+  first->firstIcon = icon->object().ref();
+  first->red = ui::CreateImage(&icon->object(), "Red", {65, 20}, {16, 16}, {1, 0.2f, 0.2f, 1})
+                   ->object()
+                   .ref();
 }
 
 void AddMapName(engine::World& world, Object* root) {
@@ -407,7 +444,7 @@ void BuildUi(engine::World& world) {
   Object* hud = InterfaceCanvas(world, root, "HUD", core::SortOrder::kHud);
   AddPanels(root, hud);
   AddInfoLog(hud);
-  // The potion shop fills its service in when it comes.
+  // The shop sets the potion service.
   auto* npcServices = root->AddComponent<field::NpcServices>();
   online::Setting* settings = AddSettingsWindow(world, root);
   ProgressWindows progress = AddProgressWindows(world, root);
@@ -422,8 +459,11 @@ void BuildUi(engine::World& world) {
   const FieldWindows field = AddFieldWindows(world, root);
   WireSkillEnchant(world, field);
   AddStatusBars(hud);
+  const ShopWindows shops = AddShopWindows(world, root, hud, trade.box);
   AddMenu(hud, settings, progress, rewards, AddRankWindow(world, root), inventory.inventory,
-          AddWorldMap(world, root, hud), trade.box, content, field);
+          AddWorldMap(world, root, hud), shops.shop, content, field);
+  AddFirstPurchaseIcon(hud, shops.first);
+  if (shops.ads) content.content->ads = std::make_shared<DungeonAds>(shops.ads);
   AddGuideWindow(world, root, hud);
   AddCurrencyBar(hud);
   AddControls(world, root);

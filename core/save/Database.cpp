@@ -79,8 +79,13 @@ bool Database::SaveLocked() const {
   return dontSave && dontSave() && !(apkMode && apkMode());
 }
 
-void Database::Save() {
-  if (SaveLocked()) return;
+bool Database::ReleaseSaves() {
+  if (holds_ > 0) --holds_;
+  return holds_ == 0 && Save();
+}
+
+bool Database::Save() {
+  if (holds_ > 0 || SaveLocked()) return false;
   // Without an item store the record keeps the item lists it holds, so nothing is lost.
   auto* items = object().GetComponent<items::ItemDatabase>();
   SaveRecordCopy::ToRecord(*this, items ? items->equipmentInfo : saveData.equipmentInfo,
@@ -93,19 +98,20 @@ void Database::Save() {
   SaveRecordCopy::RanksToRecord(*this, saveData);
   if (!storage.preferences || !storage.cipher) {
     SaveFailed("no save storage is set");
-    return;
+    return false;
   }
   // A stored save that could not be read is the player's progress all the same:
   // nothing is written over it.
   if (errorsw) {
     SaveFailed("the stored save could not be read, so it is not written over (" + loadError + ")");
-    return;
+    return false;
   }
   EncodeSave(saveData, *storage.cipher, buffers_);
-  if (!WriteStored(buffers_.stored)) return;
+  if (!WriteStored(buffers_.stored)) return false;
   LegacySaveFile legacy(storage.dataFolder);
   if (legacy.Exists() && !legacy.Delete())
     LogProblem("save", "cannot delete the legacy save " + legacy.path().string());
+  return true;
 }
 
 // The entry of `slotNum` is normally `slot` itself; a missing one is added.

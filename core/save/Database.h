@@ -101,7 +101,16 @@ class Database : public engine::Singleton<Database> {
   // Makes `slot` the character of `slotNum`, creating it with the starter kit when the
   // slot is empty.
   void Load_Slot();
-  void Save();
+  // Writes the whole record; true when it reached the store (false when the cloud
+  // upload holds saves, inside a save hold, or on failure).
+  bool Save();
+  // While a hold lasts, saves asked for are only noted: a store grant runs steps that
+  // save on their own (the box, the guide, the costume), and the grant, its records
+  // and its ledger entry must reach the disk in one write. Holds nest.
+  void HoldSaves() { ++holds_; }
+  // Ends a hold; the last one writes the record once. True when that write reached
+  // the store.
+  bool ReleaseSaves();
   void Load();
   // Gives the item store on this object its capacity, which counts this record's
   // inventory expansions. Called once both are on the object.
@@ -121,6 +130,7 @@ class Database : public engine::Singleton<Database> {
 
   SaveBuffers buffers_;       // kept for their capacity: saves follow nearly every change
   bool saveFailing_ = false;  // the last save failed: the player has been told
+  int holds_ = 0;
 };
 
 }  // namespace core

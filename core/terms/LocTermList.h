@@ -106,7 +106,21 @@
   X(Reinforce, reinforce_Random) \
   X(Reinforce, reinforce_Transcendence)
 #define QUOMB_TERMS_SHOP(X) \
-  X(Shop, shop_Mileage)
+  X(Shop, shop_AdLoading) \
+  X(Shop, shop_Button_Cash) \
+  X(Shop, shop_Button_Coin) \
+  X(Shop, shop_Button_Costume) \
+  X(Shop, shop_Button_Craft) \
+  X(Shop, shop_Button_EquipmentRandom) \
+  X(Shop, shop_Button_Inventory) \
+  X(Shop, shop_Button_Limit) \
+  X(Shop, shop_Button_Mileage) \
+  X(Shop, shop_Button_Normal) \
+  X(Shop, shop_Button_Package) \
+  X(Shop, shop_Button_Pet) \
+  X(Shop, shop_Button_Potion) \
+  X(Shop, shop_Mileage) \
+  X(Shop, shop_SoldOut)
 #define QUOMB_TERMS_SKILL(X) \
   X(Skill, skill_CoolTime) \
   X(Skill, skill_Damage) \

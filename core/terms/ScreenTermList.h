@@ -232,6 +232,27 @@
   X(FieldWindow, fieldWindow_PetPrice) \
   X(FieldWindow, fieldWindow_PetAutoHp) \
   X(FieldWindow, fieldWindow_PetAutoMp)
+#define QUOMB_SCREEN_TERMS_STORE(X) \
+  X(Store, store_TestTitle) \
+  X(Store, store_TestNote) \
+  X(Store, store_Approve) \
+  X(Store, store_Wait) \
+  X(Store, store_Buy) \
+  X(Store, store_BuyAsk) \
+  X(Store, store_Close) \
+  X(Store, store_ShopTitle) \
+  X(Store, store_Count) \
+  X(Store, store_FirstTitle) \
+  X(Store, store_FirstClaim) \
+  X(Store, store_FirstToStore) \
+  X(Store, store_PackageTitle) \
+  X(Store, store_Ad) \
+  X(Store, store_Double)
+#define QUOMB_SCREEN_TERMS_ADS(X) \
+  X(Ads, ad_StandIn) \
+  X(Ads, ad_Countdown) \
+  X(Ads, ad_Done) \
+  X(Ads, ad_Close)
 
 // G(Group, list macro), one entry per group.
 #define QUOMB_SCREEN_TERM_GROUPS(G) \
@@ -263,5 +284,7 @@
   G(Mine, QUOMB_SCREEN_TERMS_MINE) \
   G(Craft, QUOMB_SCREEN_TERMS_CRAFT) \
   G(Growth, QUOMB_SCREEN_TERMS_GROWTH) \
-  G(FieldWindow, QUOMB_SCREEN_TERMS_FIELDWINDOW)
+  G(FieldWindow, QUOMB_SCREEN_TERMS_FIELDWINDOW) \
+  G(Store, QUOMB_SCREEN_TERMS_STORE) \
+  G(Ads, QUOMB_SCREEN_TERMS_ADS)
 // clang-format on

@@ -137,6 +137,27 @@ std::vector<TermPattern> MakePatterns() {
        [](const TermSources&) {
          return Numbered(TermKeys::UpgradeOption, 1, tables::Max::upgrade_Id);
        }},
+      {"Package/package_Limit_{num}", "the limited packages 400 to 409",
+       [](const TermSources&) {
+         std::vector<std::string> keys;
+         for (int num = 400; num <= 409; ++num)
+           keys.push_back("Package/package_Limit_" + std::to_string(num));
+         return keys;
+       }},
+      {"Product/product_{product id}", "the store's catalogue",
+       [](const TermSources&) {
+         std::vector<std::string> keys;
+         auto add = [&](const std::string& prefix, int from, int to) {
+           for (int i = from; i <= to; ++i)
+             keys.push_back("Product/product_" + prefix + std::to_string(i));
+         };
+         add("vx_cash_", 0, 5);
+         add("vx_inventory_", 0, 4);
+         add("vx_pack_", 0, 9);
+         add("vx_pack_limit_", 0, 9);
+         add("vx_costume_", 1, 3);
+         return keys;
+       }},
       {"banned_{reason}", "the ban reasons of the ban check",
        [](const TermSources&) {
          std::vector<std::string> keys;
@@ -239,6 +260,9 @@ const std::vector<std::string>& TermRegistry::MessageKeys() {
       "etc_SkillCoolTime",
       "success_NewSkill",
       "success_PetLevelUp",
+      // The shop.
+      "notEnough_Mileage",
+      "notEnough_Soul",
   };
   return keys;
 }

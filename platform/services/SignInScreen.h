@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/Ref.h"
+#include "platform/services/PromptScreen.h"
 #include "platform/services/SignInPrompt.h"
 
 namespace engine {
@@ -32,14 +33,13 @@ class SignInScreen : public SignInPrompt {
   void Ask(const std::string& displayName, std::function<void(bool)> answer) override;
 
   // The screen while it is shown; empty once answered.
-  engine::Ref<engine::Object> screen() const { return screen_; }
+  engine::Ref<engine::Object> screen() const { return prompt_.screen(); }
 
   static constexpr int kSortingOrder = 1000;
 
  private:
   Texts texts_;
-  engine::Ref<engine::Object> screen_;
-  std::shared_ptr<std::function<void(bool)>> pending_;
+  PromptScreen prompt_;
 };
 
 }  // namespace services

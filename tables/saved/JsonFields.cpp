@@ -53,6 +53,13 @@ const JsonFields::Json* JsonFields::Member(const char* name) const {
   return &*it;
 }
 
+void JsonFields::TextList(const char* name, std::vector<std::string>& out) const {
+  const Json* m = Member(name);
+  if (!m) return;
+  const Json& array = ArrayMember(*m, name);
+  for (size_t i = 0; i < array.size(); ++i) out.push_back(ReadText(array[i], At(PathOf(name), i)));
+}
+
 const JsonFields::Json& JsonFields::ArrayMember(const Json& value, const char* name) const {
   if (!value.is_array()) Fail(PathOf(name), "not an array");
   return value;

@@ -26,6 +26,8 @@ class JsonFields {
   void IntArray(const char* name, std::array<int32_t, N>& out) const;
   template <size_t N>
   void TextArray(const char* name, std::array<std::string, N>& out) const;
+  // Appends one text per array entry.
+  void TextList(const char* name, std::vector<std::string>& out) const;
   // Appends one element per array entry, each read by read(entryFields).
   template <class List, class Read>
   void Records(const char* name, List& out, Read read) const;

@@ -66,6 +66,10 @@ struct SaveData {
   // copy, and a restore keeps the copy's, so that a copy bearing the local save's id
   // is known at start-up as that same save. Saves older than the mark read it as "".
   std::string transferId;
+  // The store transactions whose products were granted: a transaction the store
+  // reports again (a restart before its acknowledge, a double delivery) is only
+  // acknowledged. Written in the same save as the grant; older saves have none.
+  std::vector<std::string> grantedTransactions;
 };
 
 }  // namespace tables

@@ -77,6 +77,7 @@ SaveData SaveFromJson(const nlohmann::json& json) {
   f.Records("rankInfo_Combat", d.rankInfo_Combat, ReadRank);
   f.Int("rankCheck", d.rankCheck);
   f.Text("transferId", d.transferId);
+  f.TextList("grantedTransactions", d.grantedTransactions);
   return d;
 }
 

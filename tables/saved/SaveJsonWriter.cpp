@@ -184,6 +184,10 @@ void SaveWriter::Write(const SaveData& d) {
   List("rankInfo_Combat", d.rankInfo_Combat, [&](const RankInfo& r) { Rank(r); });
   Int("rankCheck", d.rankCheck);
   Text("transferId", d.transferId);
+  w_.Key("grantedTransactions");
+  w_.BeginArray();
+  for (const auto& id : d.grantedTransactions) w_.Text(id);
+  w_.EndArray();
   w_.EndObject();
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,8 +44,10 @@
 #include "progression/content/Mining.h"
 #include "progression/story/Story_Main.h"
 #include "scenes/ContentWindows.h"
+#include "shop/ads/Ads.h"
 #include "tables/saved/ContentList.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/ScriptedAds.h"
 
 namespace {
 
@@ -70,6 +73,7 @@ struct Dungeons : testing_support::GameHarness {
   Content* content = nullptr;
   field::MapManager* maps = nullptr;
   std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
+  std::shared_ptr<progression::ContentAds> interfaceAds;  // the shop's, as the game joins them
   std::vector<std::string> counted;
 
   explicit Dungeons(int level) : Dungeons(testing_support::CharacterSpec{.level = level}) {}
@@ -81,6 +85,7 @@ struct Dungeons : testing_support::GameHarness {
       ADD_FAILURE() << "no dungeons in the interface";
       return;
     }
+    interfaceAds = content->ads;
     content->ads = ads;
     Record(content->counters.questPlus, "quest");
     Record(content->counters.achievePlus, "achievement");
@@ -718,6 +723,30 @@ TEST(Mines, AMineIsNotEnteredFromADungeonWhileDeadOrByABrokenMapText) {
   g.runner.Step(1);
   EXPECT_TRUE(g.mining->content[1]->children()[4]->children()[0]->activeSelf())
       << "the second mine's rocks drop a material";
+}
+
+// The second entry of the day goes through the shop's advertisements as the interface
+// joins them: a view is shown, and only its reward enters the dungeon.
+TEST(Dungeons, TheSecondEntryOfTheDayIsAnAdvertisementsViewOfTheShop) {
+  Dungeons g(10);
+  auto* ads = g.world().FindObjectOfType<shop::Ads>(true);
+  ASSERT_NE(ads, nullptr);
+  auto service = std::make_shared<testing_support::ScriptedAds>();
+  ads->service = service;
+  ads->CreateAndLoadRewardedAd(shop::Ads::kTicket);
+  g.runner.Step(1);
+  g.content->ads = g.interfaceAds;  // the game's own, not the fake
+  g.db().content = {{0, 1}};
+  const int before = g.maps->Target_Map();
+  g.Enter(0);
+  EXPECT_EQ(service->shows[shop::Ads::kTicket], 1) << "the view is shown";
+  EXPECT_EQ(g.maps->Target_Map(), before) << "nothing enters before the reward";
+  service->handlers[shop::Ads::kTicket].earned();
+  service->handlers[shop::Ads::kTicket].closed();
+  g.runner.Step(2);
+  const auto entry = progression::ContentRules::ParseEntry(Dungeons::EntryOf(0));
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(g.maps->Target_Map(), entry->map) << "the rewarded view enters boss dungeon 0";
 }
 
 }  // namespace

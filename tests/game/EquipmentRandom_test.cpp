@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "shop/Currency.h"
 #include "shop/RandomReward.h"
+#include "shop/Shop.h"
 #include "tests/game/InventoryRig.h"
 #include "tests/support/FakeBackend.h"
 #include "tests/support/ScriptedDraws.h"
@@ -97,8 +98,17 @@ TEST(EquipmentRandom, TheDrawsOfAPurchase) {
   EXPECT_EQ(g.box().cells.size(), g.box().pool.size()) << "one display cell per pool row";
   auto* menu = g.world().FindObjectOfType<core::Menu>();
   menu->Open();
-  menu->object().FindChild("IconBox")->GetComponent<ui::Button>()->Click();
-  EXPECT_TRUE(InventoryRig::Open(g.box())) << "the menu opens the box";
+  menu->object().FindChild("IconShop")->GetComponent<ui::Button>()->Click();
+  auto* shopWindow = g.world().FindObjectOfType<shop::Shop>();
+  ASSERT_NE(shopWindow, nullptr);
+  // The box's tab, then its button.
+  shopWindow->object().FindChild("Tabs")->FindChild("Tab4")->GetComponent<ui::Button>()->Click();
+  shopWindow->object()
+      .FindChild("Panel4")
+      ->FindChild("IconBox")
+      ->GetComponent<ui::Button>()
+      ->Click();
+  EXPECT_TRUE(InventoryRig::Open(g.box())) << "the shop's box tab opens the box";
 
   // Ten draws: 2500000, 2500000.5, 10000000 and the first index of their tiers.
   g.db().cash = 5000;

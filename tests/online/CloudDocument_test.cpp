@@ -63,6 +63,7 @@ SaveData Populated() {
              std::make_shared<SlotList>(SlotList::Blank())};
   d.slots[1]->id = 2;
   d.transferId = "transfer-7";
+  d.grantedTransactions = {"test-3"};
   return d;
 }
 
@@ -77,6 +78,7 @@ TEST(CloudDocumentTest, APopulatedSaveComesBackWhole) {
   EXPECT_EQ(back.limit_Time[0], "");
   EXPECT_EQ(back.slots[0]->skillButton, (SlotList::SkillButtons{1, 2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(back.transferId, "transfer-7");
+  EXPECT_EQ(back.grantedTransactions, std::vector<std::string>{"test-3"}) << "the ledger travels";
 }
 
 TEST(CloudDocumentTest, TheRankingCacheStaysBehind) {

@@ -17,7 +17,8 @@ inline std::string FixedUid(int generation, int n) {
 }
 
 // A late-game state: 300 items in the inventory, three characters with full skill and
-// story lists and their worn items, full progress lists and rankings. Every value
+// story lists and their worn items, full progress lists and rankings, and 500 store
+// transactions in the grant ledger. Every value
 // depends on `generation`, so two generations never write the same record.
 inline void FillLateGame(core::Database& db, items::ItemDatabase& items, int generation) {
   int uid = 0;
@@ -81,6 +82,9 @@ inline void FillLateGame(core::Database& db, items::ItemDatabase& items, int gen
                                 1, 25);
     db.rankInfo_Combat.push_back(db.rankInfo_Lv.back());
   }
+  db.saveData.grantedTransactions.clear();
+  for (int t = 0; t < 500; ++t)
+    db.saveData.grantedTransactions.push_back("test-" + FixedUid(generation, 100000 + t));
 }
 
 }  // namespace testing_support

@@ -59,6 +59,7 @@ SaveData Populated() {
   d.rankInfo_Lv = {RankInfo("12/30/2026 07:00:00", "\xC3\x9Cnal", 60, 10, 9999, 1, 3)};
   d.rankCheck = 1;
   d.transferId = "9b2e6c1a-0d4f-4a57-8c3e-2f1b7a6d5e40";
+  d.grantedTransactions = {"test-1", "test-2"};
   return d;
 }
 
@@ -90,7 +91,8 @@ const std::string kGolden =
     kSword +
     R"(]}],"rankInfo_Lv":[{"time":"12/30/2026 07:00:00","names":"Ünal","level":60,"exp":10,)"
     R"("combat":9999,"costume":1,"pet":3,"equipInfo":[]}],"rankInfo_Combat":[],"rankCheck":1,)"
-    R"("transferId":"9b2e6c1a-0d4f-4a57-8c3e-2f1b7a6d5e40"})";
+    R"("transferId":"9b2e6c1a-0d4f-4a57-8c3e-2f1b7a6d5e40",)"
+    R"("grantedTransactions":["test-1","test-2"]})";
 
 TEST(SaveDataJsonTest, GoldenTextOfAPopulatedRecord) {
   EXPECT_EQ(WriteSaveJson(Populated()), kGolden);
@@ -106,7 +108,8 @@ TEST(SaveDataJsonTest, NewRecordWritesEveryMemberWithDefaults) {
             R"("ad_Time":["",""],"petLv":0,"petExp":0,"card":[],"shopLimit":[],"guide":[],)"
             R"("guideReward":0,"review":0,"loginTime_10Min":"","loginTime_Day":"",)"
             R"("loginTime_Week":"","uid":"","cloudTime":"","userPlaytime":0,"slots":[],)"
-            R"("rankInfo_Lv":[],"rankInfo_Combat":[],"rankCheck":0,"transferId":""})");
+            R"("rankInfo_Lv":[],"rankInfo_Combat":[],"rankCheck":0,"transferId":"",)"
+            R"("grantedTransactions":[]})");
 }
 
 TEST(SaveDataJsonTest, ReadingTheGoldenTextGivesTheSameRecord) {
@@ -121,6 +124,7 @@ TEST(SaveDataJsonTest, ReadingTheGoldenTextGivesTheSameRecord) {
   EXPECT_EQ(back.quest[0], QuestList(5, 0, 3));
   EXPECT_EQ(back.rankInfo_Lv[0].names, "\xC3\x9Cnal");
   EXPECT_EQ(back.transferId, "9b2e6c1a-0d4f-4a57-8c3e-2f1b7a6d5e40");
+  EXPECT_EQ(back.grantedTransactions, (std::vector<std::string>{"test-1", "test-2"}));
 }
 
 TEST(SaveDataJsonTest, MissingNullAndUnknownMembers) {
@@ -141,6 +145,8 @@ TEST(SaveDataJsonTest, MissingNullAndUnknownMembers) {
   EXPECT_EQ(d.playtimeClear.size(), 6u);
   EXPECT_EQ(ReadSaveJson("{}").ad_Time[1], "");
   EXPECT_EQ(ReadSaveJson(R"({"rankCheck":1})").transferId, "") << "a save from before the mark";
+  EXPECT_TRUE(ReadSaveJson(R"({"rankCheck":1})").grantedTransactions.empty())
+      << "a save from before the ledger";
 }
 
 TEST(SaveDataJsonTest, FixedArraysKeepTheirPrefixAndFillTheRest) {

@@ -113,7 +113,7 @@ TEST(TermLint, EveryKeyOfEveryPatternHasATextInEveryLanguage) {
 
 TEST(TermLint, FixedTermsAreTheListedGettersEachOnce) {
   auto keys = core::LocTerms::AllKeys();
-  EXPECT_EQ(keys.size(), 113u);
+  EXPECT_EQ(keys.size(), 127u);
   EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
   EXPECT_EQ(keys.front(), "Achieve/achieve_Text_0");
   EXPECT_EQ(keys.back(), "banned_Text");
