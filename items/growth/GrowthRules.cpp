@@ -7,11 +7,11 @@
 
 #include "core/save/Database.h"
 #include "core/screens/PanelManager.h"
-#include "core/sound/SFX.h"
 #include "items/growth/Reinforce.h"
 #include "items/inventory/ItemPanel.h"
 #include "items/inventory/Slot.h"
 #include "items/store/ItemDatabase.h"
+#include "items/trade/TradeSteps.h"
 #include "online/Online_Log.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Object.h"
@@ -91,22 +91,12 @@ void Show(ui::Text* text, std::string value, bool shortOf) {
 }
 
 void PlayEffect(const std::shared_ptr<tables::EquipmentInfo>& item) {
-  core::PanelManager* panels = core::PanelManager::Instance();
-  engine::Object* panel = panels ? panels->Panel_EnchantEffect.Get() : nullptr;
-  if (panel) {
-    panel->SetActive(true);
-    const auto& children = panel->children();
-    if (!children.empty()) {
-      children[0]->SetActive(true);
-      if (auto* cell = children[0]->GetComponent<Slot>()) {
-        cell->ClearRecords();
-        cell->equipmentInfo = item;
-        cell->Refresh();
-      }
-    }
-    if (children.size() > 1) children[1]->SetActive(false);
+  // The same effect panel the box and the artifact maker show, its cell holding the item.
+  if (Slot* cell = trade::ShowEnchantEffect(true)) {
+    cell->ClearRecords();
+    cell->equipmentInfo = item;
+    cell->Refresh();
   }
-  if (core::SFX* sfx = core::SFX::Instance()) sfx->Play_Enchant();
 }
 
 void ReportSpend(engine::World& world, int64_t before, int64_t after, int64_t cost,
