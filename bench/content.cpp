@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/MedianTime.h"
 #include "core/GameManager.h"
 #include "core/screens/FadeInOut.h"
 #include "items/store/ItemDatabase.h"
@@ -49,21 +50,6 @@ struct InGame {
   }
 };
 
-template <class Step>
-void TimeEach(benchmark::State& state, Step&& step) {
-  std::vector<double> micros;
-  micros.reserve(1 << 16);
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    const auto end = std::chrono::steady_clock::now();
-    micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-  }
-  if (micros.empty()) return;
-  std::nth_element(micros.begin(), micros.begin() + micros.size() / 2, micros.end());
-  state.counters["median_us"] = micros[micros.size() / 2];
-}
-
 void CraftRefresh300Stacks(benchmark::State& state) {
   InGame g;
   if (!g.Enter(10)) {
@@ -79,7 +65,7 @@ void CraftRefresh300Stacks(benchmark::State& state) {
   craft->Open(0);
   craft->Click(craft->craftDB[0].craftItem);
   g.game.runner.Step(2);
-  TimeEach(state, [&] { craft->Update(); });
+  bench::TimeEach(state, [&] { craft->Update(); });
 }
 BENCHMARK(CraftRefresh300Stacks)->Unit(benchmark::kMicrosecond);
 
@@ -96,7 +82,7 @@ void FrameOfABossDungeonRun(benchmark::State& state) {
     return;
   }
   g.game.runner.Step(60);
-  TimeEach(state, [&] {
+  bench::TimeEach(state, [&] {
     // The countdown never runs out while measured.
     if (auto* timer = content->timer.Get()) timer->time = 100;
     g.game.runner.world().Tick(engine::HeadlessRunner::kFrame);

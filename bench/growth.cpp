@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/MedianTime.h"
 #include "core/GameManager.h"
 #include "core/save/Database.h"
 #include "items/growth/Enchant.h"
@@ -49,28 +50,13 @@ struct OpenEnchant {
   }
 };
 
-template <class Step>
-void TimeEach(benchmark::State& state, Step&& step) {
-  std::vector<double> micros;
-  micros.reserve(1 << 16);
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    const auto end = std::chrono::steady_clock::now();
-    micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-  }
-  if (micros.empty()) return;
-  std::nth_element(micros.begin(), micros.begin() + micros.size() / 2, micros.end());
-  state.counters["median_us"] = micros[micros.size() / 2];
-}
-
 void EnchantWindowFrame300Stacks(benchmark::State& state) {
   OpenEnchant game;
   if (!game.Enter()) {
     state.SkipWithError("the enchant window did not open");
     return;
   }
-  TimeEach(state, [&] { game.game.runner.Step(1); });
+  bench::TimeEach(state, [&] { game.game.runner.Step(1); });
 }
 BENCHMARK(EnchantWindowFrame300Stacks)->Unit(benchmark::kMicrosecond);
 
@@ -82,7 +68,7 @@ void EnchantTryWithItsSave(benchmark::State& state) {
   }
   core::Database& db = game.game.db();
   items::ItemDatabase& store = *items::ItemDatabase::Instance();
-  TimeEach(state, [&] {
+  bench::TimeEach(state, [&] {
     state.PauseTiming();
     db.coin = 1000000;
     store.EtcAdd(items::Enchant::kWeaponStone, 20);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/MedianTime.h"
 #include "core/GameManager.h"
 #include "items/inventory/Inventory.h"
 #include "items/store/ItemDatabase.h"
@@ -61,21 +62,6 @@ struct OpenInventory {
   }
 };
 
-template <class Frame>
-void TimeEach(benchmark::State& state, Frame&& frame) {
-  std::vector<double> micros;
-  micros.reserve(1 << 16);
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    frame();
-    const auto end = std::chrono::steady_clock::now();
-    micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-  }
-  if (micros.empty()) return;
-  std::nth_element(micros.begin(), micros.begin() + micros.size() / 2, micros.end());
-  state.counters["median_us"] = micros[micros.size() / 2];
-}
-
 void InventoryRefresh300Records(benchmark::State& state) {
   OpenInventory game;
   if (!game.Enter()) {
@@ -83,7 +69,7 @@ void InventoryRefresh300Records(benchmark::State& state) {
     return;
   }
   state.counters["cells"] = static_cast<double>(game.inventory->cells.size());
-  TimeEach(state, [&] { game.inventory->Update(); });
+  bench::TimeEach(state, [&] { game.inventory->Update(); });
 }
 BENCHMARK(InventoryRefresh300Records)->Unit(benchmark::kMicrosecond);
 
@@ -93,7 +79,7 @@ void FrameWithTheInventoryOpen(benchmark::State& state) {
     state.SkipWithError("map 113 was not reached");
     return;
   }
-  TimeEach(state, [&] { game.game.runner.world().Tick(engine::HeadlessRunner::kFrame); });
+  bench::TimeEach(state, [&] { game.game.runner.world().Tick(engine::HeadlessRunner::kFrame); });
 }
 BENCHMARK(FrameWithTheInventoryOpen)->Unit(benchmark::kMicrosecond);
 
