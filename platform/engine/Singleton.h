@@ -10,6 +10,9 @@ namespace engine {
 // Base of the game's managers. Instance returns the cached object while it
 // exists; otherwise it searches the loaded scenes for the first active object of
 // type T and caches it. There is no duplicate guard: with two, the first found wins.
+// A failed search is remembered until the world could give another answer, since
+// callers ask every frame for managers a scene may lack, and each search walks
+// every object.
 template <class T>
 class Singleton : public Component {
  public:
@@ -17,17 +20,27 @@ class Singleton : public Component {
     if (T* cached = instance_.Get()) return cached;
     instance_.Reset();
     World* world = World::Current();
-    T* found = world ? world->FindObjectOfType<T>() : nullptr;
+    if (!world) return Missing();
+    if (world->serial() == missWorld_ && world->findableVersion() == missVersion_) return nullptr;
+    T* found = world->FindObjectOfType<T>();
     if (!found) {
-      DebugLog::LogWarning("Nothing");
-      return nullptr;
+      missWorld_ = world->serial();
+      missVersion_ = world->findableVersion();
+      return Missing();
     }
     instance_ = found->template ref<T>();
     return found;
   }
 
  private:
+  static T* Missing() {
+    DebugLog::LogWarning("Nothing");
+    return nullptr;
+  }
+
   static inline Ref<T> instance_;
+  static inline uint64_t missWorld_ = 0;
+  static inline uint64_t missVersion_ = 0;
 };
 
 }  // namespace engine

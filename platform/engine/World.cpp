@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 World* g_current = nullptr;
+uint64_t g_nextSerial = 1;
 
 constexpr SceneId kKeptScene = 0;
 // Frame times add up with rounding error; a step this close to due is due.
@@ -31,7 +32,7 @@ std::vector<Ref<Component>> ComponentRefs(const Object& o) {
 
 }  // namespace
 
-World::World() : previous_(g_current) {
+World::World() : previous_(g_current), serial_(g_nextSerial++) {
   g_current = this;
   auto kept = std::make_unique<Scene>();
   kept->id = nextSceneId_++;
@@ -211,6 +212,7 @@ void World::Collect() {
 // ---- Lifecycle ----
 
 void World::OnAttached(Component* c) {
+  ++findableVersion_;
   components_.push_back(c);
   for (auto& list : passes_) list.push_back(c);
   if (constructionDepth_ > 0)
@@ -264,6 +266,7 @@ void World::DisableComponent(Component& c) {
 }
 
 void World::Activate(Object& object) {
+  ++findableVersion_;
   object.RefreshActive(!object.parent_ || object.parent_->activeInHierarchy_);
   std::vector<Ref<Object>> now;
   VisitSubtree(object, [&](Object& o) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -100,6 +101,12 @@ class World {
 
   size_t ComponentCount() const { return components_.size(); }
 
+  // Tells a failed search whether it could succeed now: this world's own number
+  // (never reused, unlike its address) and a count that grows whenever an object
+  // may have become findable (a component attached, an object activated).
+  uint64_t serial() const { return serial_; }
+  uint64_t findableVersion() const { return findableVersion_; }
+
  private:
   friend class Object;
   friend class Component;
@@ -173,6 +180,8 @@ class World {
   bool inTick_ = false;
   bool scenesClosing_ = false;
   World* previous_ = nullptr;
+  uint64_t serial_ = 0;
+  uint64_t findableVersion_ = 0;
 };
 
 template <class T>

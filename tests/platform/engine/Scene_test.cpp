@@ -125,4 +125,42 @@ TEST_F(SceneTest, SingletonSearchSkipsInactiveAndTakesTheFirst) {
   EXPECT_EQ(Manager::Instance()->label, "first");
 }
 
+// A failed search is remembered; each way an object can become findable afterwards
+// must still be seen, in this world and in a newer one.
+TEST_F(SceneTest, SingletonFindsWhatBecameFindableAfterAMiss) {
+  engine::Object* holder = world.CreateObject("Holder");
+  EXPECT_EQ(Manager::Instance(), nullptr);
+  EXPECT_EQ(Manager::Instance(), nullptr) << "a repeated miss stays a miss";
+  holder->AddComponent<Manager>()->label = "attached";
+  ASSERT_NE(Manager::Instance(), nullptr) << "a component attached after a miss";
+  EXPECT_EQ(Manager::Instance()->label, "attached");
+
+  engine::Object* parent = world.CreateObject("Parent");
+  parent->SetActive(false);
+  engine::Object* child = world.CreateObject("Child", parent);
+  child->AddComponent<Manager>()->label = "under an inactive parent";
+  world.DestroyImmediate(holder);
+  EXPECT_EQ(Manager::Instance(), nullptr);
+  parent->SetActive(true);
+  ASSERT_NE(Manager::Instance(), nullptr) << "an ancestor activated after a miss";
+  EXPECT_EQ(Manager::Instance()->label, "under an inactive parent");
+
+  engine::Object* crate = world.CreateObject("Crate");
+  crate->SetActive(false);
+  engine::Object* loose = world.CreateObject("Loose", crate);
+  loose->AddComponent<Manager>()->label = "moved out of an inactive parent";
+  world.DestroyImmediate(parent);
+  EXPECT_EQ(Manager::Instance(), nullptr);
+  loose->SetParent(nullptr);
+  ASSERT_NE(Manager::Instance(), nullptr) << "moved out of an inactive parent after a miss";
+  EXPECT_EQ(Manager::Instance()->label, "moved out of an inactive parent");
+
+  world.DestroyImmediate(loose);
+  EXPECT_EQ(Manager::Instance(), nullptr);
+  engine::World newer;
+  newer.CreateObject("Newer")->AddComponent<Manager>()->label = "newer world";
+  ASSERT_NE(Manager::Instance(), nullptr) << "a miss in one world says nothing of another";
+  EXPECT_EQ(Manager::Instance()->label, "newer world");
+}
+
 }  // namespace
