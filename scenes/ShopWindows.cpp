@@ -306,12 +306,12 @@ Object* OfferPopup(engine::World& world, Object* root, int num, std::function<vo
   auto close = [c = popupCanvas->ref<ui::Canvas>()] {
     if (c) c->SetEnabled(false);
   };
-  TermButton(body, "See", Store::store_OfferSee, {-130, -100}, {220, 60}, kButton)
+  TermButton(body, "See", Store::store_OfferSee, {-135, -100}, {250, 60}, kButton)
       ->onClick.AddListener([close, see = std::move(see)] {
         close();
         see();
       });
-  TermButton(body, "Close", Store::store_Close, {130, -100}, {220, 60}, kButton)
+  TermButton(body, "Close", Store::store_Close, {135, -100}, {250, 60}, kButton)
       ->onClick.AddListener(close);
   return canvas;
 }
