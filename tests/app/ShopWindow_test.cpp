@@ -138,6 +138,8 @@ TEST(ShopWindow, TheCashTabTheTestStoreTheRewardsAnOfferAndTheAdStandIn) {
   engine::Object* tabTime = Find(&package->object(), "Tab0")->children()[1].get();
   EXPECT_EQ(tabTime->GetComponent<ui::Text>()->text.substr(0, 3), "23:");
   EXPECT_FLOAT_EQ(tabTime->GetComponent<ui::Text>()->color.g, 1) << "the chosen tab's time white";
+  EXPECT_FALSE(Find(Find(&package->object(), "Page3"), "Content")->children().empty())
+      << "the page lists its package's rows";
   package->Back();
   game.Frames(2);
   auto offerShot = testing_support::Shoot(world, *game.window);
