@@ -1,6 +1,7 @@
 #include "scenes/ShopWindows.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "scenes/WindowParts.h"
 #include "shop/Package.h"
 #include "shop/Package_Price.h"
+#include "shop/Package_Tab.h"
 #include "shop/Package_Timer.h"
 #include "shop/Shop.h"
 #include "shop/Shop_Panel.h"
@@ -290,13 +292,37 @@ shop::FirstPurchase* FirstWindow(engine::World& world, Object* root, shop::Shop*
   return first;
 }
 
+// Offer `num`'s own popup, closed: child 0 its panel, child 1 the body whose text child
+// 0 is the offer's time left; "See" opens the package window on the offer's page.
+Object* OfferPopup(engine::World& world, Object* root, int num, std::function<void()> see) {
+  Object* canvas = ModalWindow(world, root, "OfferPopup" + std::to_string(num));
+  auto* popupCanvas = canvas->GetComponent<ui::Canvas>();
+  popupCanvas->SetEnabled(false);
+  ui::CreateImage(canvas, "Back", {}, {560, 320}, kWindowPanel);
+  Object* body = ui::CreateRect(canvas, "Body", {}, {560, 320});
+  Plain(body, "Time", {0, -10}, {520, 50}, 36);
+  Label(body, "Title", "Package/package_Limit_" + std::to_string(num), {0, 110}, {520, 50}, 30);
+  TermText(body, "Ends", Store::store_OfferEnds, {0, 45}, {520, 40}, 24);
+  auto close = [c = popupCanvas->ref<ui::Canvas>()] {
+    if (c) c->SetEnabled(false);
+  };
+  TermButton(body, "See", Store::store_OfferSee, {-135, -100}, {250, 60}, kButton)
+      ->onClick.AddListener([close, see = std::move(see)] {
+        close();
+        see();
+      });
+  TermButton(body, "Close", Store::store_Close, {135, -100}, {250, 60}, kButton)
+      ->onClick.AddListener(close);
+  return canvas;
+}
+
 shop::Package* PackageWindow(engine::World& world, Object* root, Object* hud,
                              shop::Purchase* purchase) {
   auto* package =
       Window<shop::Package>(world, root, "Package", Store::store_PackageTitle, {1100, 620});
   Object* canvas = &package->object();
   Object* strip = ui::CreateRect(canvas, "Tabs", {-440, 0}, {200, 520});
-  auto* tabs = strip->AddComponent<core::Tab>();
+  auto* tabs = strip->AddComponent<shop::Package_Tab>();
   for (int i = 0; i < shop::Package::kCount; ++i) {
     const int num = shop::Package::kFirst + i;
     ui::Button* b =
@@ -304,7 +330,7 @@ shop::Package* PackageWindow(engine::World& world, Object* root, Object* hud,
                          {0, 230.0f - 50.0f * static_cast<float>(i)}, {200, 46}, kButton);
     b->object().children()[0]->GetComponent<ui::Text>()->fontSize = 16;
     Plain(&b->object(), "Time", {0, -14}, {200, 20}, 14);
-    b->onClick.AddListener([t = tabs->ref<core::Tab>(), i] {
+    b->onClick.AddListener([t = tabs->ref<shop::Package_Tab>(), i] {
       if (t) t->TabClick(i);
     });
     b->object().SetActive(false);
@@ -325,24 +351,33 @@ shop::Package* PackageWindow(engine::World& world, Object* root, Object* hud,
     Object* rows = ui::CreateRect(page, "Rows", {0, 10}, {860, 340});
     ui::CreateScrollList(rows, "List", {}, {860, 340}, {0, 0, 0, 0})->spacing = 6;
     tabs->tabPanel.push_back(page->ref());
-    // The offer's timer and its icon on the interface.
+    package->packages[static_cast<size_t>(i)] = page->ref();
+    // The offer's timer, its icon on the interface and the popup the icon opens.
     ui::Button* icon =
         ui::CreateButton(hud, "Offer" + std::to_string(num), "",
                          {-560.0f + 90.0f * static_cast<float>(i), 230}, {84, 60}, kBadge);
     icon->object().children()[0]->GetComponent<ui::Text>()->fontSize = 14;
-    icon->onClick.AddListener([p = package->ref<shop::Package>(), t = tabs->ref<core::Tab>(), i] {
-      if (p) p->Open();
-      if (t) t->TabClick(i);
-    });
     icon->object().SetActive(false);
+    Object* popup =
+        OfferPopup(world, root, num,
+                   [p = package->ref<shop::Package>(), t = tabs->ref<shop::Package_Tab>(), i] {
+                     if (p) p->Open();
+                     if (t) t->TabClick(i);
+                   });
     Object* timerObject = ui::CreateRect(hud, "Timer" + std::to_string(num), {}, {1, 1});
     auto* offer = timerObject->AddComponent<shop::Package_Timer>();
     offer->num = num;
     offer->coolTime = kOfferMinutes;
     offer->minLevel = kOfferLevels[static_cast<size_t>(i)];
     offer->icon = icon->object().ref();
+    offer->popup = popup->ref();
+    icon->onClick.AddListener([o = offer->ref<shop::Package_Timer>(),
+                               c = popup->GetComponent<ui::Canvas>()->ref<ui::Canvas>()] {
+      if (o) o->Click();
+      if (c) c->SetEnabled(true);
+    });
   }
-  package->tab = tabs->ref<core::Tab>();
+  package->tab = tabs->ref<shop::Package_Tab>();
   package->packageSlot = [](Object& parent) {
     ui::Image* row = ui::CreateImage(&parent, "Row", {}, {820, 70}, kRow);
     Object* o = &row->object();

@@ -2,7 +2,6 @@
 
 #include "core/save/Database.h"
 #include "core/save/Purchases.h"
-#include "core/screens/Tab.h"
 #include "core/terms/TermKeys.h"
 #include "items/grant/ItemGrant.h"
 #include "items/inventory/Slot.h"
@@ -11,6 +10,7 @@
 #include "platform/loc/Localization.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "shop/Package_Tab.h"
 #include "tables/CopyTable.h"
 
 namespace shop {

@@ -9,11 +9,9 @@
 #include "tables/RowList.h"
 #include "tables/RowRecords.h"
 
-namespace core {
-class Tab;
-}
-
 namespace shop {
+
+class Package_Tab;
 
 // The limited packages 400 to 409: the window lists each package's rows of the
 // package table on its page, and grants packages 403 to 407 when the store delivers
@@ -23,7 +21,7 @@ class Package : public engine::Singleton<Package> {
   static constexpr int kFirst = 400;
   static constexpr int kCount = 10;
 
-  engine::Ref<core::Tab> tab;  // the strip: tab[i] is package 400 + i's button
+  engine::Ref<Package_Tab> tab;  // the strip: tab[i] is package 400 + i's button
   // A content row under `parent`: child 1 the name, child 2 the quantity, a cell inside.
   std::function<engine::Object*(engine::Object& parent)> packageSlot;
   // One page per package: child 0's child 0 the title; rows under child 2's child 0's

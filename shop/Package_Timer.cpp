@@ -2,12 +2,12 @@
 
 #include "core/save/Database.h"
 #include "core/save/Purchases.h"
-#include "core/screens/Tab.h"
 #include "core/time/TimeServer.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "shop/Package.h"
+#include "shop/Package_Tab.h"
 
 namespace shop {
 namespace {

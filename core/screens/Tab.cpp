@@ -21,10 +21,10 @@ void Tab::ShowPanel(engine::Object& panel, bool shown) {
     panel.SetActive(shown);
 }
 
-void Tab::Paint(engine::Object& t, engine::Color image, engine::Color label) {
+void Tab::Paint(engine::Object& t, engine::Color image, engine::Color label) const {
   if (auto* img = t.GetComponent<ui::Image>()) img->SetColor(image);
-  if (!t.children().empty())
-    if (auto* text = t.children()[0]->GetComponent<ui::Text>()) text->SetColor(label);
+  for (size_t i = 0; i < paintedTexts_ && i < t.children().size(); ++i)
+    if (auto* text = t.children()[i]->GetComponent<ui::Text>()) text->SetColor(label);
 }
 
 void Tab::PanelReset() {

@@ -246,6 +246,8 @@
   X(Store, store_FirstClaim) \
   X(Store, store_FirstToStore) \
   X(Store, store_PackageTitle) \
+  X(Store, store_OfferEnds) \
+  X(Store, store_OfferSee) \
   X(Store, store_Ad) \
   X(Store, store_Double)
 #define QUOMB_SCREEN_TERMS_ADS(X) \

@@ -133,10 +133,33 @@ TEST(ShopWindow, TheCashTabTheTestStoreTheRewardsAnOfferAndTheAdStandIn) {
   game.Frames(150);
   ASSERT_TRUE(first->icon->activeSelf()) << "the offer is live";
   EXPECT_EQ(first->icon->GetComponentInChildren<ui::Text>()->text.substr(0, 3), "23:");
-  if (auto* package = world.FindObjectOfType<shop::Package>()) package->Back();
+  auto* package = world.FindObjectOfType<shop::Package>();
+  ASSERT_NE(package, nullptr);
+  engine::Object* tabTime = Find(&package->object(), "Tab0")->children()[1].get();
+  EXPECT_EQ(tabTime->GetComponent<ui::Text>()->text.substr(0, 3), "23:");
+  EXPECT_FLOAT_EQ(tabTime->GetComponent<ui::Text>()->color.g, 1) << "the chosen tab's time white";
+  EXPECT_FALSE(Find(Find(&package->object(), "Page3"), "Content")->children().empty())
+      << "the page lists its package's rows";
+  package->Back();
   game.Frames(2);
   auto offerShot = testing_support::Shoot(world, *game.window);
   testing_support::SaveForPeople(*offerShot, "quomb-25-offer");
+  // The icon opens the offer's own popup, counting down; "See" goes to its page.
+  Click(first->icon.Get());
+  game.Frames(3);
+  engine::Object* popup = first->popup.Get();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->GetComponent<ui::Canvas>()->enabled());
+  EXPECT_EQ(Find(popup, "Time")->GetComponent<ui::Text>()->text.substr(0, 3), "23:");
+  auto popupShot = testing_support::Shoot(world, *game.window);
+  testing_support::SaveForPeople(*popupShot, "quomb-25-offer-popup");
+  EXPECT_GT(Ink(*popupShot, BoxOf(*Find(popup, "Time")), kDark), 100) << "its time is drawn";
+  Click(Find(popup, "See"));
+  game.Frames(2);
+  EXPECT_FALSE(popup->GetComponent<ui::Canvas>()->enabled());
+  EXPECT_TRUE(package->object().GetComponent<ui::Canvas>()->enabled());
+  package->Back();
+  game.Frames(2);
 
   // The advertisement stand-in over everything.
   auto* ads = shop::Ads::Instance();

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/save/Purchases.h"
-#include "core/screens/Tab.h"
 #include "platform/engine/Format.h"
 #include "shop/Package_Price.h"
+#include "shop/Package_Tab.h"
 #include "shop/Package_Timer.h"
 #include "tests/shop/PurchaseRig.h"
 
@@ -19,12 +20,14 @@ using testing_support::PurchaseRig;
 using testing_support::TempDir;
 
 // The purchase rig with the package window, its strip of ten tab buttons (child 0 the
-// label, child 1 the time) and offer 405's timer on a server clock the test steps.
+// label, child 1 the time) and offer 405's timer, icon and own popup (child 1's child 0
+// its time) on a server clock the test steps.
 struct PackageRig : PurchaseRig {
   shop::Package* package = nullptr;
-  core::Tab* strip = nullptr;
+  shop::Package_Tab* strip = nullptr;
   shop::Package_Timer* timer = nullptr;
   engine::Object* icon = nullptr;
+  engine::Object* popup = nullptr;
   engine::DateTime now{2026, 12, 30, 9, 0, 0};
 
   explicit PackageRig(const std::filesystem::path& file, int coolTime = 1440, int minLevel = 20)
@@ -32,7 +35,7 @@ struct PackageRig : PurchaseRig {
     engine::Object* window = Window("Package");
     package = window->AddComponent<shop::Package>();
     engine::Object* tabs = world().CreateObject("Tabs", window);
-    strip = tabs->AddComponent<core::Tab>();
+    strip = tabs->AddComponent<shop::Package_Tab>();
     for (int i = 0; i < shop::Package::kCount; ++i) {
       engine::Object* t = world().CreateObject("Tab" + std::to_string(i), tabs);
       world().CreateObject("Label", t)->AddComponent<ui::Text>();
@@ -41,15 +44,20 @@ struct PackageRig : PurchaseRig {
       strip->tab.push_back(t->ref());
       strip->tabPanel.push_back(world().CreateObject("Page" + std::to_string(i), window)->ref());
     }
-    package->tab = strip->ref<core::Tab>();
+    package->tab = strip->ref<shop::Package_Tab>();
     icon = world().CreateObject("Icon");
     world().CreateObject("IconText", icon)->AddComponent<ui::Text>();
     icon->SetActive(false);
+    popup = Window("OfferPopup");
+    world().CreateObject("Back", popup);
+    engine::Object* body = world().CreateObject("Body", popup);
+    world().CreateObject("Time", body)->AddComponent<ui::Text>();
     timer = world().CreateObject("Timer405")->AddComponent<shop::Package_Timer>();
     timer->num = 405;
     timer->coolTime = coolTime;
     timer->minLevel = minLevel;
     timer->icon = icon->ref();
+    timer->popup = popup->ref();
     timer->serverTime = [this] { return now; };
   }
 
@@ -63,6 +71,10 @@ struct PackageRig : PurchaseRig {
   bool WindowOpen() { return package->object().GetComponent<ui::Canvas>()->enabled(); }
   std::string TabTime() { return strip->tab[5]->children()[1]->GetComponent<ui::Text>()->text; }
   std::string IconTime() { return icon->children()[0]->GetComponent<ui::Text>()->text; }
+  ui::Canvas* Popup() { return popup->GetComponent<ui::Canvas>(); }
+  std::string PopupTime() {
+    return popup->children()[1]->children()[0]->GetComponent<ui::Text>()->text;
+  }
 
  private:
   int frames_ = 0;
@@ -153,6 +165,72 @@ TEST(LimitedPackages, ASavedStartThatDoesNotReadIsReadAsNowAndSaved) {
   rig.Run(1.5);
   EXPECT_EQ(rig.db->limit_Time[5], "12/30/2026 09:00:00");
   EXPECT_TRUE(rig.timer->live());
+}
+
+// The popup's time is written only while it is open, and an offer that ends closes it.
+TEST(LimitedPackages, TheOffersOwnPopupCountsDownWhileOpenAndClosesWhenTheOfferEnds) {
+  struct Case {
+    const char* name;
+    bool open;
+    bool buy;
+    const char* time;
+    bool openAfter;
+  };
+  const Case cases[] = {
+      {"opened while live", true, false, "23:59:57", true},
+      {"left closed", false, false, "", false},
+      {"open when bought", true, true, "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir folder;
+    PackageRig rig(folder / "store.json", 1440, 1);
+    rig.Run(1.5);
+    ASSERT_TRUE(rig.timer->live());
+    if (c.open) rig.Popup()->SetEnabled(true);
+    if (c.buy) {
+      rig.Buy("vx_pack_limit_5", Answer::Approve);
+      rig.Run(0.2);
+      rig.popup->children()[1]->children()[0]->GetComponent<ui::Text>()->text = "";
+    }
+    rig.Run(2);
+    EXPECT_EQ(rig.PopupTime(), c.time);
+    EXPECT_EQ(rig.Popup()->enabled(), c.openAfter);
+  }
+}
+
+// The chosen tab shows its name and its time white, every other tab both grey.
+TEST(LimitedPackages, TheStripTintsEachTabsNameAndTime) {
+  constexpr engine::Color kWhite{1, 1, 1, 1};
+  constexpr engine::Color kGrey{81 / 255.0f, 95 / 255.0f, 105 / 255.0f, 1};
+  struct Case {
+    const char* name;
+    std::function<void(shop::Package_Tab&)> act;
+    int chosen;  // -1: none
+  };
+  const Case cases[] = {
+      {"first live tab", [](shop::Package_Tab& t) { t.First(); }, 2},
+      {"a click", [](shop::Package_Tab& t) { t.TabClick(7); }, 7},
+      {"a reset", [](shop::Package_Tab& t) { t.PanelReset(); }, -1},
+  };
+  TempDir folder;
+  PackageRig rig(folder / "store.json");
+  rig.strip->tab[2]->SetActive(true);
+  rig.strip->tab[7]->SetActive(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act(*rig.strip);
+    for (int i = 0; i < shop::Package::kCount; ++i)
+      for (size_t text = 0; text < 2; ++text) {
+        const engine::Color got = rig.strip->tab[static_cast<size_t>(i)]
+                                      ->children()[text]
+                                      ->GetComponent<ui::Text>()
+                                      ->color;
+        const engine::Color want = i == c.chosen ? kWhite : kGrey;
+        EXPECT_FLOAT_EQ(got.r, want.r) << "tab " << i << " text " << text;
+        EXPECT_FLOAT_EQ(got.a, want.a) << "tab " << i << " text " << text;
+      }
+  }
 }
 
 TEST(LimitedPackages, RegularPrices) {
