@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -84,6 +85,21 @@ class Component {
 
   static constexpr uint8_t kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4;
 
+  // The per-frame hooks T leaves as the base ones, known before any of them runs. A
+  // hook T overrides out of reach (privately) counts as overridden.
+  template <class T>
+  static constexpr uint8_t InheritedHooks() {
+    using Hook = void (Component::*)();
+    uint8_t idle = 0;
+    if constexpr (requires { &T::Update; })
+      if constexpr (std::is_same_v<decltype(&T::Update), Hook>) idle |= kIdleUpdate;
+    if constexpr (requires { &T::FixedUpdate; })
+      if constexpr (std::is_same_v<decltype(&T::FixedUpdate), Hook>) idle |= kIdleFixedUpdate;
+    if constexpr (requires { &T::LateUpdate; })
+      if constexpr (std::is_same_v<decltype(&T::LateUpdate), Hook>) idle |= kIdleLateUpdate;
+    return idle;
+  }
+
   Object* object_ = nullptr;
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
   std::vector<RoutineHandle> routines_;
@@ -94,6 +110,8 @@ class Component {
   bool startQueued_ = false;
   bool tornDown_ = false;
   uint8_t idleHooks_ = 0;
+  uint8_t listed_ = 0;  // the passes whose lists hold this component
+  uint64_t order_ = 0;
 };
 
 }  // namespace engine

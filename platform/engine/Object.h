@@ -64,6 +64,7 @@ class Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = owned.get();
+    static_cast<Component*>(raw)->idleHooks_ |= Component::InheritedHooks<T>();
     Attach(std::move(owned));
     return raw;
   }

@@ -73,12 +73,12 @@ void World::Tick(double frameSeconds) {
   RunHooks(Phase::Input);
   RunFixedSteps(capped * time_.timeScale);
   RunStartPass();
-  RunPass(kUpdatePass, &Component::Update, Component::kIdleUpdate);
+  RunPass(kUpdatePass, &Component::Update, kPassBits[kUpdatePass]);
   RunHooks(Phase::Update);
   routines_.RunPhase();
   RunHooks(Phase::Routines);
   RunHooks(Phase::Tweens);
-  RunPass(kLateUpdatePass, &Component::LateUpdate, Component::kIdleLateUpdate);
+  RunPass(kLateUpdatePass, &Component::LateUpdate, kPassBits[kLateUpdatePass]);
   RunHooks(Phase::LateUpdate);
   RunEndOfFrame();
   RunHooks(Phase::EndOfFrame);
@@ -117,7 +117,7 @@ void World::RunFixedSteps(double scaledDelta) {
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
     RunStartPass();
-    RunPass(kFixedUpdatePass, &Component::FixedUpdate, Component::kIdleFixedUpdate);
+    RunPass(kFixedUpdatePass, &Component::FixedUpdate, kPassBits[kFixedUpdatePass]);
     RunHooks(Phase::PhysicsStep);
     RunHooks(Phase::ContactEvents);
     ++time_.fixedStepCount;
@@ -138,19 +138,63 @@ void World::RunStartPass() {
   }
 }
 
-void World::RunPass(Pass pass, void (Component::*hook)(), uint8_t idle) {
+// Visits, in creation order, the pass's listed components and those that came back
+// since (rejoin_), calls the hook of each started one and keeps the ones that can still
+// take part. A component that came back during the pass is called in it only when it
+// comes after the component being run, as it would be had it never left.
+void World::RunPass(Pass pass, void (Component::*hook)(), uint8_t bit) {
   std::vector<Component*>& list = passes_[pass];
+  std::vector<Component*>& rejoin = rejoin_[pass];
+  std::sort(rejoin.begin(), rejoin.end(), ByCreation);
+  std::vector<Component*> kept;
+  kept.swap(passScratch_);
+  kept.clear();
+  std::vector<Component*> behind;
   // Components added by a hook join at the end and wait for the next pass.
   const size_t n = list.size();
-  size_t kept = 0;
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
-    if (c->tornDown_ || (c->idleHooks_ & idle)) continue;
-    list[kept++] = c;
-    if (c->started_ && c->isActiveAndEnabled()) (c->*hook)();
+  size_t i = 0, r = 0, rejoinSeen = rejoin.size();
+  uint64_t reached = 0;
+  while (i < n || r < rejoin.size()) {
+    bool fromRejoin = r < rejoin.size() && (i >= n || rejoin[r]->order_ < list[i]->order_);
+    Component* c = fromRejoin ? rejoin[r++] : list[i++];
+    if (c->order_ < reached) {
+      behind.push_back(c);
+      continue;
+    }
+    reached = c->order_;
+    if (c->tornDown_ || (c->idleHooks_ & bit) || !c->isActiveAndEnabled()) {
+      c->listed_ &= static_cast<uint8_t>(~bit);  // an enabled one comes back through rejoin_
+      continue;
+    }
+    kept.push_back(c);
+    if (c->started_) (c->*hook)();
+    if (rejoin.size() != rejoinSeen) {
+      std::sort(rejoin.begin() + static_cast<std::ptrdiff_t>(r), rejoin.end(), ByCreation);
+      rejoinSeen = rejoin.size();
+    }
   }
-  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
-             list.begin() + static_cast<std::ptrdiff_t>(n));
+  if (!behind.empty()) {
+    std::sort(behind.begin(), behind.end(), ByCreation);
+    auto middle = kept.insert(kept.end(), behind.begin(), behind.end());
+    std::inplace_merge(kept.begin(), middle, kept.end(), ByCreation);
+  }
+  kept.insert(kept.end(), list.begin() + static_cast<std::ptrdiff_t>(n), list.end());
+  rejoin.clear();
+  list.swap(kept);
+  passScratch_.swap(kept);
+}
+
+bool World::ByCreation(const Component* a, const Component* b) {
+  return a->order_ < b->order_;
+}
+
+void World::Relist(Component& c) {
+  for (size_t pass = 0; pass < kPassCount; ++pass) {
+    uint8_t bit = kPassBits[pass];
+    if ((c.idleHooks_ & bit) || (c.listed_ & bit)) continue;
+    c.listed_ |= bit;
+    rejoin_[pass].push_back(&c);
+  }
 }
 
 void World::RunEndOfFrame() {
@@ -202,6 +246,7 @@ void World::Collect() {
   if (componentsDirty_) {
     std::erase_if(components_, [](Component* c) { return c->tornDown_; });
     for (auto& list : passes_) std::erase_if(list, [](Component* c) { return c->tornDown_; });
+    for (auto& list : rejoin_) std::erase_if(list, [](Component* c) { return c->tornDown_; });
     std::erase_if(pendingStart_, [](Component* c) { return c->tornDown_; });
     componentsDirty_ = false;
   }
@@ -214,7 +259,12 @@ void World::Collect() {
 void World::OnAttached(Component* c) {
   ++findableVersion_;
   components_.push_back(c);
-  for (auto& list : passes_) list.push_back(c);
+  c->order_ = nextOrder_++;
+  for (size_t pass = 0; pass < kPassCount; ++pass) {
+    if (c->idleHooks_ & kPassBits[pass]) continue;
+    c->listed_ |= kPassBits[pass];
+    passes_[pass].push_back(c);
+  }
   if (constructionDepth_ > 0)
     constructed_.push_back(c->ref());
   else
@@ -249,6 +299,7 @@ void World::EnableComponent(Component& c) {
     if (constructionDepth_ == 0) WakeComponent(c);
     return;
   }
+  Relist(c);
   if (!c.onEnableCalled_) {
     c.onEnableCalled_ = true;
     c.OnEnable();

@@ -120,7 +120,12 @@ class World {
   void RunFixedSteps(double scaledDelta);
   void RunStartPass();
   enum Pass : size_t { kUpdatePass, kFixedUpdatePass, kLateUpdatePass, kPassCount };
-  void RunPass(Pass pass, void (Component::*hook)(), uint8_t idle);
+  // A pass's bit in Component's idle and listed masks.
+  static constexpr uint8_t kPassBits[kPassCount] = {
+      Component::kIdleUpdate, Component::kIdleFixedUpdate, Component::kIdleLateUpdate};
+  void RunPass(Pass pass, void (Component::*hook)(), uint8_t bit);
+  void Relist(Component& component);
+  static bool ByCreation(const Component* a, const Component* b);
   void RunEndOfFrame();
   void AdvanceLoads();
   void Collect();
@@ -165,8 +170,13 @@ class World {
   std::vector<Component*> components_;
   // Per pass, the components that may still do something in it, in creation order. A
   // component leaves a pass's list once its hook turns out to be the empty base one,
-  // so a pass costs what its real hooks cost, not what the whole scene holds.
+  // or while it is disabled or its object inactive (most of an interface is hidden),
+  // so a pass costs what its live hooks cost, not what the whole scene holds. One
+  // that is enabled again waits in rejoin_ for the pass to merge it back in its place.
   std::vector<Component*> passes_[kPassCount];
+  std::vector<Component*> rejoin_[kPassCount];
+  std::vector<Component*> passScratch_;
+  uint64_t nextOrder_ = 0;
   std::vector<Component*> pendingStart_;
   std::vector<Ref<Component>> constructed_;
   int constructionDepth_ = 0;

@@ -131,6 +131,64 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoFrameHooks) {
   EXPECT_EQ(Take(), (Log{"A.OnEnable", "A.Update", "A.LateUpdate"}));
 }
 
+// Hidden components leave the frame passes and come back; they must come back in
+// their creation order, whatever the order they were shown in.
+TEST_F(LifecycleTest, ShownAgainTheyKeepTheirCreationOrder) {
+  Object* a = Make("A");
+  Object* b = Make("B");
+  Object* c = Make("C");
+  Object* d = Make("D");
+  Frame();
+  Take();
+  b->SetActive(false);
+  d->GetComponent<HookRecorder>()->SetEnabled(false);
+  Frame();
+  EXPECT_EQ(Take(), (Log{"B.OnDisable", "D.OnDisable", "A.Update", "C.Update", "A.LateUpdate",
+                         "C.LateUpdate"}));
+  d->GetComponent<HookRecorder>()->SetEnabled(true);
+  b->SetActive(true);
+  Frame();
+  EXPECT_EQ(Take(), (Log{"D.OnEnable", "B.OnEnable", "A.Update", "B.Update", "C.Update", "D.Update",
+                         "A.LateUpdate", "B.LateUpdate", "C.LateUpdate", "D.LateUpdate"}));
+  c->SetActive(false);
+  c->SetActive(true);
+  world.Destroy(c);
+  a->SetActive(false);
+  a->SetActive(true);
+  Frame();
+  EXPECT_EQ(Take(), (Log{"C.OnDisable", "C.OnEnable", "A.OnDisable", "A.OnEnable", "A.Update",
+                         "B.Update", "D.Update", "A.LateUpdate", "B.LateUpdate", "D.LateUpdate",
+                         "C.OnDisable", "C.OnDestroy"}))
+      << "one destroyed while waiting to come back is simply gone";
+}
+
+// Shows the given objects from its Update.
+class Shower : public Component {
+ public:
+  std::vector<Object*> targets;
+  void Update() override {
+    for (Object* o : targets) o->SetActive(true);
+    targets.clear();
+  }
+};
+
+TEST_F(LifecycleTest, ShownDuringAPassRunsInItOnlyIfItComesLater) {
+  Object* early = Make("Early");
+  auto* shower = world.CreateObject("Shower")->AddComponent<Shower>();
+  Object* late = Make("Late");
+  Frame();
+  early->SetActive(false);
+  late->SetActive(false);
+  Frame();
+  Take();
+  shower->targets = {late, early};
+  Frame();
+  EXPECT_EQ(Take(), (Log{"Late.OnEnable", "Early.OnEnable", "Late.Update", "Early.LateUpdate",
+                         "Late.LateUpdate"}));
+  Frame();
+  EXPECT_EQ(Take(), (Log{"Early.Update", "Late.Update", "Early.LateUpdate", "Late.LateUpdate"}));
+}
+
 // Creates one object on its first Update.
 class Spawner : public Component {
  public:
