@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/DebugLog.h"
 #include "platform/engine/Ref.h"
@@ -12,15 +15,18 @@ namespace engine {
 // type T and caches it. There is no duplicate guard: with two, the first found wins.
 // A failed search is remembered until the world could give another answer, since
 // callers ask every frame for managers a scene may lack, and each search walks
-// every object.
+// every object. While no T exists at all, not even that.
 template <class T>
 class Singleton : public Component {
  public:
+  Singleton() { live_.fetch_add(1, std::memory_order_relaxed); }
+  ~Singleton() override { live_.fetch_sub(1, std::memory_order_relaxed); }
+
   static T* Instance() {
     if (T* cached = instance_.Get()) return cached;
     instance_.Reset();
     World* world = World::Current();
-    if (!world) return Missing();
+    if (!world || live_.load(std::memory_order_relaxed) == 0) return Missing();
     if (world->serial() == missWorld_ && world->findableVersion() == missVersion_) return nullptr;
     T* found = world->FindObjectOfType<T>();
     if (!found) {
@@ -39,6 +45,7 @@ class Singleton : public Component {
   }
 
   static inline Ref<T> instance_;
+  static inline std::atomic<int> live_{0};
   static inline uint64_t missWorld_ = 0;
   static inline uint64_t missVersion_ = 0;
 };

@@ -244,7 +244,6 @@ void World::AdvanceLoads() {
 
 void World::Collect() {
   if (componentsDirty_) {
-    std::erase_if(components_, [](Component* c) { return c->tornDown_; });
     for (auto& list : passes_) std::erase_if(list, [](Component* c) { return c->tornDown_; });
     for (auto& list : rejoin_) std::erase_if(list, [](Component* c) { return c->tornDown_; });
     std::erase_if(pendingStart_, [](Component* c) { return c->tornDown_; });
@@ -258,7 +257,6 @@ void World::Collect() {
 
 void World::OnAttached(Component* c) {
   ++findableVersion_;
-  components_.push_back(c);
   c->order_ = nextOrder_++;
   for (size_t pass = 0; pass < kPassCount; ++pass) {
     if (c->idleHooks_ & kPassBits[pass]) continue;

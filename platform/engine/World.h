@@ -99,8 +99,6 @@ class World {
   // Grows by one with every scene that comes in.
   int sceneBuilds() const { return sceneBuilds_; }
 
-  size_t ComponentCount() const { return components_.size(); }
-
   // Tells a failed search whether it could succeed now: this world's own number
   // (never reused, unlike its address) and a count that grows whenever an object
   // may have become findable (a component attached, an object activated).
@@ -167,7 +165,6 @@ class World {
   std::vector<Hook> hooks_[kPhaseCount];
   int nextHookId_ = 1;
 
-  std::vector<Component*> components_;
   // Per pass, the components that may still do something in it, in creation order. A
   // component leaves a pass's list once its hook turns out to be the empty base one,
   // or while it is disabled or its object inactive (most of an interface is hidden),
