@@ -26,6 +26,16 @@ struct Contact {
   Vec2 normal;                   // from this collider towards the other (collisions only)
 };
 
+// The six contact hooks, as bits.
+enum class ContactHook : uint8_t {
+  CollisionEnter = 1,
+  CollisionStay = 2,
+  CollisionExit = 4,
+  TriggerEnter = 8,
+  TriggerStay = 16,
+  TriggerExit = 32,
+};
+
 // Behaviour attached to one object. The hooks are called in the order of
 // FrameOrder.h: Awake when the object is first active in the hierarchy, OnEnable
 // whenever it becomes active and enabled, Start before its first step or frame,
@@ -79,6 +89,11 @@ class Component {
   virtual void OnTriggerStay(const Contact&) {}
   virtual void OnTriggerExit(const Contact&) {}
 
+  // Whether this component's class may override the hook (known when it was added), so
+  // that the physics calls only those that listen: most touches of a busy scene reach
+  // objects none of whose parts care.
+  bool Hears(ContactHook hook) const { return (contactHooks_ & static_cast<uint8_t>(hook)) != 0; }
+
  private:
   friend class Object;
   friend class World;
@@ -91,13 +106,34 @@ class Component {
   static constexpr uint8_t InheritedHooks() {
     using Hook = void (Component::*)();
     uint8_t idle = 0;
-    if constexpr (requires { &T::Update; })
-      if constexpr (std::is_same_v<decltype(&T::Update), Hook>) idle |= kIdleUpdate;
-    if constexpr (requires { &T::FixedUpdate; })
-      if constexpr (std::is_same_v<decltype(&T::FixedUpdate), Hook>) idle |= kIdleFixedUpdate;
-    if constexpr (requires { &T::LateUpdate; })
-      if constexpr (std::is_same_v<decltype(&T::LateUpdate), Hook>) idle |= kIdleLateUpdate;
+    if constexpr (requires { requires std::is_same_v<decltype(&T::Update), Hook>; })
+      idle |= kIdleUpdate;
+    if constexpr (requires { requires std::is_same_v<decltype(&T::FixedUpdate), Hook>; })
+      idle |= kIdleFixedUpdate;
+    if constexpr (requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; })
+      idle |= kIdleLateUpdate;
     return idle;
+  }
+
+  // The contact hooks T overrides, or may (privately).
+  template <class T>
+  static constexpr uint8_t OverriddenContactHooks() {
+    using Hook = void (Component::*)(const Contact&);
+    auto bit = [](ContactHook hook) { return static_cast<uint8_t>(hook); };
+    uint8_t hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionEnter), Hook>; })
+      hooks |= bit(ContactHook::CollisionEnter);
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionStay), Hook>; })
+      hooks |= bit(ContactHook::CollisionStay);
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnCollisionExit), Hook>; })
+      hooks |= bit(ContactHook::CollisionExit);
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerEnter), Hook>; })
+      hooks |= bit(ContactHook::TriggerEnter);
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerStay), Hook>; })
+      hooks |= bit(ContactHook::TriggerStay);
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerExit), Hook>; })
+      hooks |= bit(ContactHook::TriggerExit);
+    return hooks;
   }
 
   Object* object_ = nullptr;
@@ -111,6 +147,7 @@ class Component {
   bool tornDown_ = false;
   uint8_t idleHooks_ = 0;
   uint8_t listed_ = 0;  // the passes whose lists hold this component
+  uint8_t contactHooks_ = 0xFF;
   uint64_t order_ = 0;
 };
 

@@ -65,6 +65,7 @@ class Object {
     auto owned = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = owned.get();
     static_cast<Component*>(raw)->idleHooks_ |= Component::InheritedHooks<T>();
+    static_cast<Component*>(raw)->contactHooks_ = Component::OverriddenContactHooks<T>();
     Attach(std::move(owned));
     return raw;
   }

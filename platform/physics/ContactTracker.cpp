@@ -1,5 +1,7 @@
 #include "platform/physics/ContactTracker.h"
 
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/physics/Collider.h"
@@ -55,6 +57,19 @@ class KinematicProbe final : public b2QueryCallback {
   b2ContactFilter& filter_;
   std::vector<b2Fixture*>& found_;
 };
+
+engine::ContactHook HookOf(ContactKind kind, bool trigger) {
+  using engine::ContactHook;
+  switch (kind) {
+    case ContactKind::Enter:
+      return trigger ? ContactHook::TriggerEnter : ContactHook::CollisionEnter;
+    case ContactKind::Stay:
+      return trigger ? ContactHook::TriggerStay : ContactHook::CollisionStay;
+    case ContactKind::Exit:
+      break;
+  }
+  return trigger ? ContactHook::TriggerExit : ContactHook::CollisionExit;
+}
 
 void Call(engine::Component& c, ContactKind kind, bool trigger, const engine::Contact& k) {
   switch (kind) {
@@ -164,6 +179,11 @@ void ContactTracker::Deliver(ContactKind kind, const Pair& pair, bool lowSide) {
   Collider* self = (lowSide ? pair.low : pair.high).Get();
   Collider* other = (lowSide ? pair.high : pair.low).Get();
   if (!self || !other) return;
+  const engine::ContactHook hook = HookOf(kind, pair.trigger);
+  std::vector<engine::Ref<engine::Component>> receivers;
+  for (const auto& c : self->object().components())
+    if (c->Hears(hook)) receivers.push_back(c->ref());
+  if (receivers.empty()) return;
   engine::Contact contact;
   contact.other = other->object().ref();
   contact.otherCollider = other->ref();
@@ -172,8 +192,6 @@ void ContactTracker::Deliver(ContactKind kind, const Pair& pair, bool lowSide) {
     contact.point = pair.point;
     contact.normal = lowSide ? pair.normal : pair.normal * -1.0f;
   }
-  std::vector<engine::Ref<engine::Component>> receivers;
-  for (const auto& c : self->object().components()) receivers.push_back(c->ref());
   for (const auto& receiver : receivers) {
     if (!pair.low || !pair.high) return;  // a hook destroyed one side
     engine::Component* c = receiver.Get();

@@ -97,6 +97,7 @@ void PhysicsScene::Register(Rigidbody& rigidbody) {
   slot.rigidbody = rigidbody.ref<Rigidbody>();
   slot.object = rigidbody.object().ref();
   bodies_.emplace(id, std::move(slot));
+  indexStale_ = true;
 }
 
 b2Body* PhysicsScene::BodyOf(const Rigidbody& rigidbody) {
@@ -178,6 +179,7 @@ void PhysicsScene::PruneBodies() {
       }
     if (slot.body) world_.DestroyBody(slot.body);
     it = bodies_.erase(it);
+    indexStale_ = true;
   }
 }
 
@@ -219,6 +221,7 @@ void PhysicsScene::CreateBody(uint32_t id, BodySlot& slot, b2BodyType type) {
     def.enabled = rigidbody->isActiveAndEnabled();
   }
   slot.body = world_.CreateBody(&def);
+  indexStale_ = true;
   slot.objectPosition = p.xy();
   slot.objectAngle = angle;
   slot.bodyPosition = slot.body->GetPosition();
@@ -286,6 +289,7 @@ void PhysicsScene::ReleaseHost(ColliderSlot& slot) {
     if (it != bodies_.end()) {
       if (it->second.body) world_.DestroyBody(it->second.body);
       bodies_.erase(it);
+      indexStale_ = true;
     }
   }
   slot.host = 0;
@@ -297,6 +301,7 @@ void PhysicsScene::DropFixtures(ColliderSlot& slot) {
   if (it != bodies_.end() && it->second.body) {
     for (b2Fixture* fixture : slot.fixtures) it->second.body->DestroyFixture(fixture);
     if (!slot.fixtures.empty()) it->second.massDirty = true;
+    indexStale_ = true;
   }
   slot.fixtures.clear();
   slot.built = false;
@@ -306,6 +311,7 @@ void PhysicsScene::BuildFixtures(uint32_t id, ColliderSlot& slot, BodySlot& host
   DropFixtures(slot);
   slot.fixtures = CreateFixtures(*host.body, slot.shape, slot.trigger, id);
   for (b2Fixture* fixture : slot.fixtures) MarkLayer(*fixture, slot.layer);
+  indexStale_ = true;
   slot.built = true;
   host.massDirty = true;
   if (host.body->GetType() != b2_dynamicBody) WakeAround(*host.body);
@@ -314,6 +320,7 @@ void PhysicsScene::BuildFixtures(uint32_t id, ColliderSlot& slot, BodySlot& host
 void PhysicsScene::SyncLayer(ColliderSlot& slot, int layer) {
   if (slot.layer == layer) return;
   slot.layer = layer;
+  indexStale_ = true;
   for (b2Fixture* fixture : slot.fixtures) {
     MarkLayer(*fixture, layer);
     fixture->Refilter();
@@ -362,28 +369,44 @@ void PhysicsScene::RefilterAll() {
 
 // ---- Transforms ----
 
-// A fixture whose layer is not known yet may meet anything.
-bool PhysicsScene::CanMeet(const b2Body& body, uint32_t mask) const {
-  if (mask == ~0u) return true;
-  for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
-    const auto marked = static_cast<uint32_t>(UserData(*f) >> 32);
-    if (marked == 0 || InMask(static_cast<int>(marked) - 1, mask)) return true;
-  }
-  return false;
-}
-
 void PhysicsScene::SyncTransforms(uint32_t mask) {
   // The dynamic bodies a moved shape may wake, gathered at the first move.
   std::vector<b2Body*> dynamics;
-  for (auto& [id, slot] : bodies_) {
-    if (!slot.body || !slot.body->IsEnabled() || !CanMeet(*slot.body, mask)) continue;
-    engine::Object* object = slot.object.Get();
-    if (!object) continue;
-    engine::Vec3 p = object->position();
-    float angle = object->rotation();
-    if (p.x != slot.objectPosition.x || p.y != slot.objectPosition.y || angle != slot.objectAngle)
-      Teleport(slot, p, angle, &dynamics);
+  if (mask == ~0u) {
+    for (auto& [id, slot] : bodies_) SyncTransform(slot, dynamics);
+    return;
   }
+  if (indexStale_) RebuildQueryIndex();
+  for (const IndexEntry& entry : queryIndex_) {
+    if (!(entry.layers & mask)) continue;
+    auto it = bodies_.find(entry.id);
+    if (it != bodies_.end()) SyncTransform(it->second, dynamics);
+  }
+}
+
+void PhysicsScene::SyncTransform(BodySlot& slot, std::vector<b2Body*>& dynamics) {
+  if (!slot.body || !slot.body->IsEnabled()) return;
+  engine::Object* object = slot.object.Get();
+  if (!object) return;
+  engine::Vec3 p = object->position();
+  float angle = object->rotation();
+  if (p.x != slot.objectPosition.x || p.y != slot.objectPosition.y || angle != slot.objectAngle)
+    Teleport(slot, p, angle, &dynamics);
+}
+
+// A fixture whose layer is not known yet may meet anything.
+void PhysicsScene::RebuildQueryIndex() {
+  queryIndex_.clear();
+  for (const auto& [id, slot] : bodies_) {
+    if (!slot.body) continue;
+    uint32_t layers = 0;
+    for (const b2Fixture* f = slot.body->GetFixtureList(); f; f = f->GetNext()) {
+      const auto marked = static_cast<uint32_t>(UserData(*f) >> 32);
+      layers |= marked == 0 ? ~0u : LayerBit(static_cast<int>(marked) - 1);
+    }
+    if (layers) queryIndex_.push_back({layers, id});
+  }
+  indexStale_ = false;
 }
 
 // The velocity is kept: game code that walks a body by its transform still

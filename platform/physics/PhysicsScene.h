@@ -116,7 +116,8 @@ class PhysicsScene {
   void RefuseLayer(ColliderSlot& slot, const Collider& collider, int layer);
   void FinishBody(BodySlot& slot);
   void SyncTransforms(uint32_t mask = ~0u);
-  bool CanMeet(const b2Body& body, uint32_t mask) const;
+  void SyncTransform(BodySlot& slot, std::vector<b2Body*>& dynamics);
+  void RebuildQueryIndex();
   void Teleport(BodySlot& slot, engine::Vec3 position, float angle,
                 std::vector<b2Body*>* dynamics = nullptr);
   void WakeAround(b2Body& body, std::vector<b2Body*>* dynamics = nullptr);
@@ -127,6 +128,16 @@ class PhysicsScene {
   std::map<uint32_t, ColliderSlot> colliders_;
   uint32_t nextId_ = 1;
   bool dirty_ = true;
+  // Each body's fixture layers, so that the sync before a query passes over the
+  // bodies it cannot meet without reaching their objects (a monster's ledge probe
+  // runs every step and meets only the ground). Stale once a body or a fixture
+  // comes or goes or a layer changes.
+  struct IndexEntry {
+    uint32_t layers;
+    uint32_t id;
+  };
+  std::vector<IndexEntry> queryIndex_;
+  bool indexStale_ = true;
 };
 
 }  // namespace physics

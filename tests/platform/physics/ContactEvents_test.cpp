@@ -113,6 +113,30 @@ TEST_F(ContactEventsTest, DisabledComponentGetsNoEvents) {
   EXPECT_EQ(off->Count("CollisionEnter"), 0);
 }
 
+// Hooks reach only the classes that override them, so the override must be seen
+// however it is declared: inherited from a base, or out of reach.
+class InheritedRecorder : public ContactRecorder {};
+
+class PrivateListener : public engine::Component {
+ public:
+  int stays = 0;
+
+ private:
+  void OnCollisionStay(const engine::Contact&) override { ++stays; }
+};
+
+TEST_F(ContactEventsTest, EveryOverrideIsHeardHoweverItIsDeclared) {
+  Edge("Ground", {-10, 0}, {10, 0});
+  engine::Object* box = Box("Box", {0, 1}, {0.5f, 0.5f});
+  auto* inherited = box->AddComponent<InheritedRecorder>();
+  auto* hidden = box->AddComponent<PrivateListener>();
+  box->AddComponent<engine::Component>();  // listens to nothing
+  ASSERT_TRUE(StepUntil([&] { return inherited->Count("CollisionEnter") > 0; }, 100));
+  Step(4);
+  EXPECT_EQ(inherited->Count("CollisionStay"), 4);
+  EXPECT_EQ(hidden->stays, 4);
+}
+
 struct LeaveCase {
   const char* name;
   std::function<void(engine::World&, engine::Object&)> leave;
