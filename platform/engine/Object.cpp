@@ -142,7 +142,17 @@ float Object::rotation() const {
   return r;
 }
 
+void Object::Remember(const std::type_info* type, Component* component, void* found) const {
+  for (Lookup& l : lookups_)
+    if (l.type == type) {
+      l = {type, component, found};
+      return;
+    }
+  lookups_.push_back({type, component, found});
+}
+
 void Object::Attach(std::unique_ptr<Component> component) {
+  ForgetLookups();
   Component* raw = component.get();
   raw->object_ = this;
   components_.push_back(std::move(component));

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -71,8 +72,18 @@ class Object {
   }
   template <class T>
   T* GetComponent() const {
+    for (const Lookup& l : lookups_) {
+      if (l.type != &typeid(T)) continue;
+      if (!l.component) return nullptr;
+      if (!l.component->destroyed()) return static_cast<T*>(l.found);
+      break;  // that one is going: search again
+    }
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) {
+        Remember(&typeid(T), c.get(), t);
+        return t;
+      }
+    Remember(&typeid(T), nullptr, nullptr);
     return nullptr;
   }
   // GetComponent as a weak reference, empty when there is none.
@@ -104,11 +115,24 @@ class Object {
   void Attach(std::unique_ptr<Component> component);
   void RefreshActive(bool parentActive);
 
+  // What GetComponent found for a type, or that nothing was (component null): the
+  // interface and the physics ask the same objects the same questions every frame,
+  // and each dynamic_cast compares type names. Cleared when a component is attached
+  // or destroyed; a found one that is being destroyed is searched for again.
+  struct Lookup {
+    const std::type_info* type;
+    Component* component;
+    void* found;  // the component as the type asked for
+  };
+  void Remember(const std::type_info* type, Component* component, void* found) const;
+  void ForgetLookups() { lookups_.clear(); }
+
   World* world_;
   SceneId scene_ = -1;
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Lookup> lookups_;
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;

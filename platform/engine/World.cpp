@@ -211,6 +211,7 @@ void World::RunEndOfFrame() {
     for (Component* c : comps) {
       if (c->tornDown_) continue;
       TearDownComponent(*c);
+      c->object_->ForgetLookups();
       auto& list = c->object_->components_;
       auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
       if (it != list.end()) {
@@ -414,6 +415,7 @@ void World::Destroy(Component* component) {
   if (!component || component->destroyed()) return;
   component->token_->alive = false;
   component->StopAllRoutines();
+  component->object_->ForgetLookups();
   componentDestroyQueue_.push_back(component);
 }
 

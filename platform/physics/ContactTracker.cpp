@@ -32,8 +32,24 @@ bool Touching(b2Contact& c) {
   const b2Fixture& a = *c.GetFixtureA();
   const b2Fixture& b = *c.GetFixtureB();
   if (!a.IsSensor() && !b.IsSensor()) return c.IsTouching();
-  return b2TestOverlap(a.GetShape(), c.GetChildIndexA(), b.GetShape(), c.GetChildIndexB(),
-                       a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
+  const int32 ia = c.GetChildIndexA(), ib = c.GetChildIndexB();
+  if (!b2TestOverlap(a.GetAABB(ia), b.GetAABB(ib))) return false;
+  return b2TestOverlap(a.GetShape(), ia, b.GetShape(), ib, a.GetBody()->GetTransform(),
+                       b.GetBody()->GetTransform());
+}
+
+uintptr_t BodyId(const b2Body& body) {
+  // Box2D 2.4 has no const accessor for the user data; reading it changes nothing.
+  return const_cast<b2Body&>(body).GetUserData().pointer;
+}
+
+// The broad phase hands over fixtures whose widened boxes meet; their own boxes
+// (which hold the shapes' skins) must meet too before the exact test is worth it.
+bool TightBoxesMeet(const b2Fixture& a, const b2Fixture& b) {
+  for (int32 ca = 0; ca < a.GetShape()->GetChildCount(); ++ca)
+    for (int32 cb = 0; cb < b.GetShape()->GetChildCount(); ++cb)
+      if (b2TestOverlap(a.GetAABB(ca), b.GetAABB(cb))) return true;
+  return false;
 }
 
 // Finds the fixtures around one fixture of a kinematic body that make a trigger
@@ -47,7 +63,12 @@ class KinematicProbe final : public b2QueryCallback {
     const b2Body* body = other->GetBody();
     if (body == probe_.GetBody() || body->GetType() == b2_dynamicBody) return true;
     if (!probe_.IsSensor() && !other->IsSensor()) return true;
-    if (filter_.ShouldCollide(&probe_, other) && ShapesOverlap(probe_, *other))
+    // Two kinematic bodies probe each other; the test is symmetric, so the one
+    // with the lower id answers for the pair.
+    if (body->GetType() == b2_kinematicBody && BodyId(*body) < BodyId(*probe_.GetBody()))
+      return true;
+    if (filter_.ShouldCollide(&probe_, other) && TightBoxesMeet(probe_, *other) &&
+        ShapesOverlap(probe_, *other))
       found_.push_back(other);
     return true;
   }

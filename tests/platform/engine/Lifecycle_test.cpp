@@ -259,6 +259,26 @@ TEST(TransformTest, WorldPositionFollowsParentsAndFacing) {
   EXPECT_EQ(child->localScale.x, -1) << "world scale kept on reparenting";
 }
 
+// GetComponent remembers its answers; every change of the object's components
+// must still show, found or not, at once or at the end of the frame.
+TEST(FindTest, ComponentLookupsFollowEveryChange) {
+  std::vector<std::string> log;
+  engine::World world;
+  Object* o = world.CreateObject("O");
+  EXPECT_EQ(o->GetComponent<HookRecorder>(), nullptr);
+  auto* first = o->AddComponent<HookRecorder>(&log);
+  EXPECT_EQ(o->GetComponent<HookRecorder>(), first) << "attached after a miss";
+  EXPECT_EQ(o->GetComponent<engine::Component>(), first) << "asked for as its base";
+  auto* second = o->AddComponent<HookRecorder>(&log);
+  EXPECT_EQ(o->GetComponent<HookRecorder>(), first);
+  world.Destroy(first);
+  EXPECT_EQ(o->GetComponent<HookRecorder>(), second) << "the found one destroyed";
+  world.Tick(0.01);
+  EXPECT_EQ(o->GetComponent<HookRecorder>(), second) << "after the first is freed";
+  world.Destroy(o);
+  EXPECT_EQ(o->GetComponent<HookRecorder>(), nullptr) << "its object destroyed";
+}
+
 TEST(FindTest, FindsActiveObjectsByNameTagAndType) {
   std::vector<std::string> log;
   engine::World world;
