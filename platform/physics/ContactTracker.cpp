@@ -1,5 +1,6 @@
 #include "platform/physics/ContactTracker.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -12,16 +13,6 @@ namespace {
 
 uint64_t PairKey(uint32_t low, uint32_t high) {
   return (uint64_t{low} << 32) | high;
-}
-
-bool ShapesOverlap(const b2Fixture& a, const b2Fixture& b) {
-  const b2Shape* sa = a.GetShape();
-  const b2Shape* sb = b.GetShape();
-  for (int32 ca = 0; ca < sa->GetChildCount(); ++ca)
-    for (int32 cb = 0; cb < sb->GetChildCount(); ++cb)
-      if (b2TestOverlap(sa, ca, sb, cb, a.GetBody()->GetTransform(), b.GetBody()->GetTransform()))
-        return true;
-  return false;
 }
 
 // Box2D updates a contact's touching state at the start of the next step, from the
@@ -38,46 +29,29 @@ bool Touching(b2Contact& c) {
                        b.GetBody()->GetTransform());
 }
 
-uintptr_t BodyId(const b2Body& body) {
-  // Box2D 2.4 has no const accessor for the user data; reading it changes nothing.
-  return const_cast<b2Body&>(body).GetUserData().pointer;
-}
-
-// The broad phase hands over fixtures whose widened boxes meet; their own boxes
-// (which hold the shapes' skins) must meet too before the exact test is worth it.
-bool TightBoxesMeet(const b2Fixture& a, const b2Fixture& b) {
-  for (int32 ca = 0; ca < a.GetShape()->GetChildCount(); ++ca)
-    for (int32 cb = 0; cb < b.GetShape()->GetChildCount(); ++cb)
-      if (b2TestOverlap(a.GetAABB(ca), b.GetAABB(cb))) return true;
-  return false;
-}
-
-// Finds the fixtures around one fixture of a kinematic body that make a trigger
-// pair with it and that Box2D leaves alone: those on kinematic or static bodies.
-class KinematicProbe final : public b2QueryCallback {
- public:
-  KinematicProbe(b2Fixture& probe, b2ContactFilter& filter, std::vector<b2Fixture*>& found)
-      : probe_(probe), filter_(filter), found_(found) {}
-
-  bool ReportFixture(b2Fixture* other) override {
-    const b2Body* body = other->GetBody();
-    if (body == probe_.GetBody() || body->GetType() == b2_dynamicBody) return true;
-    if (!probe_.IsSensor() && !other->IsSensor()) return true;
-    // Two kinematic bodies probe each other; the test is symmetric, so the one
-    // with the lower id answers for the pair.
-    if (body->GetType() == b2_kinematicBody && BodyId(*body) < BodyId(*probe_.GetBody()))
-      return true;
-    if (filter_.ShouldCollide(&probe_, other) && TightBoxesMeet(probe_, *other) &&
-        ShapesOverlap(probe_, *other))
-      found_.push_back(other);
-    return true;
-  }
-
- private:
-  b2Fixture& probe_;
-  b2ContactFilter& filter_;
-  std::vector<b2Fixture*>& found_;
+// One child shape of a fixture on a body that is not dynamic, with its box.
+struct ShapeBox {
+  b2AABB box;
+  b2Fixture* fixture;
+  int32 child;
+  bool kinematic;
 };
+
+// The shape boxes of every enabled kinematic and static body, by left edge.
+std::vector<ShapeBox> BoxesByLeftEdge(b2World& world) {
+  std::vector<ShapeBox> boxes;
+  for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+    if (!body->IsEnabled() || body->GetType() == b2_dynamicBody) continue;
+    const bool kinematic = body->GetType() == b2_kinematicBody;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+        boxes.push_back({f->GetAABB(child), f, child, kinematic});
+  }
+  std::sort(boxes.begin(), boxes.end(), [](const ShapeBox& a, const ShapeBox& b) {
+    return a.box.lowerBound.x < b.box.lowerBound.x;
+  });
+  return boxes;
+}
 
 engine::ContactHook HookOf(ContactKind kind, bool trigger) {
   using engine::ContactHook;
@@ -149,21 +123,27 @@ void ContactTracker::AddContact(Pairs& pairs, b2Contact& contact) const {
   pairs.emplace(key, pair);  // an edge of several segments: the first contact speaks for all
 }
 
+// Box2D makes no contact unless one body is dynamic, so the trigger pairs of a
+// kinematic body with a kinematic or static one are found here: a sweep over the
+// shapes' boxes along x, then the exact test where the boxes meet.
 void ContactTracker::AddKinematicOverlaps(Pairs& pairs) {
-  std::vector<b2Fixture*> found;
-  for (const auto& [id, slot] : scene_.bodies()) {
-    b2Body* body = slot.body;
-    if (!body || !body->IsEnabled() || body->GetType() != b2_kinematicBody) continue;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-      found.clear();
-      KinematicProbe probe(*f, *this, found);
-      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
-        scene_.world().QueryAABB(&probe, f->GetAABB(child));
-      for (b2Fixture* other : found) {
-        uint64_t key;
-        Pair pair;
-        if (MakePair(*f, *other, key, pair)) pairs.emplace(key, pair);
-      }
+  const std::vector<ShapeBox> boxes = BoxesByLeftEdge(scene_.world());
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const ShapeBox& a = boxes[i];
+    for (size_t j = i + 1; j < boxes.size() && boxes[j].box.lowerBound.x <= a.box.upperBound.x;
+         ++j) {
+      const ShapeBox& b = boxes[j];
+      if (!a.kinematic && !b.kinematic) continue;  // static shapes never meet
+      if (a.fixture->GetBody() == b.fixture->GetBody()) continue;
+      if (!a.fixture->IsSensor() && !b.fixture->IsSensor()) continue;
+      if (!b2TestOverlap(a.box, b.box) || !ShouldCollide(a.fixture, b.fixture)) continue;
+      if (!b2TestOverlap(a.fixture->GetShape(), a.child, b.fixture->GetShape(), b.child,
+                         a.fixture->GetBody()->GetTransform(),
+                         b.fixture->GetBody()->GetTransform()))
+        continue;
+      uint64_t key;
+      Pair pair;
+      if (MakePair(*a.fixture, *b.fixture, key, pair)) pairs.emplace(key, pair);
     }
   }
 }

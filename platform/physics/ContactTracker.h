@@ -22,8 +22,8 @@ enum class ContactKind { Enter, Stay, Exit };
 // Touching pairs come from two places. Box2D reports a contact only when one of
 // the bodies is dynamic; for a trigger between two bodies that are not (a
 // kinematic body against a kinematic or static one) the tracker tests the
-// overlap itself after every step, using the kinematic bodies' fixtures as
-// probes. Two static colliders never touch, as neither is moved by physics.
+// overlap itself after every step, sweeping over those bodies' shapes. Two
+// static colliders never touch, as neither is moved by physics.
 //
 // A pair whose collider was destroyed ends without an exit event, since the
 // other side could not be named any more; a collider that is disabled or on a
