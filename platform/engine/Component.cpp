@@ -9,7 +9,7 @@
 namespace engine {
 
 Component::~Component() {
-  token_->alive = false;
+  MarkDead();
 }
 
 World& Component::world() const {
@@ -32,7 +32,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::isActiveAndEnabled() const {
-  return enabled_ && !tornDown_ && token_->alive && object_ && object_->activeInHierarchy();
+  return enabled_ && !tornDown_ && !dead_ && object_ && object_->activeInHierarchy();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

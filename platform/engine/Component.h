@@ -55,7 +55,7 @@ class Component {
   void SetEnabled(bool enabled);
   // Enabled, on an object that is active in the hierarchy, and not destroyed.
   bool isActiveAndEnabled() const;
-  bool destroyed() const { return !token_->alive; }
+  bool destroyed() const { return dead_; }
 
   // A weak reference to this component; empty once it is destroyed.
   template <class Self = Component>
@@ -95,6 +95,10 @@ class Component {
   bool Hears(ContactHook hook) const { return (contactHooks_ & static_cast<uint8_t>(hook)) != 0; }
 
  private:
+  void MarkDead() {
+    dead_ = true;
+    token_->alive = false;
+  }
   friend class Object;
   friend class World;
 
@@ -140,6 +144,7 @@ class Component {
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
   std::vector<RoutineHandle> routines_;
   bool enabled_ = true;
+  bool dead_ = false;  // what the token says, kept at hand for the frame passes
   bool awoken_ = false;
   bool onEnableCalled_ = false;
   bool started_ = false;

@@ -22,7 +22,7 @@ Object::Object(World& world, std::string objectName)
     : name(std::move(objectName)), world_(&world) {}
 
 Object::~Object() {
-  token_->alive = false;
+  MarkDead();
   // Children go first, so that a child never outlives the parent it points to.
   children_.clear();
   components_.clear();

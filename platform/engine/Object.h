@@ -37,7 +37,7 @@ class Object {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_ && !destroyed(); }
   void SetActive(bool active);
-  bool destroyed() const { return !token_->alive; }
+  bool destroyed() const { return dead_; }
   Ref<Object> ref() { return Ref<Object>(this, token_); }
 
   // Hierarchy.
@@ -110,6 +110,10 @@ class Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
  private:
+  void MarkDead() {
+    dead_ = true;
+    token_->alive = false;
+  }
   friend class World;
 
   void Attach(std::unique_ptr<Component> component);
@@ -135,6 +139,7 @@ class Object {
   mutable std::vector<Lookup> lookups_;
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
   bool activeSelf_ = true;
+  bool dead_ = false;  // what the token says, kept at hand
   bool activeInHierarchy_ = true;
   bool tornDown_ = false;  // its destroy hooks have run
 };

@@ -357,9 +357,9 @@ void World::Deactivate(Object& object) {
 void World::MarkDestroyed(Object& object) {
   // Routines stop at once: nothing may run on an object that reads as gone.
   VisitSubtree(object, [](Object& o) {
-    o.token_->alive = false;
+    o.MarkDead();
     for (auto& c : o.components_) {
-      c->token_->alive = false;
+      c->MarkDead();
       c->StopAllRoutines();
     }
   });
@@ -372,7 +372,7 @@ void World::TearDown(Object& object) {
   });
   for (Object* o : all) {
     o->tornDown_ = true;
-    o->token_->alive = false;
+    o->MarkDead();
     for (size_t i = 0; i < o->components_.size(); ++i) TearDownComponent(*o->components_[i]);
   }
 }
@@ -380,7 +380,7 @@ void World::TearDown(Object& object) {
 void World::TearDownComponent(Component& c) {
   if (c.tornDown_) return;
   c.tornDown_ = true;
-  c.token_->alive = false;
+  c.MarkDead();
   componentsDirty_ = true;
   c.StopAllRoutines();
   if (c.onEnableCalled_) {
@@ -413,7 +413,7 @@ void World::Destroy(Object* object) {
 
 void World::Destroy(Component* component) {
   if (!component || component->destroyed()) return;
-  component->token_->alive = false;
+  component->MarkDead();
   component->StopAllRoutines();
   component->object_->ForgetLookups();
   componentDestroyQueue_.push_back(component);

@@ -33,7 +33,7 @@ class ClosestHit final : public b2RayCastCallback {
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                       float fraction) override {
     Collider* collider = scene_.ActiveCollider(*fixture);
-    if (!collider || !InMask(scene_.LayerOf(*fixture), mask_)) return -1;
+    if (!collider) return -1;
     uint32_t id = PhysicsScene::IdOf(*fixture);
     bool better = !collider_ || fraction < fraction_ || (fraction == fraction_ && id < id_);
     if (better) {
@@ -57,6 +57,33 @@ class ClosestHit final : public b2RayCastCallback {
   uint32_t mask_;
 };
 
+// Walks the broad phase itself, as the world's ray cast does, but passes over a
+// fixture off the mask before its shape is tested: a ledge probe in a crowd of
+// monsters crosses many shapes it cannot hit.
+class MaskedRay {
+ public:
+  MaskedRay(const PhysicsScene& scene, const b2BroadPhase& broadPhase, uint32_t mask,
+            ClosestHit& hit)
+      : scene_(scene), broadPhase_(broadPhase), mask_(mask), hit_(hit) {}
+
+  float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+    const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
+    b2Fixture* fixture = proxy->fixture;
+    if (!InMask(scene_.LayerOf(*fixture), mask_)) return input.maxFraction;
+    b2RayCastOutput output;
+    if (!fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+    const float fraction = output.fraction;
+    const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+    return hit_.ReportFixture(fixture, point, output.normal, fraction);
+  }
+
+ private:
+  const PhysicsScene& scene_;
+  const b2BroadPhase& broadPhase_;
+  uint32_t mask_;
+  ClosestHit& hit_;
+};
+
 // Collects the accepted fixtures of one AABB query that pass `test`.
 template <class Test>
 class Collector final : public b2QueryCallback {
@@ -65,8 +92,9 @@ class Collector final : public b2QueryCallback {
       : scene_(scene), mask_(mask), test_(test) {}
 
   bool ReportFixture(b2Fixture* fixture) override {
+    if (!InMask(scene_.LayerOf(*fixture), mask_)) return true;
     Collider* collider = scene_.ActiveCollider(*fixture);
-    if (collider && InMask(scene_.LayerOf(*fixture), mask_) && test_(*fixture))
+    if (collider && test_(*fixture))
       found.emplace(PhysicsScene::IdOf(*fixture), collider->ref<Collider>());
     return true;
   }
@@ -104,7 +132,13 @@ std::optional<RaycastHit> CastRay(PhysicsScene& scene, engine::Vec2 origin, engi
   distance = std::min(distance, kLongestRay);
   engine::Vec2 end = origin + direction * (distance / length);
   ClosestHit hit(scene, mask);
-  scene.world().RayCast(&hit, {origin.x, origin.y}, {end.x, end.y});
+  const b2BroadPhase& broadPhase = scene.world().GetContactManager().m_broadPhase;
+  MaskedRay ray(scene, broadPhase, mask, hit);
+  b2RayCastInput input;
+  input.p1.Set(origin.x, origin.y);
+  input.p2.Set(end.x, end.y);
+  input.maxFraction = 1;
+  broadPhase.RayCast(&ray, input);
   if (!hit.collider_) return std::nullopt;
   return RaycastHit{hit.collider_->ref<Collider>(),
                     hit.collider_->object().ref(),
