@@ -120,7 +120,7 @@ void ContactTracker::AddContact(Pairs& pairs, b2Contact& contact) const {
     pair.normal = flip ? engine::Vec2{-world.normal.x, -world.normal.y}
                        : engine::Vec2{world.normal.x, world.normal.y};
   }
-  pairs.emplace(key, pair);  // an edge of several segments: the first contact speaks for all
+  pairs.emplace_back(key, pair);  // an edge of several segments: the first contact speaks for all
 }
 
 // Box2D makes no contact unless one body is dynamic, so the trigger pairs of a
@@ -143,26 +143,42 @@ void ContactTracker::AddKinematicOverlaps(Pairs& pairs) {
         continue;
       uint64_t key;
       Pair pair;
-      if (MakePair(*a.fixture, *b.fixture, key, pair)) pairs.emplace(key, pair);
+      if (MakePair(*a.fixture, *b.fixture, key, pair)) pairs.emplace_back(key, pair);
     }
   }
 }
 
+void ContactTracker::Settle(Pairs& pairs) {
+  auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+  std::stable_sort(pairs.begin(), pairs.end(), byKey);  // the first added of a key is kept
+  auto same = [](const auto& a, const auto& b) { return a.first == b.first; };
+  pairs.erase(std::unique(pairs.begin(), pairs.end(), same), pairs.end());
+}
+
+bool ContactTracker::Holds(const Pairs& pairs, uint64_t key) {
+  auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                             [](const auto& entry, uint64_t k) { return entry.first < k; });
+  return it != pairs.end() && it->first == key;
+}
+
 void ContactTracker::Collect() {
   Pairs now;
+  now.reserve(touching_.size());
   for (b2Contact* c = scene_.world().GetContactList(); c; c = c->GetNext())
     if (Touching(*c)) AddContact(now, *c);
   AddKinematicOverlaps(now);
+  Settle(now);
+  Settle(begun_);
   for (const auto& [key, pair] : now)
-    events_.push_back({touching_.contains(key) ? ContactKind::Stay : ContactKind::Enter, pair});
+    events_.push_back({Holds(touching_, key) ? ContactKind::Stay : ContactKind::Enter, pair});
   // A touch that began and ended inside the step still counts.
   for (auto& [key, pair] : begun_) {
-    if (now.contains(key) || touching_.contains(key)) continue;
+    if (Holds(now, key) || Holds(touching_, key)) continue;
     events_.push_back({ContactKind::Enter, pair});
     events_.push_back({ContactKind::Exit, pair});
   }
   for (const auto& [key, pair] : touching_)
-    if (!now.contains(key)) events_.push_back({ContactKind::Exit, pair});
+    if (!Holds(now, key)) events_.push_back({ContactKind::Exit, pair});
   touching_ = std::move(now);
   begun_.clear();
 }

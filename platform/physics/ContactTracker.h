@@ -3,7 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -51,7 +51,10 @@ class ContactTracker final : public b2ContactFilter, public b2ContactListener {
     ContactKind kind;
     Pair pair;
   };
-  using Pairs = std::map<uint64_t, Pair>;
+  // By key, one per key once settled; a vector, since a step rebuilds them all.
+  using Pairs = std::vector<std::pair<uint64_t, Pair>>;
+  static void Settle(Pairs& pairs);
+  static bool Holds(const Pairs& pairs, uint64_t key);
 
   bool MakePair(const b2Fixture& a, const b2Fixture& b, uint64_t& key, Pair& pair) const;
   void AddContact(Pairs& pairs, b2Contact& contact) const;
