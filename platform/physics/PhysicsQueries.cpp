@@ -68,16 +68,29 @@ class MaskedRay {
 
   float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
     const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
-    b2Fixture* fixture = proxy->fixture;
-    if (!InMask(scene_.LayerOf(*fixture), mask_)) return input.maxFraction;
-    b2RayCastOutput output;
-    if (!fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
-    const float fraction = output.fraction;
-    const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
-    return hit_.ReportFixture(fixture, point, output.normal, fraction);
+    return Test(input, *proxy->fixture, proxy->childIndex);
+  }
+
+  // What the broad phase would do with its answer, over a short list of shapes: a
+  // ground probe meets few shapes on its layers, in a crowd of others.
+  void Over(const std::vector<PhysicsScene::ShapeRef>& shapes, b2RayCastInput input) {
+    for (const auto& [fixture, child] : shapes) {
+      const float value = Test(input, *fixture, child);
+      if (value == 0) return;
+      if (value > 0) input.maxFraction = value;
+    }
   }
 
  private:
+  float Test(const b2RayCastInput& input, b2Fixture& fixture, int32 child) {
+    if (!InMask(scene_.LayerOf(fixture), mask_)) return input.maxFraction;
+    b2RayCastOutput output;
+    if (!fixture.RayCast(&output, input, child)) return input.maxFraction;
+    const float fraction = output.fraction;
+    const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+    return hit_.ReportFixture(&fixture, point, output.normal, fraction);
+  }
+
   const PhysicsScene& scene_;
   const b2BroadPhase& broadPhase_;
   uint32_t mask_;
@@ -138,7 +151,12 @@ std::optional<RaycastHit> CastRay(PhysicsScene& scene, engine::Vec2 origin, engi
   input.p1.Set(origin.x, origin.y);
   input.p2.Set(end.x, end.y);
   input.maxFraction = 1;
-  broadPhase.RayCast(&ray, input);
+  constexpr size_t kFewShapes = 32;
+  std::vector<PhysicsScene::ShapeRef> shapes;
+  if (mask != ~0u && scene.FewShapesOn(mask, kFewShapes, shapes))
+    ray.Over(shapes, input);
+  else
+    broadPhase.RayCast(&ray, input);
   if (!hit.collider_) return std::nullopt;
   return RaycastHit{hit.collider_->ref<Collider>(),
                     hit.collider_->object().ref(),

@@ -394,6 +394,25 @@ void PhysicsScene::SyncTransform(BodySlot& slot, std::vector<b2Body*>& dynamics)
     Teleport(slot, p, angle, &dynamics);
 }
 
+bool PhysicsScene::FewShapesOn(uint32_t mask, size_t limit, std::vector<ShapeRef>& out) {
+  out.clear();
+  if (indexStale_) RebuildQueryIndex();
+  for (const IndexEntry& entry : queryIndex_) {
+    if (!(entry.layers & mask)) continue;
+    auto it = bodies_.find(entry.id);
+    if (it == bodies_.end() || !it->second.body || !it->second.body->IsEnabled()) continue;
+    for (b2Fixture* f = it->second.body->GetFixtureList(); f; f = f->GetNext()) {
+      const auto marked = static_cast<uint32_t>(UserData(*f) >> 32);
+      if (marked != 0 && !InMask(static_cast<int>(marked) - 1, mask)) continue;
+      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        if (out.size() == limit) return false;
+        out.emplace_back(f, child);
+      }
+    }
+  }
+  return true;
+}
+
 // A fixture whose layer is not known yet may meet anything.
 void PhysicsScene::RebuildQueryIndex() {
   queryIndex_.clear();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -75,6 +76,11 @@ class PhysicsScene {
   // enabled or disabled; else only the bodies the query can meet are moved, as the
   // others are at the next step.
   void SyncForQuery(uint32_t mask = ~0u);
+  // The shapes (fixture and child) in the simulation that may be on a layer of
+  // `mask`, when there are at most `limit` of them; false when there are more.
+  // Needs a sync first, as a query does.
+  using ShapeRef = std::pair<b2Fixture*, int32>;
+  bool FewShapesOn(uint32_t mask, size_t limit, std::vector<ShapeRef>& out);
   // After a step: moving bodies write their motion back to their objects.
   void WriteBack();
   // After a change of the layer matrix.

@@ -112,6 +112,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 class QueriesTest : public PhysicsFixture {};
 
+// A ray whose mask meets few shapes tests them one by one; one that meets many walks
+// the broad phase. Both must give the nearest hit within the mask.
+TEST_F(QueriesTest, RaysFindTheNearestWhetherTheirMaskMeetsFewShapesOrMany) {
+  Edge("Ground", {-10, 0}, {10, 0}, 8);
+  for (int i = 0; i < 40; ++i)
+    Box("Crowd" + std::to_string(i), {0.1f * static_cast<float>(i), 1}, {0.05f, 0.05f},
+        std::nullopt, false, 11);
+  Step();
+  struct Case {
+    uint32_t mask;
+    const char* hit;
+    float distance;
+  };
+  for (const Case& c : {Case{LayerBit(8), "Ground", 5}, Case{LayerBit(11), "Crowd30", 3.975f},
+                        Case{LayerBit(8) | LayerBit(11), "Crowd30", 3.975f}}) {
+    SCOPED_TRACE(c.hit);
+    auto hit = physics().Raycast({3, 5}, {0, -1}, 10, c.mask);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object->name, c.hit);
+    EXPECT_NEAR(hit->distance, c.distance, 1e-3);
+  }
+}
+
 TEST_F(QueriesTest, KinematicBodyMovedByItsTransformIsFoundWhereItWasPut) {
   engine::Object* platform = Box("Platform", {0, 0}, {1, 1}, BodyType::Kinematic, false, 11);
   Step();
