@@ -28,7 +28,8 @@ std::vector<engine::Ref<Collider>> InOrder(const Found& found) {
 
 class ClosestHit final : public b2RayCastCallback {
  public:
-  ClosestHit(const PhysicsScene& scene, uint32_t mask) : scene_(scene), mask_(mask) {}
+  // The ray that reports to it has already passed over fixtures off its mask.
+  explicit ClosestHit(const PhysicsScene& scene) : scene_(scene) {}
 
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                       float fraction) override {
@@ -54,7 +55,6 @@ class ClosestHit final : public b2RayCastCallback {
 
  private:
   const PhysicsScene& scene_;
-  uint32_t mask_;
 };
 
 // Walks the broad phase itself, as the world's ray cast does, but passes over a
@@ -144,7 +144,7 @@ std::optional<RaycastHit> CastRay(PhysicsScene& scene, engine::Vec2 origin, engi
   }
   distance = std::min(distance, kLongestRay);
   engine::Vec2 end = origin + direction * (distance / length);
-  ClosestHit hit(scene, mask);
+  ClosestHit hit(scene);
   const b2BroadPhase& broadPhase = scene.world().GetContactManager().m_broadPhase;
   MaskedRay ray(scene, broadPhase, mask, hit);
   b2RayCastInput input;
