@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "core/screens/SortOrder.h"
 #include "core/terms/ScreenTerms.h"
 #include "field/controls/Controller.h"
 #include "field/controls/ControllerPotion.h"
@@ -83,10 +82,7 @@ void Back(Object* window, Vec2 at, Vec2 size) {
 }
 
 Object* Window(engine::World& world, Object* root, std::string name) {
-  Object* canvas = ui::CreateCanvas(world, std::move(name), ui::RenderMode::ScreenOverlay,
-                                    core::SortOrder::kWindow);
-  canvas->SetParent(root, false);
-  canvas->GetComponent<ui::Canvas>()->modal = true;
+  Object* canvas = ModalWindow(world, root, std::move(name));
   canvas->GetComponent<ui::Canvas>()->SetEnabled(false);
   return canvas;
 }

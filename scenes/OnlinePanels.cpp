@@ -25,9 +25,7 @@ OnlinePanels::OnlinePanels(engine::Object& parent, const std::string& groupName,
 
 engine::Ref<engine::Object> OnlinePanels::Make(const std::string& name, const char* message,
                                                const Buttons& buttons) {
-  engine::Object* p =
-      ui::CreateCanvas(group_->world(), name, ui::RenderMode::ScreenOverlay, sortingOrder_);
-  p->SetParent(group_, false);
+  engine::Object* p = InterfaceCanvas(group_->world(), group_, name, sortingOrder_);
   p->GetComponent<ui::Canvas>()->modal = true;
   ui::CreateImage(p, "Shade", {}, {ui::Canvas::kReferenceWidth, ui::Canvas::kReferenceHeight},
                   kShade);

@@ -211,7 +211,6 @@ void World::RunEndOfFrame() {
     for (Component* c : comps) {
       if (c->tornDown_) continue;
       TearDownComponent(*c);
-      c->object_->ForgetLookups();
       auto& list = c->object_->components_;
       auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
       if (it != list.end()) {

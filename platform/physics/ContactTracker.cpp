@@ -66,14 +66,21 @@ engine::ContactHook HookOf(ContactKind kind, bool trigger) {
   return trigger ? ContactHook::TriggerExit : ContactHook::CollisionExit;
 }
 
-void Call(engine::Component& c, ContactKind kind, bool trigger, const engine::Contact& k) {
-  switch (kind) {
-    case ContactKind::Enter:
-      return trigger ? c.OnTriggerEnter(k) : c.OnCollisionEnter(k);
-    case ContactKind::Stay:
-      return trigger ? c.OnTriggerStay(k) : c.OnCollisionStay(k);
-    case ContactKind::Exit:
-      return trigger ? c.OnTriggerExit(k) : c.OnCollisionExit(k);
+void Call(engine::Component& c, engine::ContactHook hook, const engine::Contact& k) {
+  using engine::ContactHook;
+  switch (hook) {
+    case ContactHook::CollisionEnter:
+      return c.OnCollisionEnter(k);
+    case ContactHook::CollisionStay:
+      return c.OnCollisionStay(k);
+    case ContactHook::CollisionExit:
+      return c.OnCollisionExit(k);
+    case ContactHook::TriggerEnter:
+      return c.OnTriggerEnter(k);
+    case ContactHook::TriggerStay:
+      return c.OnTriggerStay(k);
+    case ContactHook::TriggerExit:
+      return c.OnTriggerExit(k);
   }
 }
 
@@ -213,7 +220,7 @@ void ContactTracker::Deliver(ContactKind kind, const Pair& pair, bool lowSide) {
     if (!pair.low || !pair.high) return;  // a hook destroyed one side
     engine::Component* c = receiver.Get();
     if (!c || !c->isActiveAndEnabled()) continue;
-    Call(*c, kind, pair.trigger, contact);
+    Call(*c, hook, contact);
   }
 }
 

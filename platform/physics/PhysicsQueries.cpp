@@ -152,9 +152,10 @@ std::optional<RaycastHit> CastRay(PhysicsScene& scene, engine::Vec2 origin, engi
   input.p2.Set(end.x, end.y);
   input.maxFraction = 1;
   constexpr size_t kFewShapes = 32;
-  std::vector<PhysicsScene::ShapeRef> shapes;
-  if (mask != ~0u && scene.FewShapesOn(mask, kFewShapes, shapes))
-    ray.Over(shapes, input);
+  const std::vector<PhysicsScene::ShapeRef>* few =
+      mask != ~0u ? scene.FewShapesOn(mask, kFewShapes) : nullptr;
+  if (few)
+    ray.Over(*few, input);
   else
     broadPhase.RayCast(&ray, input);
   if (!hit.collider_) return std::nullopt;

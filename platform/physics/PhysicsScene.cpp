@@ -394,7 +394,8 @@ void PhysicsScene::SyncTransform(BodySlot& slot, std::vector<b2Body*>& dynamics)
     Teleport(slot, p, angle, &dynamics);
 }
 
-bool PhysicsScene::FewShapesOn(uint32_t mask, size_t limit, std::vector<ShapeRef>& out) {
+const std::vector<PhysicsScene::ShapeRef>* PhysicsScene::FewShapesOn(uint32_t mask, size_t limit) {
+  std::vector<ShapeRef>& out = fewShapes_;
   out.clear();
   if (indexStale_) RebuildQueryIndex();
   for (const IndexEntry& entry : queryIndex_) {
@@ -405,12 +406,12 @@ bool PhysicsScene::FewShapesOn(uint32_t mask, size_t limit, std::vector<ShapeRef
       const auto marked = static_cast<uint32_t>(UserData(*f) >> 32);
       if (marked != 0 && !InMask(static_cast<int>(marked) - 1, mask)) continue;
       for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-        if (out.size() == limit) return false;
+        if (out.size() == limit) return nullptr;
         out.emplace_back(f, child);
       }
     }
   }
-  return true;
+  return &out;
 }
 
 // A fixture whose layer is not known yet may meet anything.

@@ -77,10 +77,11 @@ class PhysicsScene {
   // others are at the next step.
   void SyncForQuery(uint32_t mask = ~0u);
   // The shapes (fixture and child) in the simulation that may be on a layer of
-  // `mask`, when there are at most `limit` of them; false when there are more.
-  // Needs a sync first, as a query does.
+  // `mask`, when there are at most `limit` of them; null when there are more. The
+  // list is the scene's own, good until the next call. Needs a sync first, as a
+  // query does.
   using ShapeRef = std::pair<b2Fixture*, int32>;
-  bool FewShapesOn(uint32_t mask, size_t limit, std::vector<ShapeRef>& out);
+  const std::vector<ShapeRef>* FewShapesOn(uint32_t mask, size_t limit);
   // After a step: moving bodies write their motion back to their objects.
   void WriteBack();
   // After a change of the layer matrix.
@@ -144,6 +145,7 @@ class PhysicsScene {
   };
   std::vector<IndexEntry> queryIndex_;
   bool indexStale_ = true;
+  std::vector<ShapeRef> fewShapes_;  // FewShapesOn's answer; a ray asks every step
 };
 
 }  // namespace physics
