@@ -1,6 +1,8 @@
 #include "platform/physics/ContactTracker.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -15,42 +17,42 @@ uint64_t PairKey(uint32_t low, uint32_t high) {
   return (uint64_t{low} << 32) | high;
 }
 
-// Box2D updates a contact's touching state at the start of the next step, from the
-// positions before it; a trigger is judged here from the positions the step left, so
-// that its touch is told after the very step that made it (a foot sensor then hears
-// of the ground while its body is still falling onto it).
-bool Touching(b2Contact& c) {
-  const b2Fixture& a = *c.GetFixtureA();
-  const b2Fixture& b = *c.GetFixtureB();
-  if (!a.IsSensor() && !b.IsSensor()) return c.IsTouching();
-  const int32 ia = c.GetChildIndexA(), ib = c.GetChildIndexB();
-  if (!b2TestOverlap(a.GetAABB(ia), b.GetAABB(ib))) return false;
-  return b2TestOverlap(a.GetShape(), ia, b.GetShape(), ib, a.GetBody()->GetTransform(),
-                       b.GetBody()->GetTransform());
+// The core box of a polygon that is an upright rectangle under its body's transform.
+std::optional<b2AABB> UprightBox(const b2Shape& shape, const b2Transform& xf) {
+  if (shape.GetType() != b2Shape::e_polygon || xf.q.s != 0 || xf.q.c != 1) return std::nullopt;
+  const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+  if (polygon.m_count != 4) return std::nullopt;
+  const std::span<const b2Vec2> corners(polygon.m_vertices, 4);
+  b2AABB box{corners[0], corners[0]};
+  for (const b2Vec2& v : corners) {
+    box.lowerBound = b2Min(box.lowerBound, v);
+    box.upperBound = b2Max(box.upperBound, v);
+  }
+  // Four welded corners, each on a corner of their box, are that box.
+  for (const b2Vec2& v : corners)
+    if ((v.x != box.lowerBound.x && v.x != box.upperBound.x) ||
+        (v.y != box.lowerBound.y && v.y != box.upperBound.y))
+      return std::nullopt;
+  box.lowerBound += xf.p;
+  box.upperBound += xf.p;
+  return box;
 }
 
-// One child shape of a fixture on a body that is not dynamic, with its box.
-struct ShapeBox {
-  b2AABB box;
-  b2Fixture* fixture;
-  int32 child;
-  bool kinematic;
-};
-
-// The shape boxes of every enabled kinematic and static body, by left edge.
-std::vector<ShapeBox> BoxesByLeftEdge(b2World& world) {
-  std::vector<ShapeBox> boxes;
-  for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
-    if (!body->IsEnabled() || body->GetType() == b2_dynamicBody) continue;
-    const bool kinematic = body->GetType() == b2_kinematicBody;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
-      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
-        boxes.push_back({f->GetAABB(child), f, child, kinematic});
-  }
-  std::sort(boxes.begin(), boxes.end(), [](const ShapeBox& a, const ShapeBox& b) {
-    return a.box.lowerBound.x < b.box.lowerBound.x;
-  });
-  return boxes;
+// Box2D's overlap test (the distance of the cores within their skins), worked out
+// directly for two upright rectangles, the shape of nearly every trigger.
+bool ShapesOverlap(const ContactTracker::ShapeBox& a, const ContactTracker::ShapeBox& b) {
+  const b2Shape& sa = *a.fixture->GetShape();
+  const b2Shape& sb = *b.fixture->GetShape();
+  const b2Transform& xa = a.body->GetTransform();
+  const b2Transform& xb = b.body->GetTransform();
+  const auto ba = UprightBox(sa, xa), bb = UprightBox(sb, xb);
+  if (!ba || !bb) return b2TestOverlap(&sa, a.child, &sb, b.child, xa, xb);
+  const float gx =
+      std::max({0.0f, ba->lowerBound.x - bb->upperBound.x, bb->lowerBound.x - ba->upperBound.x});
+  const float gy =
+      std::max({0.0f, ba->lowerBound.y - bb->upperBound.y, bb->lowerBound.y - ba->upperBound.y});
+  const float reach = sa.m_radius + sb.m_radius + 10.0f * b2_epsilon;
+  return gx * gx + gy * gy < reach * reach;
 }
 
 engine::ContactHook HookOf(ContactKind kind, bool trigger) {
@@ -86,9 +88,16 @@ void Call(engine::Component& c, engine::ContactHook hook, const engine::Contact&
 
 }  // namespace
 
-bool ContactTracker::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-  int la = scene_.LayerOf(*a), lb = scene_.LayerOf(*b);
+bool ContactTracker::LayersMeet(const b2Fixture& a, const b2Fixture& b) const {
+  int la = scene_.LayerOf(a), lb = scene_.LayerOf(b);
   return la >= 0 && lb >= 0 && scene_.layers().Collide(la, lb);
+}
+
+// Box2D judges a touch at the start of the next step, from the positions before it,
+// and makes no contact at all unless one body is dynamic; a trigger touch is judged
+// here instead (AddTriggerOverlaps), so Box2D never tracks a pair with a sensor.
+bool ContactTracker::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  return !a->IsSensor() && !b->IsSensor() && LayersMeet(*a, *b);
 }
 
 void ContactTracker::BeginContact(b2Contact* contact) {
@@ -130,24 +139,39 @@ void ContactTracker::AddContact(Pairs& pairs, b2Contact& contact) const {
   pairs.emplace_back(key, pair);  // an edge of several segments: the first contact speaks for all
 }
 
-// Box2D makes no contact unless one body is dynamic, so the trigger pairs of a
-// kinematic body with a kinematic or static one are found here: a sweep over the
-// shapes' boxes along x, then the exact test where the boxes meet.
-void ContactTracker::AddKinematicOverlaps(Pairs& pairs) {
-  const std::vector<ShapeBox> boxes = BoxesByLeftEdge(scene_.world());
-  for (size_t i = 0; i < boxes.size(); ++i) {
-    const ShapeBox& a = boxes[i];
-    for (size_t j = i + 1; j < boxes.size() && boxes[j].box.lowerBound.x <= a.box.upperBound.x;
+// The shape boxes of every enabled body, by left edge. A box is the shape's as the
+// last step or move left it (for a body the step moved, the box of its whole sweep).
+void ContactTracker::BoxesByLeftEdge(std::vector<ShapeBox>& boxes) const {
+  boxes.clear();
+  for (b2Body* body = scene_.world().GetBodyList(); body; body = body->GetNext()) {
+    if (!body->IsEnabled()) continue;
+    const bool fixed = body->GetType() == b2_staticBody;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+      const int layer = scene_.LayerOf(*f);
+      const uint32_t bit = LayerBit(layer), meets = scene_.layers().Row(layer);
+      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+        boxes.push_back({f->GetAABB(child), f, body, child, bit, meets, f->IsSensor(), fixed});
+    }
+  }
+  std::sort(boxes.begin(), boxes.end(),
+            [](const auto& a, const auto& b) { return a.box.lowerBound.x < b.box.lowerBound.x; });
+}
+
+// The trigger pairs touching after a step, from the positions the step left, so that
+// a touch is told after the very step that made it (a foot sensor then hears of the
+// ground while its body is still falling onto it): a sweep over the shapes' boxes
+// along x, then the exact test where the boxes meet. Two static shapes never meet,
+// as neither is moved by physics.
+void ContactTracker::AddTriggerOverlaps(Pairs& pairs) {
+  BoxesByLeftEdge(boxes_);
+  for (size_t i = 0; i < boxes_.size(); ++i) {
+    const ShapeBox& a = boxes_[i];
+    for (size_t j = i + 1; j < boxes_.size() && boxes_[j].box.lowerBound.x <= a.box.upperBound.x;
          ++j) {
-      const ShapeBox& b = boxes[j];
-      if (!a.kinematic && !b.kinematic) continue;  // static shapes never meet
-      if (a.fixture->GetBody() == b.fixture->GetBody()) continue;
-      if (!a.fixture->IsSensor() && !b.fixture->IsSensor()) continue;
-      if (!b2TestOverlap(a.box, b.box) || !ShouldCollide(a.fixture, b.fixture)) continue;
-      if (!b2TestOverlap(a.fixture->GetShape(), a.child, b.fixture->GetShape(), b.child,
-                         a.fixture->GetBody()->GetTransform(),
-                         b.fixture->GetBody()->GetTransform()))
-        continue;
+      const ShapeBox& b = boxes_[j];
+      if ((!a.sensor && !b.sensor) || !(a.meets & b.bit)) continue;
+      if ((a.fixed && b.fixed) || a.body == b.body || !b2TestOverlap(a.box, b.box)) continue;
+      if (!ShapesOverlap(a, b)) continue;
       uint64_t key;
       Pair pair;
       if (MakePair(*a.fixture, *b.fixture, key, pair)) pairs.emplace_back(key, pair);
@@ -169,11 +193,11 @@ bool ContactTracker::Holds(const Pairs& pairs, uint64_t key) {
 }
 
 void ContactTracker::Collect() {
-  Pairs now;
-  now.reserve(touching_.size());
+  Pairs& now = now_;
+  now.clear();
   for (b2Contact* c = scene_.world().GetContactList(); c; c = c->GetNext())
-    if (Touching(*c)) AddContact(now, *c);
-  AddKinematicOverlaps(now);
+    if (c->IsTouching()) AddContact(now, *c);
+  AddTriggerOverlaps(now);
   Settle(now);
   Settle(begun_);
   for (const auto& [key, pair] : now)
@@ -186,14 +210,14 @@ void ContactTracker::Collect() {
   }
   for (const auto& [key, pair] : touching_)
     if (!Holds(now, key)) events_.push_back({ContactKind::Exit, pair});
-  touching_ = std::move(now);
+  std::swap(touching_, now);
   begun_.clear();
 }
 
 void ContactTracker::Dispatch() {
-  std::vector<Event> events = std::move(events_);
-  events_.clear();
-  for (const Event& e : events) {
+  dispatching_.clear();
+  std::swap(dispatching_, events_);
+  for (const Event& e : dispatching_) {
     Deliver(e.kind, e.pair, true);
     Deliver(e.kind, e.pair, false);
   }
@@ -204,10 +228,19 @@ void ContactTracker::Deliver(ContactKind kind, const Pair& pair, bool lowSide) {
   Collider* other = (lowSide ? pair.high : pair.low).Get();
   if (!self || !other) return;
   const engine::ContactHook hook = HookOf(kind, pair.trigger);
-  std::vector<engine::Ref<engine::Component>> receivers;
+  // The listeners are named before any is called, as a hook may add or remove
+  // components; the list is used as a stack, so a delivery within a hook is sound.
+  const size_t base = receivers_.size();
   for (const auto& c : self->object().components())
-    if (c->Hears(hook)) receivers.push_back(c->ref());
-  if (receivers.empty()) return;
+    if (c->Hears(hook)) receivers_.push_back(c->ref());
+  if (receivers_.size() > base) Notify(hook, kind, pair, lowSide, base);
+  receivers_.resize(base);
+}
+
+void ContactTracker::Notify(engine::ContactHook hook, ContactKind kind, const Pair& pair,
+                            bool lowSide, size_t base) {
+  Collider* self = (lowSide ? pair.low : pair.high).Get();
+  Collider* other = (lowSide ? pair.high : pair.low).Get();
   engine::Contact contact;
   contact.other = other->object().ref();
   contact.otherCollider = other->ref();
@@ -216,9 +249,9 @@ void ContactTracker::Deliver(ContactKind kind, const Pair& pair, bool lowSide) {
     contact.point = pair.point;
     contact.normal = lowSide ? pair.normal : pair.normal * -1.0f;
   }
-  for (const auto& receiver : receivers) {
+  for (size_t i = base; i < receivers_.size(); ++i) {
     if (!pair.low || !pair.high) return;  // a hook destroyed one side
-    engine::Component* c = receiver.Get();
+    engine::Component* c = receivers_[i].Get();
     if (!c || !c->isActiveAndEnabled()) continue;
     Call(*c, hook, contact);
   }

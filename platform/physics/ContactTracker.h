@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 
@@ -19,11 +20,10 @@ enum class ContactKind { Enter, Stay, Exit };
 // Turns the touching fixture pairs of each step into enter, stay and exit events
 // per collider pair, and filters pairs by the layer matrix.
 //
-// Touching pairs come from two places. Box2D reports a contact only when one of
-// the bodies is dynamic; for a trigger between two bodies that are not (a
-// kinematic body against a kinematic or static one) the tracker tests the
-// overlap itself after every step, sweeping over those bodies' shapes. Two
-// static colliders never touch, as neither is moved by physics.
+// Touching pairs come from two places: Box2D's contacts for solid shapes, and for
+// a trigger the tracker's own test of the overlap after every step, whatever the
+// bodies (Box2D would judge it from the positions before the step, and not at all
+// between two bodies neither of which is dynamic).
 //
 // A pair whose collider was destroyed ends without an exit event, since the
 // other side could not be named any more; a collider that is disabled or on a
@@ -39,6 +39,16 @@ class ContactTracker final : public b2ContactFilter, public b2ContactListener {
   void Collect();
   // In the contact events phase: calls the hooks of the colliders' objects.
   void Dispatch();
+
+  // One child shape of a fixture, with its box.
+  struct ShapeBox {
+    b2AABB box;
+    b2Fixture* fixture;
+    b2Body* body;
+    int32 child;
+    uint32_t bit, meets;  // its layer's bit, and the layers that layer collides with
+    bool sensor, fixed;   // fixed: on a static body
+  };
 
  private:
   struct Pair {
@@ -58,13 +68,21 @@ class ContactTracker final : public b2ContactFilter, public b2ContactListener {
 
   bool MakePair(const b2Fixture& a, const b2Fixture& b, uint64_t& key, Pair& pair) const;
   void AddContact(Pairs& pairs, b2Contact& contact) const;
-  void AddKinematicOverlaps(Pairs& pairs);
+  bool LayersMeet(const b2Fixture& a, const b2Fixture& b) const;
+  void BoxesByLeftEdge(std::vector<ShapeBox>& boxes) const;
+  void AddTriggerOverlaps(Pairs& pairs);
   void Deliver(ContactKind kind, const Pair& pair, bool lowSide);
+  void Notify(engine::ContactHook hook, ContactKind kind, const Pair& pair, bool lowSide,
+              size_t base);
 
   PhysicsScene& scene_;
   Pairs touching_;  // as of the last step
   Pairs begun_;     // contacts that began during the current step
   std::vector<Event> events_;
+  Pairs now_;                    // the step's pairs while they are gathered
+  std::vector<ShapeBox> boxes_;  // the sweep's, kept for its capacity
+  std::vector<Event> dispatching_;
+  std::vector<engine::Ref<engine::Component>> receivers_;
 };
 
 }  // namespace physics

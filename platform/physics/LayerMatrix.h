@@ -28,6 +28,8 @@ class LayerMatrix {
   // Out-of-range layers are ignored.
   void Set(int a, int b, bool collide);
   bool Collide(int a, int b) const;
+  // The layers `layer` collides with; none for a layer out of range.
+  uint32_t Row(int layer) const { return IsLayer(layer) ? rows_[layer] : 0; }
 
  private:
   std::array<uint32_t, kLayerCount> rows_;

@@ -1,3 +1,4 @@
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -306,6 +307,50 @@ TEST_F(ContactEventsTest, KinematicTriggerMeetsStaticAndKinematicShapes) {
   ASSERT_EQ(skillLog->Count("TriggerExit"), 1);
   EXPECT_EQ(skillLog->First("TriggerExit").other, "Wall");
 }
+
+struct NearCase {
+  const char* name;
+  Vec2 offset;     // of the second unit box's centre from the first's
+  float rotation;  // of the second, degrees
+  bool touch;
+};
+
+class TriggerNearTest : public PhysicsFixture, public ::testing::WithParamInterface<NearCase> {};
+
+// Box2D's shapes carry a skin of b2_polygonRadius each, so two boxes a hair apart
+// touch; a trigger is judged by that same rule, whether its shapes are upright
+// rectangles or not, as Box2D's own overlap test judges them.
+TEST_P(TriggerNearTest, TwoBoxesTouchAsBox2DJudgesThem) {
+  const NearCase& tc = GetParam();
+  Box("Sensor", {0, 5}, {1, 1}, BodyType::Kinematic, true);
+  engine::Object* other = Box("Other", Vec2{0, 5} + tc.offset, {1, 1}, BodyType::Kinematic);
+  other->localRotation = tc.rotation;
+  auto* log = other->AddComponent<ContactRecorder>();
+  Step(2);
+
+  b2PolygonShape unit;
+  unit.SetAsBox(0.5f, 0.5f);
+  b2Transform at({0, 5}, b2Rot(0)),
+      otherAt({tc.offset.x, 5 + tc.offset.y}, b2Rot(tc.rotation * b2_pi / 180));
+  ASSERT_EQ(b2TestOverlap(&unit, 0, &unit, 0, at, otherAt), tc.touch) << "the case itself";
+  EXPECT_EQ(log->Count("TriggerEnter") == 1, tc.touch);
+  EXPECT_EQ(log->Count("TriggerStay"), tc.touch ? 1 : 0);
+}
+
+constexpr float kSkins = 2 * b2_polygonRadius;
+INSTANTIATE_TEST_SUITE_P(
+    Physics, TriggerNearTest,
+    ::testing::Values(
+        NearCase{"Overlapping", {0.6f, 0.3f}, 0, true},
+        NearCase{"SideGapWithinTheSkins", {1 + 0.75f * kSkins, 0}, 0, true},
+        NearCase{"SideGapBeyondTheSkins", {1 + 1.25f * kSkins, 0}, 0, false},
+        NearCase{"AboveWithinTheSkins", {0.2f, 1 + 0.75f * kSkins}, 0, true},
+        NearCase{"CornerGapWithinTheSkins", {1 + 0.6f * kSkins, 1 + 0.6f * kSkins}, 0, true},
+        NearCase{
+            "CornerGapBeyondTheRoundedSkins", {1 + 0.8f * kSkins, 1 + 0.8f * kSkins}, 0, false},
+        NearCase{"TurnedCornerReaches", {1.15f, 0}, 45, true},
+        NearCase{"TurnedCornerShort", {1.25f, 0}, 45, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace testing_support
