@@ -2,11 +2,11 @@
 
 namespace physics {
 
-ColliderOutline BoxCollider::Outline() const {
+void BoxCollider::Outline(ColliderOutline& out) const {
   float hx = size.x / 2, hy = size.y / 2;
-  return {true,
-          {offset + engine::Vec2{-hx, -hy}, offset + engine::Vec2{hx, -hy},
-           offset + engine::Vec2{hx, hy}, offset + engine::Vec2{-hx, hy}}};
+  out.closed = true;
+  out.points.assign({offset + engine::Vec2{-hx, -hy}, offset + engine::Vec2{hx, -hy},
+                     offset + engine::Vec2{hx, hy}, offset + engine::Vec2{-hx, hy}});
 }
 
 }  // namespace physics

@@ -9,7 +9,7 @@ class BoxCollider final : public Collider {
  public:
   engine::Vec2 size{1, 1};
 
-  ColliderOutline Outline() const override;
+  void Outline(ColliderOutline& out) const override;
 };
 
 }  // namespace physics

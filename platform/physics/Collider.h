@@ -24,7 +24,8 @@ class Collider : public engine::Component {
   bool isTrigger = false;
   engine::Vec2 offset;
 
-  virtual ColliderOutline Outline() const = 0;
+  // Fills `out` (its points replaced), so that a caller can keep one outline's storage.
+  virtual void Outline(ColliderOutline& out) const = 0;
 
   void OnEnable() override;
   void OnDisable() override;

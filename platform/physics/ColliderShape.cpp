@@ -27,13 +27,13 @@ engine::Vec3 Scale(engine::Vec3 v, engine::Vec3 s) {
 }
 
 // Composes the local transforms from `from` up to (not including) host, then
-// applies host's scale: exact for a body object anywhere in the world, since no
-// world position enters the sum.
-b2Vec2 ToHostFrame(const engine::Object& from, const engine::Object& host, engine::Vec2 p) {
+// applies host's scale `s`: exact for a body object anywhere in the world, since
+// no world position enters the sum.
+b2Vec2 ToHostFrame(const engine::Object& from, const engine::Object& host, engine::Vec3 s,
+                   engine::Vec2 p) {
   engine::Vec3 v = p;
   for (const engine::Object* o = &from; o && o != &host; o = o->parent())
     v = Rotate(Scale(v, o->localScale), o->localRotation) + o->localPosition;
-  engine::Vec3 s = host.lossyScale();
   return {v.x * s.x, v.y * s.y};
 }
 
@@ -76,14 +76,14 @@ bool ColliderShape::Near(const ColliderShape& other) const {
   return true;
 }
 
-ColliderShape ShapeInHostFrame(const Collider& collider, const engine::Object& host) {
-  ColliderOutline outline = collider.Outline();
-  ColliderShape shape;
-  shape.closed = outline.closed;
-  shape.points.reserve(outline.points.size());
+void ShapeInHostFrame(const Collider& collider, const engine::Object& host, ColliderShape& out,
+                      ColliderOutline& outline) {
+  collider.Outline(outline);
+  const engine::Vec3 scale = host.lossyScale();
+  out.closed = outline.closed;
+  out.points.clear();
   for (engine::Vec2 p : outline.points)
-    shape.points.push_back(ToHostFrame(collider.object(), host, p));
-  return shape;
+    out.points.push_back(ToHostFrame(collider.object(), host, scale, p));
 }
 
 std::vector<b2Fixture*> CreateFixtures(b2Body& body, const ColliderShape& shape, bool trigger,

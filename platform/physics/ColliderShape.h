@@ -12,6 +12,7 @@ class Object;
 namespace physics {
 
 class Collider;
+struct ColliderOutline;
 
 // A collider's outline in the frame of the body it is on (the body object's
 // world position and rotation, with its scale), as the fixtures were built.
@@ -24,8 +25,10 @@ struct ColliderShape {
   bool Near(const ColliderShape& other) const;
 };
 
-// host must be the collider's object or one above it.
-ColliderShape ShapeInHostFrame(const Collider& collider, const engine::Object& host);
+// host must be the collider's object or one above it. Writes into `out`, with
+// `outline` for the collider's own outline: a caller's storage, kept between calls.
+void ShapeInHostFrame(const Collider& collider, const engine::Object& host, ColliderShape& out,
+                      ColliderOutline& outline);
 
 // The fixtures of one collider on body; a degenerate shape (a box thinner than
 // Box2D can hold, an edge shorter than that) gives none. Each fixture carries id.

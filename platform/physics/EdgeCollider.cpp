@@ -2,11 +2,10 @@
 
 namespace physics {
 
-ColliderOutline EdgeCollider::Outline() const {
-  ColliderOutline outline;
-  outline.points.reserve(points.size());
-  for (engine::Vec2 p : points) outline.points.push_back(p + offset);
-  return outline;
+void EdgeCollider::Outline(ColliderOutline& out) const {
+  out.closed = false;
+  out.points.clear();
+  for (engine::Vec2 p : points) out.points.push_back(p + offset);
 }
 
 }  // namespace physics

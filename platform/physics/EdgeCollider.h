@@ -12,7 +12,7 @@ class EdgeCollider final : public Collider {
  public:
   std::vector<engine::Vec2> points{{-0.5f, 0}, {0.5f, 0}};
 
-  ColliderOutline Outline() const override;
+  void Outline(ColliderOutline& out) const override;
 };
 
 }  // namespace physics

@@ -97,7 +97,7 @@ void PhysicsScene::Register(Rigidbody& rigidbody) {
   slot.rigidbody = rigidbody.ref<Rigidbody>();
   slot.object = rigidbody.object().ref();
   bodies_.emplace(id, std::move(slot));
-  indexStale_ = true;
+  MarkLayoutChanged();
 }
 
 b2Body* PhysicsScene::BodyOf(const Rigidbody& rigidbody) {
@@ -179,7 +179,7 @@ void PhysicsScene::PruneBodies() {
       }
     if (slot.body) world_.DestroyBody(slot.body);
     it = bodies_.erase(it);
-    indexStale_ = true;
+    MarkLayoutChanged();
   }
 }
 
@@ -203,7 +203,10 @@ void PhysicsScene::SyncBody(uint32_t id, BodySlot& slot) {
   if (body.IsSleepingAllowed() == rigidbody.neverSleep)
     body.SetSleepingAllowed(!rigidbody.neverSleep);
   bool enabled = rigidbody.isActiveAndEnabled();
-  if (body.IsEnabled() != enabled) body.SetEnabled(enabled);
+  if (body.IsEnabled() != enabled) {
+    body.SetEnabled(enabled);
+    MarkLayoutChanged();
+  }
 }
 
 void PhysicsScene::CreateBody(uint32_t id, BodySlot& slot, b2BodyType type) {
@@ -221,7 +224,7 @@ void PhysicsScene::CreateBody(uint32_t id, BodySlot& slot, b2BodyType type) {
     def.enabled = rigidbody->isActiveAndEnabled();
   }
   slot.body = world_.CreateBody(&def);
-  indexStale_ = true;
+  MarkLayoutChanged();
   slot.objectPosition = p.xy();
   slot.objectAngle = angle;
   slot.bodyPosition = slot.body->GetPosition();
@@ -253,9 +256,9 @@ void PhysicsScene::SyncCollider(uint32_t id, ColliderSlot& slot) {
   }
   BodySlot& host = bodies_.at(slot.host);
   SyncLayer(slot, layer);
-  ColliderShape shape = ShapeInHostFrame(collider, *host.object);
-  if (slot.built && slot.trigger == collider.isTrigger && shape.Near(slot.shape)) return;
-  slot.shape = std::move(shape);
+  ShapeInHostFrame(collider, *host.object, shape_, outline_);
+  if (slot.built && slot.trigger == collider.isTrigger && shape_.Near(slot.shape)) return;
+  std::swap(slot.shape, shape_);
   slot.trigger = collider.isTrigger;
   BuildFixtures(id, slot, host);
 }
@@ -264,12 +267,12 @@ uint32_t PhysicsScene::HostFor(Collider& collider) {
   Rigidbody* rigidbody = collider.object().GetComponentInParent<Rigidbody>();
   if (!rigidbody) return 0;
   auto tracked = bodies_.find(rigidbody->physicsId_);
-  if (tracked == bodies_.end() || tracked->second.rigidbody.Get() != rigidbody)
+  if (tracked == bodies_.end() || tracked->second.rigidbody.Get() != rigidbody) {
     Register(*rigidbody);  // disabled since it was added, so never enabled to register itself
-  uint32_t id = rigidbody->physicsId_;
-  BodySlot& slot = bodies_.at(id);
-  if (!slot.body) SyncBody(id, slot);
-  return id;
+    tracked = bodies_.find(rigidbody->physicsId_);
+  }
+  if (!tracked->second.body) SyncBody(tracked->first, tracked->second);
+  return tracked->first;
 }
 
 uint32_t PhysicsScene::CreateHolder(Collider& collider) {
@@ -289,7 +292,7 @@ void PhysicsScene::ReleaseHost(ColliderSlot& slot) {
     if (it != bodies_.end()) {
       if (it->second.body) world_.DestroyBody(it->second.body);
       bodies_.erase(it);
-      indexStale_ = true;
+      MarkLayoutChanged();
     }
   }
   slot.host = 0;
@@ -301,7 +304,7 @@ void PhysicsScene::DropFixtures(ColliderSlot& slot) {
   if (it != bodies_.end() && it->second.body) {
     for (b2Fixture* fixture : slot.fixtures) it->second.body->DestroyFixture(fixture);
     if (!slot.fixtures.empty()) it->second.massDirty = true;
-    indexStale_ = true;
+    MarkLayoutChanged();
   }
   slot.fixtures.clear();
   slot.built = false;
@@ -311,7 +314,7 @@ void PhysicsScene::BuildFixtures(uint32_t id, ColliderSlot& slot, BodySlot& host
   DropFixtures(slot);
   slot.fixtures = CreateFixtures(*host.body, slot.shape, slot.trigger, id);
   for (b2Fixture* fixture : slot.fixtures) MarkLayer(*fixture, slot.layer);
-  indexStale_ = true;
+  MarkLayoutChanged();
   slot.built = true;
   host.massDirty = true;
   if (host.body->GetType() != b2_dynamicBody) WakeAround(*host.body);
@@ -320,7 +323,7 @@ void PhysicsScene::BuildFixtures(uint32_t id, ColliderSlot& slot, BodySlot& host
 void PhysicsScene::SyncLayer(ColliderSlot& slot, int layer) {
   if (slot.layer == layer) return;
   slot.layer = layer;
-  indexStale_ = true;
+  MarkLayoutChanged();
   for (b2Fixture* fixture : slot.fixtures) {
     MarkLayer(*fixture, layer);
     fixture->Refilter();
@@ -377,11 +380,8 @@ void PhysicsScene::SyncTransforms(uint32_t mask) {
     return;
   }
   if (indexStale_) RebuildQueryIndex();
-  for (const IndexEntry& entry : queryIndex_) {
-    if (!(entry.layers & mask)) continue;
-    auto it = bodies_.find(entry.id);
-    if (it != bodies_.end()) SyncTransform(it->second, dynamics);
-  }
+  for (const IndexEntry& entry : queryIndex_)
+    if (entry.layers & mask) SyncTransform(*entry.slot, dynamics);
 }
 
 void PhysicsScene::SyncTransform(BodySlot& slot, std::vector<b2Body*>& dynamics) {
@@ -395,36 +395,46 @@ void PhysicsScene::SyncTransform(BodySlot& slot, std::vector<b2Body*>& dynamics)
 }
 
 const std::vector<PhysicsScene::ShapeRef>* PhysicsScene::FewShapesOn(uint32_t mask, size_t limit) {
-  std::vector<ShapeRef>& out = fewShapes_;
+  FewShapes& few = fewShapes_;
+  if (few.version == layoutVersion_ && few.mask == mask && few.limit == limit)
+    return few.fits ? &few.shapes : nullptr;
+  few.version = layoutVersion_;
+  few.mask = mask;
+  few.limit = limit;
+  few.fits = GatherShapes(mask, limit, few.shapes);
+  return few.fits ? &few.shapes : nullptr;
+}
+
+bool PhysicsScene::GatherShapes(uint32_t mask, size_t limit, std::vector<ShapeRef>& out) {
   out.clear();
   if (indexStale_) RebuildQueryIndex();
   for (const IndexEntry& entry : queryIndex_) {
     if (!(entry.layers & mask)) continue;
-    auto it = bodies_.find(entry.id);
-    if (it == bodies_.end() || !it->second.body || !it->second.body->IsEnabled()) continue;
-    for (b2Fixture* f = it->second.body->GetFixtureList(); f; f = f->GetNext()) {
+    const b2Body* body = entry.slot->body;
+    if (!body || !body->IsEnabled()) continue;
+    for (b2Fixture* f = const_cast<b2Body*>(body)->GetFixtureList(); f; f = f->GetNext()) {
       const auto marked = static_cast<uint32_t>(UserData(*f) >> 32);
       if (marked != 0 && !InMask(static_cast<int>(marked) - 1, mask)) continue;
       for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-        if (out.size() == limit) return nullptr;
+        if (out.size() == limit) return false;
         out.emplace_back(f, child);
       }
     }
   }
-  return &out;
+  return true;
 }
 
 // A fixture whose layer is not known yet may meet anything.
 void PhysicsScene::RebuildQueryIndex() {
   queryIndex_.clear();
-  for (const auto& [id, slot] : bodies_) {
+  for (auto& [id, slot] : bodies_) {
     if (!slot.body) continue;
     uint32_t layers = 0;
     for (const b2Fixture* f = slot.body->GetFixtureList(); f; f = f->GetNext()) {
       const auto marked = static_cast<uint32_t>(UserData(*f) >> 32);
       layers |= marked == 0 ? ~0u : LayerBit(static_cast<int>(marked) - 1);
     }
-    if (layers) queryIndex_.push_back({layers, id});
+    if (layers) queryIndex_.push_back({layers, &slot});
   }
   indexStale_ = false;
 }

@@ -12,6 +12,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/LayerMatrix.h"
 
@@ -125,6 +126,11 @@ class PhysicsScene {
   void SyncTransforms(uint32_t mask = ~0u);
   void SyncTransform(BodySlot& slot, std::vector<b2Body*>& dynamics);
   void RebuildQueryIndex();
+  void MarkLayoutChanged() {
+    indexStale_ = true;
+    ++layoutVersion_;
+  }
+  bool GatherShapes(uint32_t mask, size_t limit, std::vector<ShapeRef>& out);
   void Teleport(BodySlot& slot, engine::Vec3 position, float angle,
                 std::vector<b2Body*>* dynamics = nullptr);
   void WakeAround(b2Body& body, std::vector<b2Body*>* dynamics = nullptr);
@@ -141,11 +147,24 @@ class PhysicsScene {
   // comes or goes or a layer changes.
   struct IndexEntry {
     uint32_t layers;
-    uint32_t id;
+    BodySlot* slot;  // a map's node, which stays put until erased, and then the index is stale
   };
   std::vector<IndexEntry> queryIndex_;
   bool indexStale_ = true;
-  std::vector<ShapeRef> fewShapes_;  // FewShapesOn's answer; a ray asks every step
+  // Counts the changes of bodies, fixtures, layers and enabled states, by which the
+  // shapes a mask meets are known to be the same as at the last ray.
+  uint64_t layoutVersion_ = 0;
+  struct FewShapes {
+    uint64_t version = ~uint64_t{0};
+    uint32_t mask = 0;
+    size_t limit = 0;
+    bool fits = false;
+    std::vector<ShapeRef> shapes;
+  };
+  FewShapes fewShapes_;  // FewShapesOn's last answer; every ledge probe asks it
+  // SyncCollider's scratch, kept for its storage.
+  ColliderShape shape_;
+  ColliderOutline outline_;
 };
 
 }  // namespace physics

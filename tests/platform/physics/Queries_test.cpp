@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,54 @@ TEST_F(QueriesTest, RaysFindTheNearestWhetherTheirMaskMeetsFewShapesOrMany) {
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->object->name, c.hit);
     EXPECT_NEAR(hit->distance, c.distance, 1e-3);
+  }
+}
+
+// A ray over few shapes keeps their list between rays; each change to what its
+// mask meets (a shape added, disabled, enabled, moved to another layer, a body
+// disabled, shapes destroyed) must show in the next ray after the step.
+TEST_F(QueriesTest, AFewShapesRaySeesEveryChangeOfTheShapesItMeets) {
+  engine::Object* ground = Edge("Ground", {-10, 0}, {10, 0}, 8);
+  engine::Object* ledge = nullptr;
+  engine::Object* lift = nullptr;
+  struct Change {
+    const char* name;
+    std::function<void()> make;
+    const char* hit;  // null: nothing
+  };
+  const std::vector<Change> changes = {
+      {"only the ground", [] {}, "Ground"},
+      {"a ledge above it",
+       [&] {
+         ledge = Box("Ledge", {0, 2}, {4, 0.2f}, std::nullopt, false, 8);
+       },
+       "Ledge"},
+      {"the ledge's collider disabled", [&] { ledge->GetComponent<Collider>()->SetEnabled(false); },
+       "Ground"},
+      {"enabled again", [&] { ledge->GetComponent<Collider>()->SetEnabled(true); }, "Ledge"},
+      {"the ledge on another layer", [&] { ledge->layer = 11; }, "Ground"},
+      {"a lift on a body",
+       [&] {
+         lift = Box("Lift", {0, 3}, {1, 0.2f}, BodyType::Kinematic, false, 8);
+       },
+       "Lift"},
+      {"the lift's body disabled", [&] { lift->GetComponent<Rigidbody>()->SetEnabled(false); },
+       "Ground"},
+      {"everything destroyed",
+       [&] {
+         for (engine::Object* o : {ground, ledge, lift}) world().Destroy(o);
+       },
+       nullptr},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    change.make();
+    Step();
+    auto hit = physics().Raycast({0, 5}, {0, -1}, 10, LayerBit(8));
+    ASSERT_EQ(hit.has_value(), change.hit != nullptr);
+    if (hit) {
+      EXPECT_EQ(hit->object->name, change.hit);
+    }
   }
 }
 
