@@ -25,6 +25,7 @@ void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
   if (destroyed() || !object_) return;
   World& w = world();
+  ++w.treeVersion_;
   if (enabled)
     w.EnableComponent(*this);
   else

@@ -257,6 +257,7 @@ void World::Collect() {
 
 void World::OnAttached(Component* c) {
   ++findableVersion_;
+  ++treeVersion_;
   c->order_ = nextOrder_++;
   for (size_t pass = 0; pass < kPassCount; ++pass) {
     if (c->idleHooks_ & kPassBits[pass]) continue;
@@ -316,6 +317,7 @@ void World::DisableComponent(Component& c) {
 
 void World::Activate(Object& object) {
   ++findableVersion_;
+  ++treeVersion_;
   object.RefreshActive(!object.parent_ || object.parent_->activeInHierarchy_);
   std::vector<Ref<Object>> now;
   VisitSubtree(object, [&](Object& o) {
@@ -336,6 +338,7 @@ void World::Activate(Object& object) {
 }
 
 void World::Deactivate(Object& object) {
+  ++treeVersion_;
   std::vector<Ref<Object>> was;
   VisitSubtree(object, [&](Object& o) {
     if (o.activeInHierarchy()) was.push_back(o.ref());
@@ -354,6 +357,7 @@ void World::Deactivate(Object& object) {
 }
 
 void World::MarkDestroyed(Object& object) {
+  ++treeVersion_;
   // Routines stop at once: nothing may run on an object that reads as gone.
   VisitSubtree(object, [](Object& o) {
     o.MarkDead();
@@ -378,6 +382,7 @@ void World::TearDown(Object& object) {
 
 void World::TearDownComponent(Component& c) {
   if (c.tornDown_) return;
+  ++treeVersion_;
   c.tornDown_ = true;
   c.MarkDead();
   componentsDirty_ = true;
@@ -394,6 +399,7 @@ void World::TearDownComponent(Component& c) {
 Object* World::CreateObject(std::string name, Object* parent) {
   auto owned = std::make_unique<Object>(*this, std::move(name));
   Object* raw = owned.get();
+  ++treeVersion_;
   if (parent && !parent->destroyed()) {
     raw->parent_ = parent;
     raw->activeInHierarchy_ = parent->activeInHierarchy_;
@@ -412,6 +418,7 @@ void World::Destroy(Object* object) {
 
 void World::Destroy(Component* component) {
   if (!component || component->destroyed()) return;
+  ++treeVersion_;
   component->MarkDead();
   component->StopAllRoutines();
   component->object_->ForgetLookups();
@@ -433,6 +440,7 @@ void World::KeepAcrossLoads(Object* object) {
 }
 
 std::unique_ptr<Object> World::Detach(Object& object) {
+  ++treeVersion_;
   std::unique_ptr<Object> owned;
   auto take = [&](std::vector<std::unique_ptr<Object>>& list) {
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
@@ -451,6 +459,7 @@ std::unique_ptr<Object> World::Detach(Object& object) {
 }
 
 void World::AddRoot(std::unique_ptr<Object> object, SceneId scene) {
+  ++treeVersion_;
   if (!object) return;
   Scene* s = FindScene(scene);
   if (!s) {
@@ -613,6 +622,7 @@ bool World::BuildScene(std::string_view name, LoadMode mode) {
   scene->name = std::string(name);
   SceneId id = scene->id;
   scenes_.push_back(std::move(scene));
+  ++treeVersion_;
   if (mode == LoadMode::Single || !FindScene(activeScene_)) activeScene_ = id;
   SceneId previous = buildingScene_;
   buildingScene_ = id;
@@ -641,6 +651,7 @@ void World::DestroyScene(SceneId id) {
   s->roots.clear();
   if (s->persistent && !scenesClosing_) return;  // the kept scene itself stays
   std::erase_if(scenes_, [&](auto& p) { return p->id == id; });
+  ++treeVersion_;
   if (activeScene_ == id) activeScene_ = -1;
 }
 

@@ -104,6 +104,11 @@ class World {
   // may have become findable (a component attached, an object activated).
   uint64_t serial() const { return serial_; }
   uint64_t findableVersion() const { return findableVersion_; }
+  // A count that grows with every change that can alter which components of the
+  // tree are shown or where they sit in it: a component attached, enabled, disabled
+  // or destroyed, an object created, activated, deactivated, moved or destroyed.
+  // What is worked out from the tree alone holds while it stays the same.
+  uint64_t treeVersion() const { return treeVersion_; }
 
  private:
   friend class Object;
@@ -189,6 +194,7 @@ class World {
   World* previous_ = nullptr;
   uint64_t serial_ = 0;
   uint64_t findableVersion_ = 0;
+  uint64_t treeVersion_ = 0;
 };
 
 template <class T>

@@ -75,26 +75,38 @@ void VisitCanvas(Canvas& root, const std::function<void(Graphic&, const Clips&)>
 
 std::vector<Canvas*> RootCanvasesInDrawOrder(const engine::World& world,
                                              const std::function<int(const Canvas&)>& layerIndex) {
-  struct Entry {
-    Canvas* canvas;
-    int pass, layer;
-    int64_t order;
-  };
-  std::vector<Entry> entries;
+  return InDrawOrder(RootCanvasesInHierarchyOrder(world), layerIndex);
+}
+
+std::vector<Canvas*> RootCanvasesInHierarchyOrder(const engine::World& world) {
+  std::vector<Canvas*> roots;
   // Below an inactive object all is inactive, and below a canvas every canvas has that
   // one (or one above it) for its root: neither subtree can hold a root canvas.
   world.VisitObjects([&](engine::Object& o) {
     using Visit = engine::World::Visit;
     if (!o.activeInHierarchy()) return Visit::kOver;
     const std::vector<Canvas*> canvases = o.GetComponents<Canvas>();
-    for (Canvas* c : canvases) {
-      if (!c->enabled() || c->rootCanvas() != c) continue;
-      bool overlay = c->renderMode == RenderMode::ScreenOverlay;
-      entries.push_back({c, overlay ? 1 : 0, overlay ? c->sortingOrder : layerIndex(*c),
-                         overlay ? c->shownFrame() : c->sortingOrder});
-    }
+    for (Canvas* c : canvases)
+      if (c->enabled() && c->rootCanvas() == c) roots.push_back(c);
     return canvases.empty() ? Visit::kInto : Visit::kOver;
   });
+  return roots;
+}
+
+std::vector<Canvas*> InDrawOrder(const std::vector<Canvas*>& roots,
+                                 const std::function<int(const Canvas&)>& layerIndex) {
+  struct Entry {
+    Canvas* canvas;
+    int pass, layer;
+    int64_t order;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(roots.size());
+  for (Canvas* c : roots) {
+    bool overlay = c->renderMode == RenderMode::ScreenOverlay;
+    entries.push_back({c, overlay ? 1 : 0, overlay ? c->sortingOrder : layerIndex(*c),
+                       overlay ? c->shownFrame() : c->sortingOrder});
+  }
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (a.pass != b.pass) return a.pass < b.pass;
     if (a.layer != b.layer) return a.layer < b.layer;

@@ -26,5 +26,10 @@ void VisitCanvas(Canvas& root, const std::function<void(Graphic&, const Clips&)>
 // one sort order, by the frame they were shown in (hierarchy order breaks ties).
 std::vector<Canvas*> RootCanvasesInDrawOrder(const engine::World& world,
                                              const std::function<int(const Canvas&)>& layerIndex);
+// The same canvases in hierarchy order: what depends on the tree alone (see the
+// world's treeVersion), and the draw order of that list.
+std::vector<Canvas*> RootCanvasesInHierarchyOrder(const engine::World& world);
+std::vector<Canvas*> InDrawOrder(const std::vector<Canvas*>& roots,
+                                 const std::function<int(const Canvas&)>& layerIndex);
 
 }  // namespace ui

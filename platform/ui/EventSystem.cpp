@@ -32,11 +32,25 @@ void EventSystem::OnDisable() {
   down_ = false;
 }
 
+// Every key asks whether a modal canvas is shown, and a walk of the whole tree for
+// the answer costs more than the rest of a frame's input; the shown roots are kept
+// while the tree stays as it was, and their fields (modal, sort order) read afresh.
+const std::vector<Canvas*>& EventSystem::ShownRoots() const {
+  const engine::World& w = world();
+  if (!rootsKnown_ || rootsWorld_ != w.serial() || rootsVersion_ != w.treeVersion()) {
+    roots_ = RootCanvasesInHierarchyOrder(w);
+    rootsKnown_ = true;
+    rootsWorld_ = w.serial();
+    rootsVersion_ = w.treeVersion();
+  }
+  return roots_;
+}
+
 std::vector<Canvas*> EventSystem::CanvasesInDrawOrder() const {
   auto layerOf = [this](const Canvas& c) {
     return sortingLayers ? sortingLayers->Index(c.sortingLayer) : 0;
   };
-  return RootCanvasesInDrawOrder(world(), layerOf);
+  return InDrawOrder(ShownRoots(), layerOf);
 }
 
 namespace {
@@ -74,7 +88,7 @@ std::vector<RaycastHit> EventSystem::RaycastAll(engine::Vec2 screen) const {
 }
 
 bool EventSystem::ModalShown() const {
-  std::vector<Canvas*> canvases = CanvasesInDrawOrder();
+  const std::vector<Canvas*>& canvases = ShownRoots();
   return std::any_of(canvases.begin(), canvases.end(), IsModal);
 }
 

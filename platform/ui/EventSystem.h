@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,7 @@ class EventSystem : public engine::Singleton<EventSystem> {
     PointerHandler* handler = nullptr;
     PointerHandler* Get() const { return component ? handler : nullptr; }
   };
+  const std::vector<Canvas*>& ShownRoots() const;
   std::vector<Canvas*> CanvasesInDrawOrder() const;
   static Target FindHandler(engine::Object* from, bool (PointerHandler::*takes)() const);
   void Press(engine::Vec2 at);
@@ -78,6 +80,10 @@ class EventSystem : public engine::Singleton<EventSystem> {
 
   PointerEventData data_;
   bool down_ = false;
+  // ShownRoots' answer and the tree it was worked out from.
+  mutable std::vector<Canvas*> roots_;
+  mutable bool rootsKnown_ = false;
+  mutable uint64_t rootsWorld_ = 0, rootsVersion_ = 0;
   bool clickable_ = false;
   int pressBuilds_ = 0;  // the world's scene count when the press began
   Target press_, drag_;

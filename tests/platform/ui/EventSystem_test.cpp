@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,42 @@ TEST_F(Pointer, AModalCanvasTakesTheClicksAndKeysMeantForWhatIsBeneath) {
   cover->SetActive(false);
   ui.Click({440, 360});
   EXPECT_EQ(leftClicks, 1) << "gone, the cover holds nothing back";
+}
+
+// Whether a modal canvas is shown is kept between keys while the tree stays the
+// same: every change of the tree, and every change of the canvas's own fields,
+// must show in the next answer.
+TEST_F(Pointer, WhetherAModalCanvasIsShownFollowsEveryChange) {
+  engine::Object* cover = ui::CreateCanvas(ui.world(), "Cover", ui::RenderMode::ScreenOverlay, 5);
+  auto* coverCanvas = cover->GetComponent<ui::Canvas>();
+  struct Change {
+    const char* name;
+    std::function<void()> make;
+    bool modal;
+  };
+  const std::vector<Change> changes = {
+      {"a plain canvas", [] {}, false},
+      {"made modal", [&] { coverCanvas->modal = true; }, true},
+      {"its canvas disabled", [&] { coverCanvas->SetEnabled(false); }, false},
+      {"enabled again", [&] { coverCanvas->SetEnabled(true); }, true},
+      {"its object deactivated", [&] { cover->SetActive(false); }, false},
+      {"activated again", [&] { cover->SetActive(true); }, true},
+      {"laid into another canvas", [&] { cover->SetParent(canvas); }, false},
+      {"a root again", [&] { cover->SetParent(nullptr); }, true},
+      {"drawn into the world", [&] { coverCanvas->renderMode = ui::RenderMode::WorldSpace; },
+       false},
+      {"an interface canvas again",
+       [&] { coverCanvas->renderMode = ui::RenderMode::ScreenOverlay; }, true},
+      {"destroyed", [&] { ui.world().Destroy(cover); }, false},
+      {"a new modal canvas",
+       [&] { ui::CreateCanvas(ui.world(), "Dialog")->GetComponent<ui::Canvas>()->modal = true; },
+       true},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    change.make();
+    EXPECT_EQ(ui.events()->ModalShown(), change.modal);
+  }
 }
 
 // A click meant for one screen never reaches the next: presses while a scene load
