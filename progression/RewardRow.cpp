@@ -47,8 +47,11 @@ float RewardRow::Fill(int count, int require) {
 }
 
 bool RewardRow::WindowShown(const engine::Component& row) {
-  ui::Canvas* canvas = row.object().GetComponentInParent<ui::Canvas>();
-  return canvas && canvas->rootCanvas()->shown();
+  // Rows of hidden windows ask every frame: one walk up finds the outermost canvas.
+  ui::Canvas* root = nullptr;
+  for (const engine::Object* o = &row.object(); o; o = o->parent())
+    if (auto* c = o->GetComponent<ui::Canvas>()) root = c;
+  return root && root->shown();
 }
 
 void RewardRow::SetTitle(std::string text) const {

@@ -135,9 +135,14 @@ void Package_Timer::WriteTexts() {
   if (!db) return;
   const int64_t left = countdown_.Left();
   const bool notStarted = db->limit_Time[static_cast<size_t>(num - Package::kFirst)].empty();
-  const std::string text = left > 0     ? Countdown::HoursText(left)
-                           : notStarted ? Countdown::HoursText(int64_t{coolTime} * 60)
-                                        : "00:00:00";
+  // Written every frame to whichever of the three is shown, but formatted only when
+  // the second changes.
+  const int64_t seconds = left > 0 ? left : notStarted ? int64_t{coolTime} * 60 : 0;
+  if (seconds != textSeconds_ || text_.empty()) {
+    text_ = Countdown::HoursText(seconds);
+    textSeconds_ = seconds;
+  }
+  const std::string& text = text_;
   Package* package = Package::Instance();
   if (package && CanvasShown(&package->object()))
     if (ui::Text* t = TabText()) t->text = text;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Format.h"
@@ -55,6 +57,8 @@ class Package_Timer : public engine::Component {
   engine::DateTime offerStart_;
   int64_t remaining_ = 0;
   Countdown countdown_;
+  std::string text_;  // the time the texts show, and the seconds it was formatted from
+  int64_t textSeconds_ = 0;
   double pollIn_ = 0;
   double showIn_ = -1;
   bool live_ = false;

@@ -286,6 +286,11 @@ uint32_t PhysicsScene::CreateHolder(Collider& collider) {
 }
 
 void PhysicsScene::ReleaseHost(ColliderSlot& slot) {
+  if (slot.host == 0 && slot.fixtures.empty()) {  // a collider out of the simulation, every step
+    slot.built = false;
+    slot.ownsHost = false;
+    return;
+  }
   DropFixtures(slot);
   if (slot.ownsHost) {
     auto it = bodies_.find(slot.host);
