@@ -142,6 +142,15 @@ float Object::rotation() const {
   return r;
 }
 
+uint8_t Object::HeardContactHooks() const {
+  if (!heardKnown_) {
+    heardHooks_ = 0;
+    for (const auto& c : components_) heardHooks_ |= c->contactHooks_;
+    heardKnown_ = true;
+  }
+  return heardHooks_;
+}
+
 void Object::Remember(const std::type_info* type, Component* component, void* found) const {
   for (Lookup& l : lookups_)
     if (l.type == type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -108,6 +109,10 @@ class Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The contact hooks (ContactHook bits) that some component of this object
+  // overrides, or did while it is being destroyed: a touch none of them hears is
+  // not offered to the components one by one.
+  uint8_t HeardContactHooks() const;
 
  private:
   void MarkDead() {
@@ -129,7 +134,10 @@ class Object {
     void* found;  // the component as the type asked for
   };
   void Remember(const std::type_info* type, Component* component, void* found) const;
-  void ForgetLookups() { lookups_.clear(); }
+  void ForgetLookups() {
+    lookups_.clear();
+    heardKnown_ = false;
+  }
 
   World* world_;
   SceneId scene_ = -1;
@@ -137,6 +145,8 @@ class Object {
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::vector<Lookup> lookups_;
+  mutable uint8_t heardHooks_ = 0;  // HeardContactHooks, while heardKnown_
+  mutable bool heardKnown_ = false;
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
   bool activeSelf_ = true;
   bool dead_ = false;  // what the token says, kept at hand

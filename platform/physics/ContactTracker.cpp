@@ -139,9 +139,10 @@ void ContactTracker::AddContact(Pairs& pairs, b2Contact& contact) const {
   pairs.emplace_back(key, pair);  // an edge of several segments: the first contact speaks for all
 }
 
-// The shape boxes of every enabled body, by left edge. A box is the shape's as the
-// last step or move left it (for a body the step moved, the box of its whole sweep).
-void ContactTracker::BoxesByLeftEdge(std::vector<ShapeBox>& boxes) const {
+// The shape boxes of every enabled body whose layer is known, by layer and then by
+// left edge. A box is the shape's as the last step or move left it (for a body the
+// step moved, the box of its whole sweep).
+void ContactTracker::BoxesByLayer(std::vector<ShapeBox>& boxes) const {
   boxes.clear();
   for (b2Body* body = scene_.world().GetBodyList(); body; body = body->GetNext()) {
     if (!body->IsEnabled()) continue;
@@ -149,39 +150,91 @@ void ContactTracker::BoxesByLeftEdge(std::vector<ShapeBox>& boxes) const {
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
       const int layer = scene_.LayerOf(*f);
       const uint32_t bit = LayerBit(layer), meets = scene_.layers().Row(layer);
+      if (bit == 0) continue;  // meets nothing
       for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
         boxes.push_back({f->GetAABB(child), f, body, child, bit, meets, f->IsSensor(), fixed});
     }
   }
-  std::sort(boxes.begin(), boxes.end(),
-            [](const auto& a, const auto& b) { return a.box.lowerBound.x < b.box.lowerBound.x; });
+  std::sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) {
+    return a.bit != b.bit ? a.bit < b.bit : a.box.lowerBound.x < b.box.lowerBound.x;
+  });
 }
 
 // The trigger pairs touching after a step, from the positions the step left, so that
 // a touch is told after the very step that made it (a foot sensor then hears of the
-// ground while its body is still falling onto it): a sweep over the shapes' boxes
-// along x, then the exact test where the boxes meet. Two static shapes never meet,
-// as neither is moved by physics.
+// ground while its body is still falling onto it). The boxes of each two layers that
+// collide are swept along x against each other, so that a crowd on one layer that
+// does not meet itself (monsters) costs nothing among itself; the exact test follows
+// where two boxes meet. Two static shapes never meet, as neither is moved by physics.
 void ContactTracker::AddTriggerOverlaps(Pairs& pairs) {
-  BoxesByLeftEdge(boxes_);
-  for (size_t i = 0; i < boxes_.size(); ++i) {
-    const ShapeBox& a = boxes_[i];
-    for (size_t j = i + 1; j < boxes_.size() && boxes_[j].box.lowerBound.x <= a.box.upperBound.x;
-         ++j) {
-      const ShapeBox& b = boxes_[j];
-      if ((!a.sensor && !b.sensor) || !(a.meets & b.bit)) continue;
-      if ((a.fixed && b.fixed) || a.body == b.body || !b2TestOverlap(a.box, b.box)) continue;
-      if (!ShapesOverlap(a, b)) continue;
-      uint64_t key;
-      Pair pair;
-      if (MakePair(*a.fixture, *b.fixture, key, pair)) pairs.emplace_back(key, pair);
+  BoxesByLayer(boxes_);
+  using Boxes = std::span<const ShapeBox>;
+  std::vector<Boxes>& layers = layerRuns_;
+  layers.clear();
+  for (size_t i = 0, j = 0; i < boxes_.size(); i = j) {
+    while (j < boxes_.size() && boxes_[j].bit == boxes_[i].bit) ++j;
+    layers.push_back(Boxes(boxes_).subspan(i, j - i));
+  }
+  for (size_t g = 0; g < layers.size(); ++g)
+    for (size_t h = g; h < layers.size(); ++h) {
+      if (!(layers[g].front().meets & layers[h].front().bit)) continue;
+      if (g == h)
+        SweepWithin(layers[g], pairs);
+      else
+        SweepAcross(layers[g], layers[h], pairs);
+    }
+}
+
+void ContactTracker::SweepWithin(std::span<const ShapeBox> boxes, Pairs& pairs) const {
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1;
+         j < boxes.size() && boxes[j].box.lowerBound.x <= boxes[i].box.upperBound.x; ++j)
+      TryPair(boxes[i], boxes[j], pairs);
+}
+
+// Two runs sorted by left edge: whichever box starts first is tested against the
+// other run's boxes that start within its reach, so each meeting is found once.
+void ContactTracker::SweepAcross(std::span<const ShapeBox> a, std::span<const ShapeBox> b,
+                                 Pairs& pairs) const {
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (a[i].box.lowerBound.x <= b[j].box.lowerBound.x) {
+      for (size_t k = j; k < b.size() && b[k].box.lowerBound.x <= a[i].box.upperBound.x; ++k)
+        TryPair(a[i], b[k], pairs);
+      ++i;
+    } else {
+      for (size_t k = i; k < a.size() && a[k].box.lowerBound.x <= b[j].box.upperBound.x; ++k)
+        TryPair(a[k], b[j], pairs);
+      ++j;
     }
   }
 }
 
+void ContactTracker::TryPair(const ShapeBox& a, const ShapeBox& b, Pairs& pairs) const {
+  if (!a.sensor && !b.sensor) return;
+  if ((a.fixed && b.fixed) || a.body == b.body || !b2TestOverlap(a.box, b.box)) return;
+  if (!ShapesOverlap(a, b)) return;
+  uint64_t key;
+  Pair pair;
+  if (MakePair(*a.fixture, *b.fixture, key, pair)) pairs.emplace_back(key, pair);
+}
+
+// A step mostly holds a few dozen pairs: those are sorted in place by insertion, which
+// keeps the first added of a key first without the buffer a merge sort asks for.
 void ContactTracker::Settle(Pairs& pairs) {
+  constexpr size_t kFew = 64;
   auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
-  std::stable_sort(pairs.begin(), pairs.end(), byKey);  // the first added of a key is kept
+  if (pairs.size() > kFew) {
+    std::stable_sort(pairs.begin(), pairs.end(), byKey);
+  } else {
+    for (size_t i = 1; i < pairs.size(); ++i) {
+      if (!byKey(pairs[i], pairs[i - 1])) continue;
+      auto moving = std::move(pairs[i]);
+      size_t j = i;
+      for (; j > 0 && byKey(moving, pairs[j - 1]); --j) pairs[j] = std::move(pairs[j - 1]);
+      pairs[j] = std::move(moving);
+    }
+  }
   auto same = [](const auto& a, const auto& b) { return a.first == b.first; };
   pairs.erase(std::unique(pairs.begin(), pairs.end(), same), pairs.end());
 }
@@ -228,6 +281,7 @@ void ContactTracker::Deliver(ContactKind kind, const Pair& pair, bool lowSide) {
   Collider* other = (lowSide ? pair.high : pair.low).Get();
   if (!self || !other) return;
   const engine::ContactHook hook = HookOf(kind, pair.trigger);
+  if (!(self->object().HeardContactHooks() & static_cast<uint8_t>(hook))) return;
   // The listeners are named before any is called, as a hook may add or remove
   // components; the list is used as a stack, so a delivery within a hook is sound.
   const size_t base = receivers_.size();

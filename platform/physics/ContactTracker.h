@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -69,8 +70,11 @@ class ContactTracker final : public b2ContactFilter, public b2ContactListener {
   bool MakePair(const b2Fixture& a, const b2Fixture& b, uint64_t& key, Pair& pair) const;
   void AddContact(Pairs& pairs, b2Contact& contact) const;
   bool LayersMeet(const b2Fixture& a, const b2Fixture& b) const;
-  void BoxesByLeftEdge(std::vector<ShapeBox>& boxes) const;
+  void BoxesByLayer(std::vector<ShapeBox>& boxes) const;
   void AddTriggerOverlaps(Pairs& pairs);
+  void SweepWithin(std::span<const ShapeBox> boxes, Pairs& pairs) const;
+  void SweepAcross(std::span<const ShapeBox> a, std::span<const ShapeBox> b, Pairs& pairs) const;
+  void TryPair(const ShapeBox& a, const ShapeBox& b, Pairs& pairs) const;
   void Deliver(ContactKind kind, const Pair& pair, bool lowSide);
   void Notify(engine::ContactHook hook, ContactKind kind, const Pair& pair, bool lowSide,
               size_t base);
@@ -79,8 +83,9 @@ class ContactTracker final : public b2ContactFilter, public b2ContactListener {
   Pairs touching_;  // as of the last step
   Pairs begun_;     // contacts that began during the current step
   std::vector<Event> events_;
-  Pairs now_;                    // the step's pairs while they are gathered
-  std::vector<ShapeBox> boxes_;  // the sweep's, kept for its capacity
+  Pairs now_;                                         // the step's pairs while they are gathered
+  std::vector<ShapeBox> boxes_;                       // the sweep's, kept for its capacity
+  std::vector<std::span<const ShapeBox>> layerRuns_;  // boxes_ cut at each layer
   std::vector<Event> dispatching_;
   std::vector<engine::Ref<engine::Component>> receivers_;
 };

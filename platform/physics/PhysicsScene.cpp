@@ -384,9 +384,23 @@ void PhysicsScene::SyncTransforms(uint32_t mask) {
     for (auto& [id, slot] : bodies_) SyncTransform(slot, dynamics);
     return;
   }
+  for (BodySlot* slot : BodiesOn(mask)) SyncTransform(*slot, dynamics);
+}
+
+// The query index filtered by a mask; a ledge probe asks with the same mask every
+// step, so the last few masks' lists are kept while nothing changes.
+const std::vector<BodySlot*>& PhysicsScene::BodiesOn(uint32_t mask) {
+  for (MaskBodies& kept : bodiesOn_)
+    if (kept.version == layoutVersion_ && kept.mask == mask) return kept.bodies;
   if (indexStale_) RebuildQueryIndex();
+  MaskBodies& kept = bodiesOn_[nextBodiesOn_];
+  nextBodiesOn_ = (nextBodiesOn_ + 1) % bodiesOn_.size();
+  kept.version = layoutVersion_;
+  kept.mask = mask;
+  kept.bodies.clear();
   for (const IndexEntry& entry : queryIndex_)
-    if (entry.layers & mask) SyncTransform(*entry.slot, dynamics);
+    if (entry.layers & mask) kept.bodies.push_back(entry.slot);
+  return kept.bodies;
 }
 
 void PhysicsScene::SyncTransform(BodySlot& slot, std::vector<b2Body*>& dynamics) {

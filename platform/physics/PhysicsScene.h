@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -126,6 +127,7 @@ class PhysicsScene {
   void SyncTransforms(uint32_t mask = ~0u);
   void SyncTransform(BodySlot& slot, std::vector<b2Body*>& dynamics);
   void RebuildQueryIndex();
+  const std::vector<BodySlot*>& BodiesOn(uint32_t mask);
   void MarkLayoutChanged() {
     indexStale_ = true;
     ++layoutVersion_;
@@ -162,6 +164,13 @@ class PhysicsScene {
     std::vector<ShapeRef> shapes;
   };
   FewShapes fewShapes_;  // FewShapesOn's last answer; every ledge probe asks it
+  struct MaskBodies {
+    uint64_t version = ~uint64_t{0};
+    uint32_t mask = 0;
+    std::vector<BodySlot*> bodies;
+  };
+  std::array<MaskBodies, 4> bodiesOn_;
+  size_t nextBodiesOn_ = 0;
   // SyncCollider's scratch, kept for its storage.
   ColliderShape shape_;
   ColliderOutline outline_;

@@ -308,6 +308,46 @@ TEST_F(ContactEventsTest, KinematicTriggerMeetsStaticAndKinematicShapes) {
   EXPECT_EQ(skillLog->First("TriggerExit").other, "Wall");
 }
 
+// Whether an object hears a kind of touch at all is kept between steps; a listener
+// attached while the touch goes on hears it from the next step, and one removed
+// hears nothing more.
+TEST_F(ContactEventsTest, AListenerAddedOrRemovedDuringATouchIsHeardFromTheNextStep) {
+  Edge("Ground", {-10, 0}, {10, 0});
+  engine::Object* box = Box("Box", {0, 0.25f}, {0.5f, 0.5f});
+  Step(5);
+  auto* log = box->AddComponent<ContactRecorder>();
+  Step(2);
+  EXPECT_EQ(log->Count("CollisionStay"), 2);
+  world().Destroy(log);
+  auto* later = box->AddComponent<ContactRecorder>();
+  Step(1);
+  EXPECT_EQ(later->Count("CollisionStay"), 1);
+}
+
+// Many trigger pairs in one step (more than a few dozen are sorted another way):
+// each shape hears its one touch once, entering and then staying.
+TEST_F(ContactEventsTest, EveryTriggerOfACrowdHearsItsTouchOnce) {
+  for (int crowd : {10, 100}) {
+    SCOPED_TRACE(crowd);
+    engine::Object* floor = Box("Floor", {0, 0}, {200, 1}, std::nullopt);
+    std::vector<ContactRecorder*> logs;
+    std::vector<engine::Object*> made{floor};
+    for (int i = 0; i < crowd; ++i) {
+      engine::Object* o = Box("Trigger" + std::to_string(i), {static_cast<float>(i) - 50, 0.5f},
+                              {0.5f, 0.5f}, BodyType::Kinematic, true);
+      logs.push_back(o->AddComponent<ContactRecorder>());
+      made.push_back(o);
+    }
+    Step(3);
+    for (ContactRecorder* log : logs) {
+      EXPECT_EQ(log->Count("TriggerEnter"), 1);
+      EXPECT_EQ(log->Count("TriggerStay"), 2);
+    }
+    for (engine::Object* o : made) world().Destroy(o);
+    Step();
+  }
+}
+
 struct NearCase {
   const char* name;
   Vec2 offset;     // of the second unit box's centre from the first's
