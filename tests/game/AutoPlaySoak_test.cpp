@@ -28,13 +28,7 @@ using testing_support::GameHarness;
 constexpr uint64_t kSeed = 1707;
 constexpr int kMap = 108;   // a field map of region 1, its monsters of level 7 and 9
 constexpr int kLevel = 10;  // the first level auto play opens at
-// Under the sanitizers a frame costs many times more: a quarter of the hour still walks
-// every path of the soak (hunts, loot, levels, saves) through the checked build.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double kHour = 900;
-#else
 constexpr double kHour = 3600;
-#endif
 constexpr int kPotions = 1000;
 constexpr double kFrame = 0.2;  // headless frames; the physics keeps its 0.02 s steps
 
