@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -155,5 +156,14 @@ class Component {
   uint8_t contactHooks_ = 0xFF;
   uint64_t order_ = 0;
 };
+
+// The component as T when it is exactly a T. T is final, so that is the only way to
+// be one: the draw walks test every component of the shown tree each frame, and a
+// comparison of types costs a fraction of a search of the class hierarchy.
+template <class T>
+T* ExactCast(Component* c) {
+  static_assert(std::is_final_v<T> && std::is_base_of_v<Component, T>);
+  return c && typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+}
 
 }  // namespace engine

@@ -113,12 +113,13 @@ void AppendWidgets(video::DrawContext& context) {
   for (Canvas* canvas : RootCanvasesInDrawOrder(context.world, layerOf))
     AppendCanvas(context, *canvas);
   if (!context.camera) return;
-  context.world.ForEachObject([&](engine::Object& o) {
-    if (!o.activeInHierarchy()) return true;
+  context.world.VisitObjects([&](engine::Object& o) {
+    using Visit = engine::World::Visit;
+    if (!o.activeInHierarchy()) return Visit::kOver;  // and all below it
     for (auto& c : o.components())
-      if (auto* t = dynamic_cast<WorldText*>(c.get()); t && t->isActiveAndEnabled())
+      if (auto* t = engine::ExactCast<WorldText>(c.get()); t && t->isActiveAndEnabled())
         AppendWorldText(context, *t);
-    return true;
+    return Visit::kInto;
   });
 }
 

@@ -12,7 +12,7 @@ namespace ui {
 
 // A text standing in the world at its object's position (damage numbers), drawn
 // in the world's sorting order, centred in a box of the given size.
-class WorldText : public engine::Component {
+class WorldText final : public engine::Component {
  public:
   std::string text;
   float fontSize = 0.4f;    // world units

@@ -51,17 +51,19 @@ Camera* Camera::Main(const engine::World& world) {
 Camera* Camera::Search(const engine::World& world) {
   Camera* first = nullptr;
   Camera* tagged = nullptr;
-  world.ForEachObject([&](engine::Object& o) {
-    if (!o.activeInHierarchy()) return true;
-    for (Camera* c : o.GetComponents<Camera>()) {
-      if (!c->enabled()) continue;
+  world.VisitObjects([&](engine::Object& o) {
+    using Visit = engine::World::Visit;
+    if (!o.activeInHierarchy()) return Visit::kOver;  // and all below it
+    for (const auto& component : o.components()) {
+      Camera* c = engine::ExactCast<Camera>(component.get());
+      if (!c || c->destroyed() || !c->enabled()) continue;
       if (!first) first = c;
       if (o.tag == "MainCamera") {
         tagged = c;
-        return false;
+        return Visit::kStop;
       }
     }
-    return true;
+    return Visit::kInto;
   });
   return tagged ? tagged : first;
 }

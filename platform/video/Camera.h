@@ -13,7 +13,7 @@ namespace video {
 // An orthographic world camera looking down -z at its object's position. The
 // vertical half-extent is set in world units; the horizontal one follows from
 // the canvas's aspect. Screen points are canvas pixels, origin bottom-left.
-class Camera : public engine::Component {
+class Camera final : public engine::Component {
  public:
   // Half the visible height of the game's phone view, in world units.
   static constexpr float kPhoneHalfHeight = 2.866f;

@@ -10,7 +10,7 @@ namespace video {
 
 // Draws a sprite centred on its pivot at its object's position in the world, in
 // the world's sorting order. A negative x in the object's scale flips it.
-class SpriteRenderer : public engine::Component {
+class SpriteRenderer final : public engine::Component {
  public:
   static constexpr float kPixelsPerUnit = 100;
 

@@ -106,13 +106,15 @@ void Video::Draw() {
 
 void AppendSprites(DrawContext& context) {
   if (!context.camera) return;
-  context.world.ForEachObject([&](engine::Object& o) {
-    if (!o.activeInHierarchy()) return true;
+  // Below an inactive object nothing is drawn: the walk passes over it.
+  context.world.VisitObjects([&](engine::Object& o) {
+    using Visit = engine::World::Visit;
+    if (!o.activeInHierarchy()) return Visit::kOver;
     for (auto& c : o.components())
-      if (auto* s = dynamic_cast<SpriteRenderer*>(c.get());
+      if (auto* s = engine::ExactCast<SpriteRenderer>(c.get());
           s && !s->sprite.empty() && s->isActiveAndEnabled())
         AppendSprite(context, *s);
-    return true;
+    return Visit::kInto;
   });
 }
 
