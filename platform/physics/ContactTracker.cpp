@@ -287,18 +287,16 @@ void ContactTracker::Deliver(ContactKind kind, const Pair& pair, bool lowSide) {
   const size_t base = receivers_.size();
   for (const auto& c : self->object().components())
     if (c->Hears(hook)) receivers_.push_back(c->ref());
-  if (receivers_.size() > base) Notify(hook, kind, pair, lowSide, base);
+  if (receivers_.size() > base) Notify(hook, kind, pair, lowSide, *self, *other, base);
   receivers_.resize(base);
 }
 
 void ContactTracker::Notify(engine::ContactHook hook, ContactKind kind, const Pair& pair,
-                            bool lowSide, size_t base) {
-  Collider* self = (lowSide ? pair.low : pair.high).Get();
-  Collider* other = (lowSide ? pair.high : pair.low).Get();
+                            bool lowSide, Collider& self, Collider& other, size_t base) {
   engine::Contact contact;
-  contact.other = other->object().ref();
-  contact.otherCollider = other->ref();
-  contact.collider = self->ref();
+  contact.other = other.object().ref();
+  contact.otherCollider = other.ref();
+  contact.collider = self.ref();
   if (kind != ContactKind::Exit) {
     contact.point = pair.point;
     contact.normal = lowSide ? pair.normal : pair.normal * -1.0f;

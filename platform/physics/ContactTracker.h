@@ -77,7 +77,7 @@ class ContactTracker final : public b2ContactFilter, public b2ContactListener {
   void TryPair(const ShapeBox& a, const ShapeBox& b, Pairs& pairs) const;
   void Deliver(ContactKind kind, const Pair& pair, bool lowSide);
   void Notify(engine::ContactHook hook, ContactKind kind, const Pair& pair, bool lowSide,
-              size_t base);
+              Collider& self, Collider& other, size_t base);
 
   PhysicsScene& scene_;
   Pairs touching_;  // as of the last step

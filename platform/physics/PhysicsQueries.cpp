@@ -26,13 +26,13 @@ std::vector<engine::Ref<Collider>> InOrder(const Found& found) {
   return out;
 }
 
-class ClosestHit final : public b2RayCastCallback {
+class ClosestHit final {
  public:
   // The ray that reports to it has already passed over fixtures off its mask.
   explicit ClosestHit(const PhysicsScene& scene) : scene_(scene) {}
 
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                      float fraction) override {
+                      float fraction) {
     Collider* collider = scene_.ActiveCollider(*fixture);
     if (!collider) return -1;
     uint32_t id = PhysicsScene::IdOf(*fixture);

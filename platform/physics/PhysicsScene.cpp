@@ -308,8 +308,10 @@ void PhysicsScene::DropFixtures(ColliderSlot& slot) {
   auto it = bodies_.find(slot.host);
   if (it != bodies_.end() && it->second.body) {
     for (b2Fixture* fixture : slot.fixtures) it->second.body->DestroyFixture(fixture);
-    if (!slot.fixtures.empty()) it->second.massDirty = true;
-    MarkLayoutChanged();
+    if (!slot.fixtures.empty()) {
+      it->second.massDirty = true;
+      MarkLayoutChanged();
+    }
   }
   slot.fixtures.clear();
   slot.built = false;
@@ -392,7 +394,7 @@ void PhysicsScene::SyncTransforms(uint32_t mask) {
 const std::vector<BodySlot*>& PhysicsScene::BodiesOn(uint32_t mask) {
   for (MaskBodies& kept : bodiesOn_)
     if (kept.version == layoutVersion_ && kept.mask == mask) return kept.bodies;
-  if (indexStale_) RebuildQueryIndex();
+  if (indexVersion_ != layoutVersion_) RebuildQueryIndex();
   MaskBodies& kept = bodiesOn_[nextBodiesOn_];
   nextBodiesOn_ = (nextBodiesOn_ + 1) % bodiesOn_.size();
   kept.version = layoutVersion_;
@@ -426,7 +428,7 @@ const std::vector<PhysicsScene::ShapeRef>* PhysicsScene::FewShapesOn(uint32_t ma
 
 bool PhysicsScene::GatherShapes(uint32_t mask, size_t limit, std::vector<ShapeRef>& out) {
   out.clear();
-  if (indexStale_) RebuildQueryIndex();
+  if (indexVersion_ != layoutVersion_) RebuildQueryIndex();
   for (const IndexEntry& entry : queryIndex_) {
     if (!(entry.layers & mask)) continue;
     const b2Body* body = entry.slot->body;
@@ -455,7 +457,7 @@ void PhysicsScene::RebuildQueryIndex() {
     }
     if (layers) queryIndex_.push_back({layers, &slot});
   }
-  indexStale_ = false;
+  indexVersion_ = layoutVersion_;
 }
 
 // The velocity is kept: game code that walks a body by its transform still

@@ -128,10 +128,7 @@ class PhysicsScene {
   void SyncTransform(BodySlot& slot, std::vector<b2Body*>& dynamics);
   void RebuildQueryIndex();
   const std::vector<BodySlot*>& BodiesOn(uint32_t mask);
-  void MarkLayoutChanged() {
-    indexStale_ = true;
-    ++layoutVersion_;
-  }
+  void MarkLayoutChanged() { ++layoutVersion_; }
   bool GatherShapes(uint32_t mask, size_t limit, std::vector<ShapeRef>& out);
   void Teleport(BodySlot& slot, engine::Vec3 position, float angle,
                 std::vector<b2Body*>* dynamics = nullptr);
@@ -152,10 +149,10 @@ class PhysicsScene {
     BodySlot* slot;  // a map's node, which stays put until erased, and then the index is stale
   };
   std::vector<IndexEntry> queryIndex_;
-  bool indexStale_ = true;
-  // Counts the changes of bodies, fixtures, layers and enabled states, by which the
-  // shapes a mask meets are known to be the same as at the last ray.
+  // Counts the changes of bodies, fixtures, layers and enabled states: the query
+  // index, and the shapes and bodies a mask meets, hold while it stands.
   uint64_t layoutVersion_ = 0;
+  uint64_t indexVersion_ = ~uint64_t{0};  // the count the query index was built at
   struct FewShapes {
     uint64_t version = ~uint64_t{0};
     uint32_t mask = 0;

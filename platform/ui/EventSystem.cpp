@@ -37,10 +37,8 @@ void EventSystem::OnDisable() {
 // while the tree stays as it was, and their fields (modal, sort order) read afresh.
 const std::vector<Canvas*>& EventSystem::ShownRoots() const {
   const engine::World& w = world();
-  if (!rootsKnown_ || rootsWorld_ != w.serial() || rootsVersion_ != w.treeVersion()) {
+  if (rootsVersion_ != w.treeVersion()) {
     roots_ = RootCanvasesInHierarchyOrder(w);
-    rootsKnown_ = true;
-    rootsWorld_ = w.serial();
     rootsVersion_ = w.treeVersion();
   }
   return roots_;

@@ -82,8 +82,7 @@ class EventSystem : public engine::Singleton<EventSystem> {
   bool down_ = false;
   // ShownRoots' answer and the tree it was worked out from.
   mutable std::vector<Canvas*> roots_;
-  mutable bool rootsKnown_ = false;
-  mutable uint64_t rootsWorld_ = 0, rootsVersion_ = 0;
+  mutable uint64_t rootsVersion_ = ~uint64_t{0};
   bool clickable_ = false;
   int pressBuilds_ = 0;  // the world's scene count when the press began
   Target press_, drag_;
